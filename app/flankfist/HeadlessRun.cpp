@@ -1,0 +1,125 @@
+#include "app/flankfist/HeadlessRun.h"
+
+#include "app/flankfist/Screenshots.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/flankfist/Startup.h"
+#include "engine/backend/headless/FixedClock.h"
+#include "engine/backend/headless/Script.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/trace/Trace.h"
+
+namespace flankfist::app {
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "flankfist: %s\n", message.c_str());
+    return 2;
+}
+
+// Mirrors log lines into the trace while a run is being recorded.
+class LogToTrace {
+public:
+    LogToTrace()
+        : _handle(engine::log::AddListener([](engine::log::Level level, std::string_view text) {
+              engine::trace::Emit("log", [&] {
+                  engine::trace::Fields f;
+                  f["level"] = engine::log::LevelName(level);
+                  f["text"] = text;
+                  return f;
+              });
+          })) {}
+    ~LogToTrace() { engine::log::RemoveListener(_handle); }
+    LogToTrace(const LogToTrace&) = delete;
+    LogToTrace& operator=(const LogToTrace&) = delete;
+
+private:
+    int _handle;
+};
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options) {
+    if (!(options.dt > 0.0 && options.dt <= 1.0)) {
+        return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.dt));
+    }
+    engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
+
+    std::vector<engine::ScriptLine> lines;
+    if (!options.scriptPath.empty()) {
+        engine::ScriptParseResult parsed = engine::LoadScript(options.scriptPath, commands);
+        if (!parsed.error.empty()) {
+            return Fail(parsed.error);
+        }
+        lines = std::move(parsed.lines);
+    }
+    engine::ScriptPlayer script(std::move(lines), std::move(commands), options.scriptPath);
+    if (options.frames <= 0 && !script.HasQuit()) {
+        return Fail("nothing would end this run: give --frames N or a script with a quit line");
+    }
+
+    std::vector<Screenshots::Shot> shots;
+    if (std::string bad = Screenshots::Plan(options.screenshots, options.shotTimes, shots); !bad.empty()) {
+        return Fail(bad);
+    }
+    Screenshots pictures(std::move(shots));
+
+    std::shared_ptr<engine::trace::FileSink> sink;
+    if (!options.tracePath.empty()) {
+        std::string error;
+        sink = engine::trace::FileSink::Open(options.tracePath, error);
+        if (!sink) {
+            return Fail(error);
+        }
+        engine::trace::SetSink(sink);
+    }
+    LogToTrace logToTrace;
+
+    int code = 0;
+    {
+        engine::FixedClock clock(static_cast<float>(options.dt));
+        engine::Engine engine(clock, script);
+        engine::log::Info("headless run: " + std::to_string(options.dt) + " s per frame");
+        if (std::string bad = StartGame(engine, options, [&](const std::string& problem) {
+                code = Fail(problem);
+                engine.RequestQuit();
+            });
+            !bad.empty()) {
+            return Fail(bad);
+        }
+        long long frame = 0;
+        while (options.frames <= 0 || frame < options.frames) {
+            ++frame;
+            const bool running = engine.Frame();
+            if (std::string error; code == 0 && !pictures.AfterFrame(engine.world(), error)) {
+                code = Fail(error);
+                break;
+            }
+            if (!running) {
+                break;
+            }
+        }
+        if (std::string error; code == 0 && !pictures.AtEnd(engine.world(), error)) {
+            code = Fail(error);
+        }
+        engine.Quit();
+        engine::log::Info("headless run ended after " + std::to_string(frame) + " frames");
+        if (!script.error().empty() && code == 0) {
+            code = Fail(script.error());
+        }
+    }
+
+    engine::trace::SetSink(nullptr);
+    if (sink) {
+        std::string error;
+        if (!sink->Flush(error)) {
+            return Fail(error);
+        }
+    }
+    return code;
+}
+
+}  // namespace flankfist::app

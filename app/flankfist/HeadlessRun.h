@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace flankfist::app {
+
+struct HeadlessOptions {
+    std::string scriptPath;
+    std::string tracePath;
+    long long frames = 0;  // 0: until the script or the game quits
+    double dt = 1.0 / 60.0;
+    std::string assetsDir;   // --assets
+    std::string tablesDir;   // --tables
+    std::string prefsPath;   // --prefs; empty: the user's data folder
+    std::vector<std::string> screenshots;
+    std::vector<double> shotTimes;
+};
+
+// Runs the game without a window. Returns the process exit code: 0 for a clean run, 2 for bad
+// input (an unreadable or malformed script, a trace file that cannot be written), with the
+// message on stderr.
+int RunHeadless(const HeadlessOptions& options);
+
+}  // namespace flankfist::app

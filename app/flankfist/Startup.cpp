@@ -1,0 +1,43 @@
+#include "app/flankfist/Startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsPath.h"
+#include "engine/runtime/Engine.h"
+#include "game/shell/AssetSetup.h"
+#include "game/shell/GameScenes.h"
+
+namespace flankfist::app {
+namespace {
+
+// The bundles are built beside the executable.
+std::filesystem::path DefaultBundleDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("bundles") : exe.parent_path() / "bundles";
+}
+
+}  // namespace
+
+std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
+                      std::function<void(const std::string& problem)> onLoadProblem) {
+    const std::filesystem::path prefs = options.prefsPath.empty() ? engine::prefs::DefaultPrefsPath()
+                                                                  : std::filesystem::path(options.prefsPath);
+    engine::prefs::Open(prefs);
+
+    AssetOptions assets;
+    assets.bundleDir = DefaultBundleDir();
+    assets.assetsDir = options.assetsDir;
+    assets.tablesDir = options.tablesDir;
+    if (std::string bad = AddAssetSources(engine.assets(), assets); !bad.empty()) {
+        return bad;
+    }
+    RegisterGameScenes(engine.world(), engine.assets(), std::move(onLoadProblem));
+    engine.world().LoadSceneImmediately(LOADING_SCENE);
+    return {};
+}
+
+}  // namespace flankfist::app

@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/flankfist/HeadlessRun.h"
+#include "game/config/TableChecker.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Flankfist: strike left, strike right."};
+    cli.set_version_flag("--version", "flankfist 0.1.0");
+
+    bool headless = false;
+    flankfist::app::HeadlessOptions run;
+    cli.add_flag("--headless", headless, "Run without a window (fixed time step, scripted input)");
+    cli.add_option("--script", run.scriptPath, "Script of timed commands: '<seconds> <command> [args]' per line");
+    cli.add_option("--trace", run.tracePath, "Write a JSON Lines trace of the run to this file");
+    cli.add_option("--frames", run.frames, "Stop after this many frames (0: until the script quits)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--dt", run.dt, "Seconds per frame in headless runs")->capture_default_str();
+    cli.add_option("--assets", run.assetsDir, "Load assets from this folder instead of the packed bundles");
+    cli.add_option("--tables", run.tablesDir, "Take the fifteen tables from DIR/<Table>.json (the rest from the bundles)");
+    cli.add_option("--prefs", run.prefsPath, "Preferences (saved progress) file; default: the user's data folder");
+    cli.add_option("--screenshot", run.screenshots, "Save a PNG picture of the game (repeatable)");
+    cli.add_option("--shot-at", run.shotTimes, "Game seconds at which the matching --screenshot is taken");
+
+    std::string tablesToCheck;
+    CLI::App* check = cli.add_subcommand("check-tables", "Check the fifteen tables in DIR (format and references)");
+    check->add_option("DIR", tablesToCheck, "Folder holding Chapter.json and the other tables")->required();
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+
+    if (check->parsed()) {
+        const int findings = flankfist::CheckTables(tablesToCheck, std::cout);
+        if (findings > 0) {
+            std::cerr << "check-tables: " << findings << (findings == 1 ? " finding" : " findings") << " in "
+                      << tablesToCheck << '\n';
+            return 1;
+        }
+        std::cerr << "check-tables: " << tablesToCheck << ": the fifteen tables pass\n";
+        return 0;
+    }
+
+    if (!headless) {
+        std::fprintf(stderr,
+                     "flankfist: this build has no window backend yet; run with --headless "
+                     "(see README)\n");
+        return 2;
+    }
+    return flankfist::app::RunHeadless(run);
+}

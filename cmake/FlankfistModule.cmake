@@ -1,0 +1,106 @@
+# One static library per module folder, plus one test executable per module.
+#
+#   flankfist_module(<layer> <name> [DEPS mod...] [LIBS target...])
+#
+# <layer> is "engine" or "game"; <name> may contain a slash (backend/headless).
+# The library target is <layer>_<name with / replaced by _>, e.g. engine_backend_headless.
+# DEPS are module names of the same layer (or full target names of the other layer);
+# LIBS are third-party targets. Sources are every .cpp under the folder; a folder with
+# headers only becomes an INTERFACE library. Tests are every .cpp under tests/<layer>/<name>/.
+
+set_property(GLOBAL PROPERTY FLANKFIST_ENGINE_TARGETS "")
+set_property(GLOBAL PROPERTY FLANKFIST_GAME_TARGETS "")
+
+function(flankfist_warnings target scope)
+  target_compile_options(${target} ${scope} -Wall -Wextra -Wpedantic)
+  # GCC 12 at -O2/-O3 reports -Wrestrict inside libstdc++'s own std::string code for ordinary
+  # string concatenation (a false positive fixed in later compilers); it says nothing about ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} ${scope} -Wno-restrict)
+  endif()
+  if(FLANKFIST_WERROR)
+    target_compile_options(${target} ${scope} -Werror)
+  endif()
+endfunction()
+
+if(FLANKFIST_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(flankfist_module layer name)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  string(REPLACE "/" "_" flat "${name}")
+  set(target "${layer}_${flat}")
+  if(TARGET ${target})
+    message(FATAL_ERROR "module ${layer}/${name} is registered twice")
+  endif()
+  set(dir "${CMAKE_SOURCE_DIR}/${layer}/${name}")
+  if(NOT IS_DIRECTORY "${dir}")
+    message(FATAL_ERROR "module ${layer}/${name}: folder ${dir} does not exist")
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS "${dir}/*.h")
+
+  set(deps "")
+  foreach(dep IN LISTS M_DEPS)
+    if(TARGET ${dep})
+      list(APPEND deps ${dep})
+    else()
+      string(REPLACE "/" "_" dflat "${dep}")
+      list(APPEND deps "${layer}_${dflat}")
+    endif()
+  endforeach()
+
+  if(srcs)
+    add_library(${target} STATIC ${srcs} ${hdrs})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${deps} ${M_LIBS})
+    flankfist_warnings(${target} PRIVATE)
+  else()
+    add_library(${target} INTERFACE ${hdrs})
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${deps} ${M_LIBS})
+  endif()
+
+  string(TOUPPER "${layer}" LAYER)
+  set_property(GLOBAL APPEND PROPERTY FLANKFIST_${LAYER}_TARGETS ${target})
+
+  if(FLANKFIST_BUILD_TESTS)
+    file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${layer}/${name}/*.cpp")
+    if(tsrcs)
+      add_executable(${target}_tests ${tsrcs})
+      target_link_libraries(${target}_tests PRIVATE ${target} flankfist_test_support GTest::gtest_main GTest::gmock)
+      flankfist_warnings(${target}_tests PRIVATE)
+      gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+        PROPERTIES LABELS "${layer}")
+    endif()
+  endif()
+endfunction()
+
+# engine/ must stay reusable: it may not include anything from game/, and no game
+# code may talk to SDL directly.
+function(flankfist_check_layering)
+  file(GLOB_RECURSE engine_files "${CMAKE_SOURCE_DIR}/engine/*.h" "${CMAKE_SOURCE_DIR}/engine/*.cpp")
+  foreach(f IN LISTS engine_files)
+    file(STRINGS "${f}" bad REGEX "#include[ \t]*[\"<]game/")
+    if(bad)
+      message(FATAL_ERROR "${f} includes a game header: ${bad}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE game_files "${CMAKE_SOURCE_DIR}/game/*.h" "${CMAKE_SOURCE_DIR}/game/*.cpp")
+  foreach(f IN LISTS game_files)
+    file(STRINGS "${f}" bad REGEX "#include[ \t]*[\"<]SDL")
+    if(bad)
+      message(FATAL_ERROR "${f} talks to SDL directly: ${bad}")
+    endif()
+  endforeach()
+
+  get_property(engine_targets GLOBAL PROPERTY FLANKFIST_ENGINE_TARGETS)
+  get_property(game_targets GLOBAL PROPERTY FLANKFIST_GAME_TARGETS)
+  add_library(flankfist_engine INTERFACE)
+  target_link_libraries(flankfist_engine INTERFACE ${engine_targets})
+  add_library(flankfist_game INTERFACE)
+  target_link_libraries(flankfist_game INTERFACE ${game_targets} flankfist_engine)
+endfunction()

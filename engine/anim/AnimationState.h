@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationEventSignal.h"
+#include "engine/anim/EventCrossing.h"
+#include "engine/anim/TrackEntry.h"
+
+namespace engine {
+
+// Track 0 of a skeleton: which animation plays, how far it has got, and the events it fires as
+// its time passes. Knows nothing of objects or frames; SkeletonAnimation drives it.
+class AnimationState {
+public:
+    // Replaces the skeleton; the track is cleared.
+    void SetData(std::shared_ptr<const SkeletonData> data);
+    const std::shared_ptr<const SkeletonData>& data() const { return _data; }
+
+    // Starts `name` from its beginning. On an unknown name (or no data) returns null, fills
+    // `error` and leaves the playing animation as it was.
+    std::shared_ptr<TrackEntry> SetAnimation(std::string_view name, bool loop, std::string& error);
+    bool HasAnimation(std::string_view name) const;
+    const std::shared_ptr<TrackEntry>& current() const { return _current; }
+    void ClearTrack() { _current.reset(); }
+
+    // Moves the track on by `seconds` (nothing happens for zero or less) and fires, in time
+    // order, every event passed. If a handler replaces the animation, the old one's remaining
+    // events of this step are dropped: they belong to an animation no longer playing.
+    void Advance(float seconds);
+
+    AnimationEventSignal& events() { return _events; }
+
+private:
+    std::shared_ptr<const SkeletonData> _data;
+    std::shared_ptr<TrackEntry> _current;
+    AnimationEventSignal _events;
+};
+
+}  // namespace engine

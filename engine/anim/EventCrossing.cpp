@@ -1,0 +1,48 @@
+#include "engine/anim/EventCrossing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void CollectEventCrossings(const AnimationData& animation, bool loop, double from, double to,
+                           std::vector<EventCrossing>& out) {
+    if (!(to > from) || animation.events.empty()) {
+        return;
+    }
+    const std::size_t first = out.size();
+    const double length = animation.duration;
+    for (std::size_t i = 0; i < animation.events.size(); ++i) {
+        const double at = animation.events[i].time;
+        if (!loop || !(length > 0.0)) {
+            if (from <= at && at < to) {
+                out.push_back({at, i});
+            }
+            continue;
+        }
+        // Moment k of this event is at + k * length; start from the first one not before `from`.
+        // The same expression is used in every call, so a moment never lands in two ranges.
+        double k = std::max(0.0, std::ceil((from - at) / length));
+        while (k > 0.0 && at + (k - 1.0) * length >= from) {
+            k -= 1.0;
+        }
+        while (at + k * length < from) {
+            k += 1.0;
+        }
+        for (double moment = at + k * length; moment < to; k += 1.0, moment = at + k * length) {
+            out.push_back({moment, i});
+        }
+    }
+    // At one moment, a later event time means an earlier pass: an event at the very end of a
+    // loop comes before one at the start of the next.
+    const auto& events = animation.events;
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [&events](const EventCrossing& a, const EventCrossing& b) {
+                         if (a.trackTime != b.trackTime) {
+                             return a.trackTime < b.trackTime;
+                         }
+                         return events[a.event].time > events[b.event].time;
+                     });
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/backend/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/FontCache.h"
+#include "engine/backend/sdl/PictureCache.h"
+#include "engine/core/Log.h"
+#include "engine/render/PixelMapping.h"
+
+namespace engine {
+namespace {
+
+// Text taller than this many pixels is not drawn: a font that large is a mistake in the scene
+// and would cost a lot of memory to rasterise.
+constexpr int MAX_TEXT_PIXELS = 1024;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
+    : _renderer(renderer),
+      _fonts(std::make_unique<FontCache>(std::move(settings.fontPath))),
+      _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))) {}
+
+SdlDrawer::~SdlDrawer() = default;
+
+void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, int height) {
+    const SDL_Color bg = ToSdl(camera.background);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+    const PixelMapping mapping(camera, width, height);
+    for (const DrawItem& item : list.items()) {
+        if (item.kind == DrawItem::Kind::Triangles) {
+            DrawTriangles(item, mapping);
+        } else {
+            DrawText(item.text, mapping);
+        }
+    }
+}
+
+void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping) {
+    if (item.vertices.size() < 3) {
+        return;
+    }
+    SDL_Texture* texture = item.picture.empty() ? nullptr : _pictures->Get(item.picture);
+    _vertices.clear();
+    for (const DrawVertex& v : item.vertices) {
+        const Vec2 p = mapping.ToPixels(v.position);
+        _vertices.push_back(SDL_Vertex{{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    const int count = static_cast<int>(_vertices.size() - _vertices.size() % 3);
+    if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), count, nullptr, 0) != 0 && !_geometryFailureLogged) {
+        _geometryFailureLogged = true;
+        log::Error("drawing \"" + item.source + "\" failed: " + SDL_GetError());
+    }
+}
+
+void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
+    if (text.text.empty()) {
+        return;
+    }
+    const long pixels = std::lround(text.size * mapping.pixelsPerUnit());
+    if (pixels < 1 || pixels > MAX_TEXT_PIXELS) {
+        return;
+    }
+    TTF_Font* font = _fonts->Get(static_cast<int>(pixels));
+    if (!font) {
+        return;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), ToSdl(text.color));
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+    if (!texture) {
+        if (!_textFailureLogged) {
+            _textFailureLogged = true;
+            log::Error("drawing the text \"" + text.text + "\" failed: " + SDL_GetError());
+        }
+        SDL_FreeSurface(surface);
+        return;
+    }
+    const Vec2 anchor = mapping.ToPixels(text.position);
+    const float w = static_cast<float>(surface->w);
+    const float h = static_cast<float>(surface->h);
+    float left = anchor.x - w * 0.5f;
+    if (text.align == TextAlign::Left) {
+        left = anchor.x;
+    } else if (text.align == TextAlign::Right) {
+        left = anchor.x - w;
+    }
+    const SDL_FRect where{left, anchor.y - h * 0.5f, w, h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(_renderer, texture, nullptr, &where);
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return _owner->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (enabled) {
+        _owner->_world.Activate(*this);
+    } else {
+        _owner->_world.Deactivate(*this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const { return _live; }
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() : _previous(g_current) { g_current = this; }
+
+World::~World() {
+    // Tear down like a scene unload: every live component hears OnDisable and OnDestroy.
+    while (!_roots.empty()) {
+        DestroyNow(*_roots.back());
+    }
+    g_current = _previous;
+}
+
+World& World::Current() {
+    assert(g_current && "no engine::World exists");
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& ref = *owned;
+    if (parent) {
+        ref._parent = parent;
+        parent->_children.push_back(std::move(owned));
+    } else {
+        _roots.push_back(std::move(owned));
+    }
+    return ref;
+}
+
+void World::Register(Component& component) {
+    _components.push_back(&component);
+    Activate(component);
+}
+
+void World::Activate(Component& c) {
+    if (c._destroyed || !c._owner->activeInHierarchy()) {
+        return;
+    }
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+    }
+    if (c._enabled && !c._live && !c._destroyed && c._owner->activeInHierarchy()) {
+        c._live = true;
+        c.OnEnable();
+    }
+}
+
+void World::Deactivate(Component& c) {
+    if (c._live) {
+        c._live = false;
+        c.OnDisable();
+    }
+}
+
+void World::RunStartsAndUpdates() {
+    _snapshot.assign(_components.begin(), _components.end());
+    for (Component* c : _snapshot) {
+        if (c->_destroyed || !c->_live) {
+            continue;
+        }
+        if (!c->_started) {
+            c->_started = true;
+            c->Start();
+            if (c->_destroyed || !c->_live) {
+                continue;
+            }
+        }
+        c->Update();
+    }
+}
+
+void World::RunLateUpdates() {
+    _snapshot.assign(_components.begin(), _components.end());
+    for (Component* c : _snapshot) {
+        if (!c->_destroyed && c->_live && c->_started) {
+            c->LateUpdate();
+        }
+    }
+}
+
+void World::MarkForDestroy(GameObject& object) {
+    if (object._pendingDestroy) {
+        return;
+    }
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->_pendingDestroy = true;
+        for (auto& ch : o->_children) {
+            stack.push_back(ch.get());
+        }
+    }
+    _destroyQueue.push_back(&object);
+}
+
+void World::EndFrame() {
+    // Destruction hooks may destroy further objects; those are handled in the next round.
+    while (!_destroyQueue.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(_destroyQueue);
+        // Keep only the topmost marked objects: their descendants go with them.
+        std::erase_if(batch, [](GameObject* o) {
+            for (GameObject* p = o->_parent; p; p = p->_parent) {
+                if (p->_pendingDestroy) {
+                    return true;
+                }
+            }
+            return false;
+        });
+        for (GameObject* o : batch) {
+            DestroyNow(*o);
+        }
+    }
+    if (!_pendingScene.empty()) {
+        std::string name;
+        name.swap(_pendingScene);
+        PerformSceneLoad(name);
+    }
+}
+
+void World::DestroyNow(GameObject& object) {
+    object._pendingDestroy = true;
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+    for (GameObject* o : order) {
+        for (std::size_t i = 0; i < o->_components.size(); ++i) {
+            Deactivate(*o->_components[i]);
+        }
+    }
+    for (GameObject* o : order) {
+        for (std::size_t i = 0; i < o->_components.size(); ++i) {
+            Component& c = *o->_components[i];
+            if (!c._destroyed) {
+                c._destroyed = true;
+                if (c._awoken) {
+                    c.OnDestroy();
+                }
+            }
+        }
+    }
+    ForgetComponents(object);
+    std::unique_ptr<GameObject> owned = Detach(object);
+    owned.reset();
+}
+
+void World::ForgetComponents(GameObject& object) {
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->_components) {
+            c->_destroyed = true;
+        }
+        for (auto& ch : o->_children) {
+            stack.push_back(ch.get());
+        }
+    }
+    std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_destroyQueue, [&object](GameObject* queued) {
+        for (GameObject* p = queued; p; p = p->_parent) {
+            if (p == &object) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+    auto& siblings = object._parent ? object._parent->_children : _roots;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&object](const auto& p) { return p.get() == &object; });
+    assert(it != siblings.end());
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    object._parent = nullptr;
+    return owned;
+}
+
+void World::AttachAsRoot(std::unique_ptr<GameObject> object) { _roots.push_back(std::move(object)); }
+
+void World::SendApplicationPause(bool paused) {
+    _snapshot.assign(_components.begin(), _components.end());
+    for (Component* c : _snapshot) {
+        if (!c->_destroyed && c->_live) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void World::SendApplicationFocus(bool focused) {
+    _snapshot.assign(_components.begin(), _components.end());
+    for (Component* c : _snapshot) {
+        if (!c->_destroyed && c->_live) {
+            c->OnApplicationFocus(focused);
+        }
+    }
+}
+
+void World::SendApplicationQuit() {
+    _snapshot.assign(_components.begin(), _components.end());
+    for (Component* c : _snapshot) {
+        if (!c->_destroyed && c->_live) {
+            c->OnApplicationQuit();
+        }
+    }
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    if (_scenes.contains(name)) {
+        log::Error("scene \"" + name + "\" is registered twice; keeping the first");
+        return;
+    }
+    _scenes.emplace(name, std::move(builder));
+}
+
+bool World::LoadScene(const std::string& name) {
+    if (!_scenes.contains(name)) {
+        log::Error("LoadScene: no scene named \"" + name + "\"");
+        return false;
+    }
+    _pendingScene = name;
+    return true;
+}
+
+bool World::LoadSceneImmediately(const std::string& name) {
+    if (!_scenes.contains(name)) {
+        log::Error("LoadScene: no scene named \"" + name + "\"");
+        return false;
+    }
+    PerformSceneLoad(name);
+    return true;
+}
+
+void World::PerformSceneLoad(const std::string& name) {
+    for (std::size_t i = _roots.size(); i-- > 0;) {
+        if (i < _roots.size() && !_roots[i]->_persistent) {
+            DestroyNow(*_roots[i]);
+        }
+    }
+    _activeScene = name;
+    _scenes.at(name)();
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->_parent) {
+        root = root->_parent;
+    }
+    root->_persistent = true;
+}
+
+GameObject* World::FindRoot(std::string_view name) const {
+    for (const auto& r : _roots) {
+        if (r->_name == name && r->_active && !r->_pendingDestroy) {
+            return r.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Everything a running game has in its scene: the objects, the components' life cycle, scenes,
+// time and input. One world is current at a time (World::Current); the frame loop drives it.
+// Tests make their own world and step it by hand. Main thread only.
+class World {
+public:
+    using SceneBuilder = std::function<void()>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    TimeState& time() { return _time; }
+    const TimeState& time() const { return _time; }
+    InputState& input() { return _input; }
+
+    // Frame phases, called by the frame loop in this order.
+    void RunStartsAndUpdates();
+    void RunLateUpdates();
+    // Destroys objects marked during the frame, then performs a requested scene load.
+    void EndFrame();
+
+    // Application life cycle, forwarded to every live component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    // Scenes: a scene is a named builder that creates its objects. LoadScene takes effect at the
+    // end of the frame: every root not marked DontDestroyOnLoad is destroyed, then the builder runs.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool LoadScene(const std::string& name);
+    // Loads a scene now, outside any frame (start-up).
+    bool LoadSceneImmediately(const std::string& name);
+    const std::string& activeSceneName() const { return _activeScene; }
+    void DontDestroyOnLoad(GameObject& root);
+
+    std::size_t rootCount() const { return _roots.size(); }
+    GameObject& root(std::size_t index) const { return *_roots.at(index); }
+    GameObject* FindRoot(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    GameObject& CreateObject(std::string name, GameObject* parent);
+    void MarkForDestroy(GameObject& object);
+    void Register(Component& component);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void DestroyNow(GameObject& object);
+    void ForgetComponents(GameObject& object);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void AttachAsRoot(std::unique_ptr<GameObject> object);
+    void PerformSceneLoad(const std::string& name);
+
+    World* _previous = nullptr;
+    TimeState _time;
+    InputState _input;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    // Every component not yet destroyed, in the order they were added; Update walks a snapshot.
+    std::vector<Component*> _components;
+    std::vector<Component*> _snapshot;
+    std::vector<GameObject*> _destroyQueue;
+    std::map<std::string, SceneBuilder> _scenes;
+    std::string _activeScene;
+    std::string _pendingScene;
+};
+
+}  // namespace engine

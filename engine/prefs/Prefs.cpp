@@ -1,0 +1,20 @@
+#include "engine/prefs/Prefs.h"
+
+namespace engine::prefs {
+namespace {
+
+PrefsStore& Current() {
+    static PrefsStore store;
+    return store;
+}
+
+}  // namespace
+
+LoadResult Open(const std::filesystem::path& file) {
+    Current() = PrefsStore(file);
+    return Current().Load();
+}
+
+PrefsStore& Store() { return Current(); }
+
+}  // namespace engine::prefs

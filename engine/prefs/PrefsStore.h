@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefsFile.h"
+
+namespace engine::prefs {
+
+enum class LoadStatus {
+    Loaded,      // the file was read
+    Missing,     // no file yet (a fresh install): the store starts empty
+    MovedAside,  // the file could not be read; it was renamed (see movedTo) and the store starts empty
+    Blocked,     // the file could not be read nor moved aside: the store starts empty and refuses to
+                 // save, so the only copy of the player's progress is never overwritten
+};
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::Missing;
+    std::filesystem::path movedTo;  // set for MovedAside
+    std::string problem;            // why the file could not be read (MovedAside, Blocked)
+};
+
+// A key-value store of int, float and string values backed by one file. Each key holds one value
+// of one type; setting a value of another type replaces it, and reading a key with a getter of
+// another type gives the default. Setters change memory only; Save writes the whole store
+// atomically (see AtomicFile.h). Main thread only.
+class PrefsStore {
+public:
+    // A store that is not backed by any file: Save refuses (and says so).
+    PrefsStore() = default;
+    // A store for `file`; call Load to read it.
+    explicit PrefsStore(std::filesystem::path file);
+
+    // Replaces the values in memory with the file's. Never throws; a file that cannot be read is
+    // moved aside under a name with a timestamp, with a warning in the log.
+    LoadResult Load();
+    // False, with an error in the log, when the file could not be written; the values in memory
+    // are kept either way.
+    bool Save();
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0F) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    void Set(std::string_view key, PrefsValue value);
+    LoadResult MoveAside(const std::string& problem);
+
+    std::filesystem::path _file;
+    PrefsMap _values;
+    bool _saveBlocked = false;
+};
+
+}  // namespace engine::prefs

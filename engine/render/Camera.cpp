@@ -1,0 +1,40 @@
+#include "engine/render/Camera.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Camera::SetOrthographicSize(float size) {
+    if (!(size > 0.0f)) {
+        log::Error("Camera on \"" + gameObject().Path() + "\": orthographic size must be greater than 0");
+        return;
+    }
+    _orthographicSize = size;
+}
+
+CameraView Camera::view() const {
+    const Vec3 p = transform().position();
+    return CameraView{{p.x, p.y}, _orthographicSize, _background};
+}
+
+Camera* Camera::Main(const World& world) {
+    std::vector<Camera*> cameras;
+    for (std::size_t i = 0; i < world.rootCount(); ++i) {
+        cameras.clear();
+        world.root(i).GetComponentsInChildren(cameras);
+        for (Camera* camera : cameras) {
+            if (camera->isActiveAndEnabled()) {
+                return camera;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Anything that draws. Every active, enabled renderer of the world adds its items to the frame's
+// draw list; higher sorting orders are drawn later (on top), equal orders in scene order.
+class Renderer : public Component {
+public:
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // Appends this renderer's items, in world space, with its sorting order. Called while the
+    // draw list is built, after the frame's updates; must not change the scene.
+    virtual void AppendTo(DrawList& list) const = 0;
+
+protected:
+    Renderer() = default;
+
+private:
+    int _sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// A picture, or a flat coloured rectangle when no picture is set, of `size` world units before
+// the object's scale, placed so that `pivot` sits on the object's position.
+class SpriteRenderer : public Renderer {
+public:
+    // Asset key of the picture; empty draws a rectangle in `color`.
+    const std::string& picture() const { return _picture; }
+    void SetPicture(std::string key) { _picture = std::move(key); }
+    Vec2 size() const { return _size; }
+    void SetSize(Vec2 size) { _size = size; }
+    // Multiplies the picture (or is the rectangle's colour); alpha fades it.
+    Color color() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    // (0, 0) is the bottom-left corner, (1, 1) the top-right; a bar that fills from the left
+    // uses (0, 0.5).
+    Vec2 pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot) { _pivot = pivot; }
+
+    void AppendTo(DrawList& list) const override;
+
+private:
+    std::string _picture;
+    Vec2 _size{1.0f, 1.0f};
+    Color _color{};
+    Vec2 _pivot{0.5f, 0.5f};
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/trace/Trace.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/World.h"
+
+namespace engine::trace {
+namespace {
+
+std::shared_ptr<ISink>& CurrentSink() {
+    static std::shared_ptr<ISink> sink;
+    return sink;
+}
+
+constexpr std::size_t FLUSH_THRESHOLD = 1 << 16;
+
+}  // namespace
+
+void SetSink(std::shared_ptr<ISink> sink) { CurrentSink() = std::move(sink); }
+
+bool Enabled() { return CurrentSink() != nullptr; }
+
+void EmitFields(std::string_view ev, Fields fields) {
+    auto& sink = CurrentSink();
+    if (!sink) {
+        return;
+    }
+    Fields line = Fields::object();
+    double t = 0.0;
+    std::int64_t f = 0;
+    if (World::HasCurrent()) {
+        const TimeState& time = World::Current().time();
+        // Microseconds are plenty and keep the numbers short and stable.
+        t = std::round(time.time * 1e6) / 1e6;
+        f = time.frameCount < 0 ? 0 : time.frameCount;  // lines before the first frame count as frame 0
+    }
+    line["t"] = t;
+    line["f"] = f;
+    line["ev"] = ev;
+    if (fields.is_object()) {
+        for (auto& [key, value] : fields.items()) {
+            line[key] = std::move(value);
+        }
+    }
+    sink->Write(line);
+}
+
+std::shared_ptr<FileSink> FileSink::Open(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot write trace file " + path + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    return std::shared_ptr<FileSink>(new FileSink(path, file));
+}
+
+FileSink::~FileSink() {
+    std::string ignored;
+    Flush(ignored);
+    std::fclose(_file);
+}
+
+void FileSink::Write(const Fields& line) {
+    _pending += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    _pending += '\n';
+    if (_pending.size() >= FLUSH_THRESHOLD) {
+        std::string ignored;
+        Flush(ignored);
+    }
+}
+
+bool FileSink::Flush(std::string& error) {
+    if (!_pending.empty() && !_failed) {
+        if (std::fwrite(_pending.data(), 1, _pending.size(), _file) != _pending.size() ||
+            std::fflush(_file) != 0) {
+            _failed = true;
+        }
+        _pending.clear();
+    }
+    if (_failed) {
+        error = "cannot write trace file " + _path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::trace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The trace: one JSON object per line recording what a tester or designer needs to see. Every
+// line starts with "t" (game seconds at the start of the frame), "f" (frame number) and "ev"
+// (the kind); the kinds and their fields are listed in docs/TRACE.md.
+//
+// Emitting costs one branch when no sink is installed: callers pass a builder that only runs
+// when a trace is being recorded. Main thread only.
+namespace engine::trace {
+
+using Fields = nlohmann::ordered_json;
+
+class ISink {
+public:
+    virtual ~ISink() = default;
+    virtual void Write(const Fields& line) = 0;
+    virtual bool Flush(std::string& error) = 0;
+};
+
+// Installs the sink that receives every line (nullptr stops tracing).
+void SetSink(std::shared_ptr<ISink> sink);
+bool Enabled();
+void EmitFields(std::string_view ev, Fields fields);
+
+template <class Build>
+void Emit(std::string_view ev, Build&& build) {
+    if (Enabled()) {
+        EmitFields(ev, std::forward<Build>(build)());
+    }
+}
+
+inline void Emit(std::string_view ev) {
+    if (Enabled()) {
+        EmitFields(ev, Fields::object());
+    }
+}
+
+// Writes lines to a file. Lines are collected in memory and written whole, so a killed run never
+// leaves half a line behind.
+class FileSink : public ISink {
+public:
+    // Returns nullptr and fills `error` (naming the file) when the file cannot be created.
+    static std::shared_ptr<FileSink> Open(const std::string& path, std::string& error);
+    ~FileSink() override;
+
+    void Write(const Fields& line) override;
+    bool Flush(std::string& error) override;
+
+private:
+    FileSink(std::string path, std::FILE* file) : _path(std::move(path)), _file(file) {}
+    std::string _path;
+    std::FILE* _file;
+    std::string _pending;
+    bool _failed = false;
+};
+
+// Keeps lines in memory; for tests.
+class MemorySink : public ISink {
+public:
+    void Write(const Fields& line) override { lines.push_back(line); }
+    bool Flush(std::string&) override { return true; }
+    std::vector<Fields> lines;
+};
+
+}  // namespace engine::trace

@@ -1,0 +1,167 @@
+#include "engine/tween/TweenRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// A delay or a tween ends once less than this is left, so that a length that is a sum of frame
+// deltas does not slip a frame on rounding.
+constexpr double TIME_TOLERANCE = 1e-6;
+
+double SafeDelta(float delta) { return std::isfinite(delta) && delta > 0.0f ? delta : 0.0; }
+
+struct TickGuard {
+    bool& flag;
+    explicit TickGuard(bool& f) : flag(f) { flag = true; }
+    ~TickGuard() { flag = false; }
+};
+
+}  // namespace
+
+std::uint64_t TweenRegistry::Add(std::unique_ptr<TweenTrack> track, float duration, Ease ease, GameObject* link) {
+    auto tween = std::make_unique<TweenData>();
+    tween->id = _nextId++;
+    tween->track = std::move(track);
+    tween->duration = duration;
+    tween->ease = ease;
+    if (link) {
+        Link(*tween, *link);
+    }
+    const std::uint64_t id = tween->id;
+    _tweens.push_back(std::move(tween));
+    return id;
+}
+
+TweenData* TweenRegistry::Find(std::uint64_t id) {
+    const auto it = std::lower_bound(_tweens.begin(), _tweens.end(), id,
+                                     [](const std::unique_ptr<TweenData>& t, std::uint64_t key) { return t->id < key; });
+    if (it == _tweens.end() || (*it)->id != id || (*it)->dead) {
+        return nullptr;
+    }
+    return it->get();
+}
+
+void TweenRegistry::Link(TweenData& tween, GameObject& object) {
+    tween.link = &object;
+    tween.linkAlive = object.lifetimeToken();
+}
+
+bool TweenRegistry::IsLinkAlive(const TweenData& tween) const {
+    if (!tween.link) {
+        return true;
+    }
+    // Checked in this order: `link` may only be read while the token says the object exists.
+    return !tween.linkAlive.expired() && !tween.link->isDestroyed();
+}
+
+void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
+    if (_ticking) {
+        log::Error("TweenManager: Tick called from inside a tween callback; ignored");
+        return;
+    }
+    TickGuard guard(_ticking);
+    DropDead();
+    const double game = SafeDelta(scaledDelta);
+    const double real = SafeDelta(unscaledDelta);
+    // Callbacks may append to the list; only the tweens that existed before this Tick advance.
+    // The data lives behind unique_ptr, so a pointer taken here survives the vector growing.
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenData* tween = _tweens[i].get();
+        if (tween->dead) {
+            continue;
+        }
+        if (!IsLinkAlive(*tween)) {
+            tween->dead = true;
+            continue;
+        }
+        Advance(*tween, tween->realTime ? real : game);
+    }
+    DropDead();
+}
+
+void TweenRegistry::Advance(TweenData& tween, double delta) {
+    tween.elapsed += delta;
+    if (tween.elapsed + TIME_TOLERANCE < tween.delay) {
+        return;
+    }
+    if (!tween.begun) {
+        tween.begun = true;
+        tween.track->Begin(_random);
+    }
+    const double played = std::max(0.0, tween.elapsed - tween.delay);
+    const double duration = tween.duration;
+    if (duration <= 0.0 || (tween.loops > 0 && played + TIME_TOLERANCE >= duration * tween.loops)) {
+        Finish(tween);
+        return;
+    }
+    const double pass = std::floor(played / duration);
+    const auto progress = static_cast<float>((played - pass * duration) / duration);
+    const bool backwards = tween.loopType == LoopType::Yoyo && std::fmod(pass, 2.0) == 1.0;
+    tween.track->Apply(ApplyEase(tween.ease, backwards ? 1.0f - progress : progress));
+}
+
+void TweenRegistry::Finish(TweenData& tween) {
+    // An even number of back-and-forth passes ends where it started; a forever loop that is
+    // completed by hand ends on the target value.
+    const bool endsOnStart = tween.loopType == LoopType::Yoyo && tween.loops > 0 && tween.loops % 2 == 0;
+    tween.track->Apply(endsOnStart ? 0.0f : 1.0f);
+    tween.dead = true;
+    std::function<void()> callback = std::move(tween.onComplete);
+    if (callback) {
+        callback();
+    }
+}
+
+void TweenRegistry::Kill(TweenData& tween, bool complete) {
+    if (tween.dead) {
+        return;
+    }
+    if (!complete || !IsLinkAlive(tween)) {
+        tween.dead = true;
+        return;
+    }
+    if (!tween.begun) {
+        tween.begun = true;
+        tween.track->Begin(_random);
+    }
+    Finish(tween);
+}
+
+std::size_t TweenRegistry::KillTweensOf(const GameObject& object, bool complete) {
+    std::size_t killed = 0;
+    // Only the tweens that exist now: completion callbacks may start new ones on the object.
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenData* tween = _tweens[i].get();
+        if (!tween->dead && tween->link == &object && !tween->linkAlive.expired()) {
+            Kill(*tween, complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+void TweenRegistry::KillAll(bool complete) {
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Kill(*_tweens[i], complete);
+    }
+}
+
+std::size_t TweenRegistry::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->dead; }));
+}
+
+void TweenRegistry::DropDead() {
+    std::erase_if(_tweens, [](const std::unique_ptr<TweenData>& t) { return t->dead; });
+}
+
+}  // namespace engine

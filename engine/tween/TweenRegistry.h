@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/ShakeRandom.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenTrack.h"
+
+namespace engine {
+
+class GameObject;
+
+// One tween's settings and progress. Internal to the tween module.
+struct TweenData {
+    std::uint64_t id = 0;
+    std::unique_ptr<TweenTrack> track;
+    float duration = 0.0f;
+    Ease ease = Ease::OutQuad;
+    float delay = 0.0f;
+    int loops = 1;  // negative: forever
+    LoopType loopType = LoopType::Restart;
+    bool realTime = false;
+    std::function<void()> onComplete;
+    // The object whose destruction kills the tween. `link` is only dereferenced while `linkAlive`
+    // has not expired.
+    const GameObject* link = nullptr;
+    std::weak_ptr<const void> linkAlive;
+    double elapsed = 0.0;  // double: infinite loops run for the whole session
+    bool begun = false;
+    bool dead = false;
+};
+
+// The tweens of one TweenManager, shared with the Tween handles through weak pointers so that a
+// handle outliving its manager stays harmless. Main thread only.
+//
+// Re-entrancy: callbacks (completion, setters, value updates) may make and kill tweens. Tweens
+// made during a Tick first advance on the next Tick; a tween killed during a Tick is not touched
+// again. Killed tweens are dropped from the list between Ticks only.
+class TweenRegistry {
+public:
+    std::uint64_t Add(std::unique_ptr<TweenTrack> track, float duration, Ease ease, GameObject* link);
+    // A live (not finished, not killed) tween, or nullptr.
+    TweenData* Find(std::uint64_t id);
+    void Link(TweenData& tween, GameObject& object);
+
+    void Tick(float scaledDelta, float unscaledDelta);
+    void Kill(TweenData& tween, bool complete);
+    std::size_t KillTweensOf(const GameObject& object, bool complete);
+    void KillAll(bool complete);
+    std::size_t activeCount() const;
+
+    ShakeRandom& random() { return _random; }
+
+private:
+    bool IsLinkAlive(const TweenData& tween) const;
+    void Advance(TweenData& tween, double delta);
+    void Finish(TweenData& tween);
+    void DropDead();
+
+    // In id order, which is creation order and the order of updates.
+    std::vector<std::unique_ptr<TweenData>> _tweens;
+    std::uint64_t _nextId = 1;
+    bool _ticking = false;
+    ShakeRandom _random{0x5EED};
+};
+
+}  // namespace engine

@@ -1,0 +1,369 @@
+#include "game/config/TableChecker.h"
+
+#include "game/config/LvRewardInfo.h"
+#include "game/config/NumberText.h"
+#include "game/config/TableFormats.h"
+#include "game/config/TableParser.h"
+#include "game/config/TableRows.h"
+
+#include "game/progress/GameGlobalData.h"
+
+#include "engine/assets/FileBytes.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace flankfist {
+namespace {
+
+template <class Row>
+using Table = std::optional<std::vector<Row>>;
+
+class Checker {
+public:
+    explicit Checker(std::filesystem::path dir) : _dir(std::move(dir)) {}
+
+    std::vector<TableIssue> Run() {
+        Load(_language);
+        Load(_chapter);
+        Load(_hero);
+        Load(_wave);
+        Load(_group);
+        Load(_foeBasic);
+        Load(_foeMove);
+        Load(_foeAttack);
+        Load(_foeSkeleton);
+        Load(_foeRage);
+        Load(_weapon);
+        Load(_upgradeHp);
+        Load(_upgradeAck);
+        Load(_upgradeDef);
+        Load(_reward);
+
+        CheckChapters();
+        CheckHero();
+        CheckWaves();
+        CheckGroups();
+        CheckFoes();
+        CheckWeapons();
+        CheckUpgrades(_upgradeHp);
+        CheckUpgrades(_upgradeAck);
+        CheckUpgrades(_upgradeDef);
+        CheckRewards();
+        return std::move(_findings);
+    }
+
+private:
+    template <class Row>
+    static std::string NameOf() {
+        return std::string(TableFormat<Row>::NAME);
+    }
+
+    template <class Row>
+    void Find(std::size_t index, const Row& row, std::string field, std::string message) {
+        _findings.push_back({NameOf<Row>(), static_cast<int>(index) + 1, row.ID, std::move(field), std::move(message)});
+    }
+
+    template <class Row>
+    void FindInTable(std::string field, std::string message) {
+        _findings.push_back({NameOf<Row>(), 0, std::nullopt, std::move(field), std::move(message)});
+    }
+
+    // Reads and parses one table. A table that is missing or outside its format stays empty,
+    // and the checks that need it are skipped rather than reporting every reference into it.
+    template <class Row>
+    void Load(Table<Row>& table) {
+        const std::string name = NameOf<Row>();
+        std::string text;
+        std::string error;
+        if (!engine::ReadFileBytes(_dir / (name + ".json"), text, error)) {
+            FindInTable<Row>({}, "missing: " + error);
+            return;
+        }
+        std::vector<Row> rows;
+        ParseReport report = ParseRows(text, rows);
+        for (TableIssue& issue : report.errors) _findings.push_back(std::move(issue));
+        for (TableIssue& issue : report.absentLists) {
+            issue.message = "list field absent; every row must give it ([] when empty)";
+            _findings.push_back(std::move(issue));
+        }
+        if (!report.Ok()) return;
+        if (rows.empty()) FindInTable<Row>({}, "the table has no rows; lookups need at least a first row");
+        table = std::move(rows);
+    }
+
+    template <class Row>
+    static std::set<int> IdsOf(const Table<Row>& table) {
+        std::set<int> ids;
+        if (table) {
+            for (const Row& row : *table) ids.insert(row.ID);
+        }
+        return ids;
+    }
+
+    // IDs must be unique where rows are looked up by ID: a second row with the same ID is
+    // never reached.
+    template <class Row>
+    void CheckUniqueIds(const Table<Row>& table) {
+        if (!table) return;
+        std::map<int, std::size_t> firstRow;
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            const Row& row = (*table)[i];
+            const auto [found, inserted] = firstRow.emplace(row.ID, i);
+            if (!inserted) Find(i, row, "ID", "ID repeats row " + std::to_string(found->second + 1) + "; only the first is used");
+        }
+    }
+
+    template <class Row>
+    void CheckSize(std::size_t index, const Row& row, const std::vector<int>& size, const char* field) {
+        if (size.size() != 2) {
+            Find(index, row, field, "needs two entries (width, height in hundredths), has " + std::to_string(size.size()));
+        }
+    }
+
+    int ChapterCount() const { return _chapter && !_chapter->empty() ? _chapter->back().ChapterLevel : 0; }
+
+    void CheckChapters() {
+        if (!_chapter) return;
+        const std::set<int> waves = IdsOf(_wave);
+        int previousChapter = 0;
+        int stageInChapter = 0;
+        for (std::size_t i = 0; i < _chapter->size(); ++i) {
+            const ChapterStruct& row = (*_chapter)[i];
+            if (row.ChapterLevel < previousChapter) {
+                Find(i, row, "ChapterLevel",
+                     "rows must be ordered by chapter: chapter " + std::to_string(row.ChapterLevel) + " after chapter " +
+                         std::to_string(previousChapter));
+            } else if (row.ChapterLevel > previousChapter + 1) {
+                Find(i, row, "ChapterLevel",
+                     "chapter " + std::to_string(row.ChapterLevel) + " follows chapter " + std::to_string(previousChapter) +
+                         "; chapters must be numbered 1, 2, 3 without gaps");
+            }
+            stageInChapter = row.ChapterLevel == previousChapter ? stageInChapter + 1 : 1;
+            if (row.ChapterLevel >= previousChapter) previousChapter = row.ChapterLevel;
+            if (row.StageLevel != stageInChapter) {
+                Find(i, row, "StageLevel",
+                     "stages are numbered 1, 2, 3 within a chapter: expected " + std::to_string(stageInChapter) + ", found " +
+                         std::to_string(row.StageLevel));
+            }
+            if (!(row.healthRate > 0)) Find(i, row, "healthRate", "must be positive (foes would spawn dead)");
+            if (row.attackRate < 0) Find(i, row, "attackRate", "must not be negative (foe blows would heal)");
+            if (row.defenseRate < 0) Find(i, row, "defenseRate", "must not be negative");
+            if (row.Wave.empty()) Find(i, row, "Wave", "a stage needs at least one wave");
+            if (!_wave) continue;
+            for (const int wave : row.Wave) {
+                if (!waves.contains(wave)) Find(i, row, "Wave", "wave " + std::to_string(wave) + " is not in Wave.json");
+            }
+        }
+    }
+
+    void CheckHero() {
+        if (!_hero) return;
+        for (std::size_t i = 0; i < _hero->size(); ++i) {
+            const HeroStruct& row = (*_hero)[i];
+            CheckSize(i, row, row.Size, "Size");
+            if (!(row.Attack > 0)) Find(i, row, "Attack", "must be positive (wave timing divides by it)");
+            if (!(row.Health > 0)) Find(i, row, "Health", "must be positive");
+        }
+        const int heroId = GameGlobalData::HeroID;
+        if (heroId < 1 || static_cast<std::size_t>(heroId) > _hero->size()) {
+            FindInTable<HeroStruct>({}, "the game plays hero " + std::to_string(heroId) + " (row " + std::to_string(heroId) +
+                                            "), but the table has " + std::to_string(_hero->size()) + " rows");
+        }
+    }
+
+    void CheckWaves() {
+        if (!_wave) return;
+        CheckUniqueIds(_wave);
+        const std::set<int> groups = IdsOf(_group);
+        for (std::size_t i = 0; i < _wave->size(); ++i) {
+            const WaveStruct& row = (*_wave)[i];
+            if (row.GroupID.empty()) Find(i, row, "GroupID", "a wave needs at least one group");
+            if (!_group) continue;
+            for (const int entry : row.GroupID) {
+                if (entry == 0) Find(i, row, "GroupID", "entry 0 names no group");
+                else if (!groups.contains(std::abs(entry))) {
+                    Find(i, row, "GroupID", "group " + std::to_string(std::abs(entry)) + " is not in Group.json");
+                }
+            }
+        }
+    }
+
+    void CheckGroups() {
+        if (!_group) return;
+        CheckUniqueIds(_group);
+        const std::vector<std::pair<std::string, std::set<int>>> foeTables = {
+            {"FoeBasic", IdsOf(_foeBasic)}, {"FoeMove", IdsOf(_foeMove)},       {"FoeAttack", IdsOf(_foeAttack)},
+            {"FoeSkeleton", IdsOf(_foeSkeleton)}, {"FoeRage", IdsOf(_foeRage)},
+        };
+        const std::vector<bool> loaded = {_foeBasic.has_value(), _foeMove.has_value(), _foeAttack.has_value(),
+                                          _foeSkeleton.has_value(), _foeRage.has_value()};
+        for (std::size_t i = 0; i < _group->size(); ++i) {
+            const GroupStruct& row = (*_group)[i];
+            if (row.EnemyID.empty()) Find(i, row, "EnemyID", "a group needs at least one foe");
+            for (const double wait : row.interval) {
+                if (wait < 0) Find(i, row, "interval", "waits must not be negative");
+            }
+            for (const int entry : row.EnemyID) {
+                if (entry == 0) {
+                    Find(i, row, "EnemyID", "entry 0 names no foe");
+                    continue;
+                }
+                for (std::size_t t = 0; t < foeTables.size(); ++t) {
+                    if (loaded[t] && !foeTables[t].second.contains(std::abs(entry))) {
+                        Find(i, row, "EnemyID",
+                             "foe " + std::to_string(std::abs(entry)) + " is not in " + foeTables[t].first + ".json");
+                    }
+                }
+            }
+        }
+    }
+
+    void CheckFoes() {
+        CheckUniqueIds(_foeBasic);
+        CheckUniqueIds(_foeMove);
+        CheckUniqueIds(_foeAttack);
+        CheckUniqueIds(_foeSkeleton);
+        CheckUniqueIds(_foeRage);
+        if (_foeBasic) {
+            std::map<int, const FoeAttackStruct*> attacks;
+            if (_foeAttack) {
+                for (const FoeAttackStruct& row : *_foeAttack) attacks.emplace(row.ID, &row);
+            }
+            for (std::size_t i = 0; i < _foeBasic->size(); ++i) {
+                const FoeBasicStruct& row = (*_foeBasic)[i];
+                CheckSize(i, row, row.size, "size");
+                if (!(row.health > 0)) Find(i, row, "health", "must be positive (the foe would spawn dead)");
+                const auto attack = attacks.find(row.ID);
+                if (row.category == 2 && attack != attacks.end() && attack->second->holdTime.empty()) {
+                    const std::size_t attackRow = static_cast<std::size_t>(attack->second - _foeAttack->data());
+                    Find(attackRow, *attack->second, "holdTime",
+                         "foe " + std::to_string(row.ID) + " chains attacks (FoeBasic category 2) and needs one holdTime entry per attack");
+                }
+            }
+        }
+        if (_foeMove) {
+            std::map<int, const FoeMoveStruct*> moves;
+            for (std::size_t i = 0; i < _foeMove->size(); ++i) {
+                const FoeMoveStruct& row = (*_foeMove)[i];
+                moves.emplace(row.ID, &row);
+                // A foe stops walking at `gap` and settles to attack only within `range`.
+                if (row.range < row.gap) Find(i, row, "range", "is below gap: the foe stops short of its attack distance");
+                for (const double cooldown : row.cooldown) {
+                    if (cooldown < 0) Find(i, row, "cooldown", "cooldowns must not be negative");
+                }
+            }
+            if (_foeAttack) {
+                for (std::size_t i = 0; i < _foeAttack->size(); ++i) {
+                    const FoeAttackStruct& row = (*_foeAttack)[i];
+                    const auto move = moves.find(row.ID);
+                    if (move == moves.end()) continue;
+                    // The reach is in world units; the move row's distances are hundredths.
+                    const double reach = row.range != 0 ? row.range : move->second->range / 100.0;
+                    if (reach < move->second->gap / 100.0) {
+                        Find(i, row, "range", "the blow cannot reach from where the foe stops (FoeMove gap " +
+                                                  number_text::DefaultText(move->second->gap) + " hundredths)");
+                    }
+                }
+            }
+        }
+        if (_foeSkeleton) {
+            for (std::size_t i = 0; i < _foeSkeleton->size(); ++i) {
+                const FoeSkeletonStruct& row = (*_foeSkeleton)[i];
+                if (row.attachment.size() < row.slots.size()) {
+                    Find(i, row, "attachment",
+                         "has " + std::to_string(row.attachment.size()) + " entries for " + std::to_string(row.slots.size()) +
+                             " slots; every slot needs an attachment");
+                }
+            }
+        }
+    }
+
+    void CheckWeapons() {
+        if (!_weapon) return;
+        if (_weapon->size() < 2) {
+            FindInTable<WeaponMeleeConfigStruct>({}, "the game uses the second row; the table has " +
+                                                         std::to_string(_weapon->size()));
+            return;
+        }
+        const WeaponMeleeConfigStruct& used = (*_weapon)[1];
+        if (used.AtkCount < 1) Find(1, used, "AtkCount", "the combo needs at least one blow");
+        if (used.AtkDelay < 0) Find(1, used, "AtkDelay", "must not be negative");
+    }
+
+    template <class Row>
+    void CheckUpgrades(const Table<Row>& table) {
+        if (!table) return;
+        const int chapters = ChapterCount();
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            const Row& row = (*table)[i];
+            const int expected = static_cast<int>(i) + 1;
+            if (row.ID != expected) {
+                Find(i, row, "ID", "upgrade levels are numbered 1, 2, 3 in order: expected " + std::to_string(expected));
+            }
+            if (row.UnlockLv < 1 || (_chapter && row.UnlockLv > chapters)) {
+                Find(i, row, "UnlockLv",
+                     "must name a chapter from 1 to " + std::to_string(chapters) + ", found " + std::to_string(row.UnlockLv));
+            }
+            if (row.CostCoin < 0) Find(i, row, "CostCoin", "must not be negative");
+            if (i > 0 && row.BaseValue < (*table)[i - 1].BaseValue) {
+                Find(i, row, "BaseValue", "is the total bonus at this level and must not fall below the level before");
+            }
+        }
+    }
+
+    void CheckRewards() {
+        if (!_reward) return;
+        CheckUniqueIds(_reward);
+        const std::set<int> ids = IdsOf(_reward);
+        for (int chapter = 1; chapter <= ChapterCount(); ++chapter) {
+            if (!ids.contains(chapter)) {
+                FindInTable<LvRewardStruct>("ID", "chapter " + std::to_string(chapter) +
+                                                      " has no reward row; it would pay the first row's gold");
+            }
+        }
+        for (std::size_t i = 0; i < _reward->size(); ++i) {
+            const LvRewardStruct& row = (*_reward)[i];
+            if (row.FirstGold < 0) Find(i, row, "FirstGold", "must not be negative");
+            for (const std::string& text : row.FirstWeapon) {
+                if (!LvRewardInfo::ParseWeaponText(text)) {
+                    Find(i, row, "FirstWeapon", "\"" + text + "\" is not \"weaponId:count\" with two whole numbers");
+                }
+            }
+        }
+    }
+
+    std::filesystem::path _dir;
+    std::vector<TableIssue> _findings;
+    Table<LanguageStruct> _language;
+    Table<ChapterStruct> _chapter;
+    Table<HeroStruct> _hero;
+    Table<WaveStruct> _wave;
+    Table<GroupStruct> _group;
+    Table<FoeBasicStruct> _foeBasic;
+    Table<FoeMoveStruct> _foeMove;
+    Table<FoeAttackStruct> _foeAttack;
+    Table<FoeSkeletonStruct> _foeSkeleton;
+    Table<FoeRageStruct> _foeRage;
+    Table<WeaponMeleeConfigStruct> _weapon;
+    Table<UpgradeHPStruct> _upgradeHp;
+    Table<UpgradeAckStruct> _upgradeAck;
+    Table<UpgradeDefStruct> _upgradeDef;
+    Table<LvRewardStruct> _reward;
+};
+
+}  // namespace
+
+std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir) { return Checker(dir).Run(); }
+
+int CheckTables(const std::filesystem::path& dir, std::ostream& out) {
+    const std::vector<TableIssue> findings = CheckTableFolder(dir);
+    for (const TableIssue& finding : findings) out << finding.Describe() << '\n';
+    return static_cast<int>(findings.size());
+}
+
+}  // namespace flankfist

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/config/TableIssue.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <vector>
+
+namespace flankfist {
+
+// Checks the fifteen tables in `dir` (the folder holding Chapter.json and the others) for what
+// the loader and the game need: every file present and in format, every list field present,
+// the references between tables resolving (stages to waves, waves to groups, groups to the five
+// foe tables), attachments for every slot, two-entry sizes, chapter rows ordered by chapter
+// with stages numbered from 1, upgrade levels numbered 1, 2, 3 in order, a reward row per
+// chapter, and the few values the game divides by or indexes with. Findings come in catalogue
+// order of the tables checked.
+std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir);
+
+// CheckTableFolder, printing one line per finding to `out`; returns the number of findings.
+int CheckTables(const std::filesystem::path& dir, std::ostream& out);
+
+}  // namespace flankfist

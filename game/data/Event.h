@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace flankfist {
+
+// A list of callbacks raised together, in subscription order. Add returns a handle for Remove;
+// removing a handle that is not subscribed (or was removed already) does nothing.
+//
+// Re-entrancy: a subscriber may add or remove subscribers (itself included) or clear the list
+// while the event is being raised. Subscribers added meanwhile are first called by the next
+// Raise; subscribers removed meanwhile are not called again, not even later in the same Raise,
+// so an owner that unsubscribes before it goes away is never called after. Main thread only.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    using Handle = int;
+
+    Event() = default;
+    // A subscriber may destroy the event's owner while it is raised; the rest are then skipped.
+    ~Event() { Clear(); }
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Handle Add(Handler handler) {
+        const Handle handle = ++_lastHandle;
+        _subscribers.push_back(std::make_shared<Subscriber>(Subscriber{handle, std::move(handler), false}));
+        return handle;
+    }
+
+    void Remove(Handle handle) {
+        for (auto it = _subscribers.begin(); it != _subscribers.end(); ++it) {
+            if ((*it)->handle == handle) {
+                (*it)->removed = true;
+                _subscribers.erase(it);
+                return;
+            }
+        }
+    }
+
+    bool Contains(Handle handle) const {
+        for (const auto& s : _subscribers) {
+            if (s->handle == handle) return true;
+        }
+        return false;
+    }
+
+    void Clear() {
+        for (const auto& s : _subscribers) s->removed = true;
+        _subscribers.clear();
+    }
+
+    std::size_t Count() const { return _subscribers.size(); }
+
+    void Raise(Args... args) const {
+        const auto snapshot = _subscribers;  // shared entries: copying costs no closure copies
+        for (const auto& s : snapshot) {
+            if (!s->removed) s->handler(args...);
+        }
+    }
+
+private:
+    struct Subscriber {
+        Handle handle;
+        Handler handler;
+        bool removed;
+    };
+
+    std::vector<std::shared_ptr<Subscriber>> _subscribers;
+    Handle _lastHandle = 0;
+};
+
+}  // namespace flankfist

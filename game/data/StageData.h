@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "game/config/ChapterStageConfig.h"
+
+namespace flankfist {
+
+class WaveData;
+
+// One stage being fought: hands out its waves one at a time and counts the foes defeated. Owned
+// by the level controller for the length of the stage. Main thread only.
+class StageData {
+public:
+    explicit StageData(std::shared_ptr<const ChapterStageConfig> chapterStageConfig);
+
+    // The next wave, started with the stage's interval as its start delay; nothing (and `over`
+    // set) when every wave has been handed out.
+    std::shared_ptr<WaveData> checkStageOver();
+    // For a continue during the wave handed out last: the count goes back to the foes of the
+    // waves before it, and that wave is still the current one (the next one follows it).
+    void revive();
+
+    int remainEnemyCount() const { return totalEnemyCount - curEnemyCount; }
+    // Share of the stage's foes defeated; 0 for a stage without foes.
+    double waveBarValue() const;
+
+    const ChapterStageConfig& chapterStageConfig() const { return *_chapterStageConfig; }
+
+    bool over = false;
+    int waveIndex = 0;  // waves handed out so far
+    int stageIndex = 0;
+    int totalEnemyCount = 0;
+    int curEnemyCount = 0;  // foes defeated; each foe death adds 1
+
+private:
+    std::shared_ptr<const ChapterStageConfig> _chapterStageConfig;
+};
+
+}  // namespace flankfist

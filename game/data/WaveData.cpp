@@ -1,0 +1,56 @@
+#include "game/data/WaveData.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "game/data/FoeData.h"
+
+namespace flankfist {
+
+WaveData::WaveData(WaveConfig waveConfig, std::shared_ptr<const ChapterStageConfig> chapterStageConfig,
+                   double waveInterval)
+    : _waveConfig(std::move(waveConfig)), _chapterStageConfig(std::move(chapterStageConfig)) {
+    const std::size_t count = std::min(_waveConfig.groups.size(), _waveConfig.groupConfigs.size());
+    groups.reserve(count);  // the groups point back at this wave; it never moves
+    double start = waveInterval;
+    for (std::size_t i = 0; i < count; ++i) {
+        const GroupConfig& groupConfig = _waveConfig.groupConfigs[i];
+        groups.emplace_back(*this, _waveConfig.groups[i], groupConfig, _chapterStageConfig, start);
+        start += groupConfig.totalAttackCount() * _waveConfig.attackTime;
+    }
+}
+
+const std::vector<std::shared_ptr<FoeData>>& WaveData::update(double dt) {
+    std::erase_if(enemyDatas, [](const std::shared_ptr<FoeData>& foe) { return foe->dead(); });
+
+    double step = dt;
+    if (enemyDatas.empty()) {
+        double soonest = std::numeric_limits<double>::infinity();
+        for (const GroupData& group : groups) {
+            if (!group.over) soonest = std::min(soonest, group.nextDelay());
+        }
+        if (soonest != std::numeric_limits<double>::infinity() && soonest >= dt) step = soonest;
+    }
+    for (GroupData& group : groups) group.update(step);
+
+    currentEnemyDatas.clear();
+    bool allOver = true;
+    for (GroupData& group : groups) {
+        const auto& released = group.checkGroupOver();
+        currentEnemyDatas.insert(currentEnemyDatas.end(), released.begin(), released.end());
+        allOver = allOver && group.over;
+    }
+    over = allOver;
+    enemyDatas.insert(enemyDatas.end(), currentEnemyDatas.begin(), currentEnemyDatas.end());
+    return currentEnemyDatas;
+}
+
+void WaveData::revive() {
+    enemyDatas.clear();
+    currentEnemyDatas.clear();
+    for (GroupData& group : groups) group.revive();
+    over = false;
+}
+
+}  // namespace flankfist

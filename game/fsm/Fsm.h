@@ -1,0 +1,266 @@
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/fsm/FsmBase.h"
+#include "game/fsm/FsmErrors.h"
+#include "game/fsm/FsmState.h"
+#include "game/fsm/FsmTrace.h"
+#include "game/fsm/IFsm.h"
+#include "game/fsm/TypeName.h"
+
+namespace Vextor::Framework::Fsm {
+
+class IFsmManager;
+
+template <typename T>
+using FsmStateList = std::vector<std::unique_ptr<FsmState<T>>>;
+
+// A machine driving one owner of type T (held by reference, not owned; it must outlive the
+// machine's last hook). The machine owns its states. Main thread only.
+//
+// Hook order:
+//   build     for each state in the given order: register it, then its OnInit (so state i is
+//             initialised before state i+1 is registered)
+//   Start     current = state, time 0, OnEnter(fsm), OnEnter(owner)
+//   switch    OnLeave(fsm, false) on the current state (if any), time 0, current = target,
+//             OnEnter(fsm), OnEnter(owner) on the target; switching to the current state re-enters it
+//   tick      time += elapseSeconds, then OnUpdate
+//   shutdown  OnLeave(fsm, true) on the current state, current cleared, time 0, OnDestroy on every
+//             state in registration order; the machine is then empty and destroyed for good
+//
+// Misuse is refused whole and logged (see FsmErrors.h): the target of a switch is looked up before
+// the current state is left, so a failed switch leaves the machine exactly as it was. A shutdown
+// wins over a switch: when an OnLeave hook shuts the machine down, the switch stops there.
+//
+// States are never freed while the machine lives: shutdown only moves them aside, because it may be
+// reached from inside one of their own hooks.
+template <typename T>
+class Fsm final : public FsmBase, public IFsm<T> {
+public:
+    using IFsm<T>::Start;
+    using IFsm<T>::GetState;
+
+    std::type_index ownerType() const override { return typeid(T); }
+    T& owner() const override { return _owner; }
+    int fsmStateCount() const override { return static_cast<int>(_states.size()); }
+    bool isRunning() const override { return _currentState != nullptr; }
+    bool isDestroyed() const override { return _isDestroyed; }
+    FsmState<T>* currentState() const override { return _currentState; }
+    std::string_view currentStateName() const override {
+        return _currentName != nullptr ? std::string_view(_currentName->full) : std::string_view();
+    }
+    std::string_view currentStatePlainName() const override {
+        return _currentName != nullptr ? std::string_view(_currentName->plain) : std::string_view();
+    }
+    float currentStateTime() const override { return _currentStateTime; }
+
+    bool Start(std::type_index stateType, std::string_view key) override {
+        return StartState(stateType, key, MissingStart::Info);
+    }
+
+    FsmState<T>* GetState(std::type_index stateType, std::string_view key) const override {
+        const Entry* entry = Find(stateType, TypeName::Of(stateType), key);
+        return entry != nullptr ? entry->state.get() : nullptr;
+    }
+
+    std::vector<FsmState<T>*> GetAllStates() const override {
+        std::vector<FsmState<T>*> results;
+        GetAllStates(results);
+        return results;
+    }
+
+    void GetAllStates(std::vector<FsmState<T>*>& results) const override {
+        results.clear();
+        for (const Entry& entry : _states) {
+            results.push_back(entry.state.get());
+        }
+    }
+
+    void FireEvent(void* sender, int eventId) override { FireEvent(sender, eventId, std::any()); }
+
+    void FireEvent(void* sender, int eventId, const std::any& userData) override {
+        if (_currentState != nullptr) {
+            _currentState->OnEvent(*this, sender, eventId, userData);
+        }
+    }
+
+    // Only the framework and FsmState<T>::ChangeState switch; owners go through their own
+    // switching methods. Returns whether the switch happened.
+    template <typename TState>
+    bool ChangeState(std::string_view key) {
+        return ChangeStateTo(std::type_index(typeid(TState)), key);
+    }
+
+private:
+    // Machines are built by the registry only (IFsmManager::CreateFsm).
+    friend class IFsmManager;
+
+    // Returns null, having logged why, when a state is null or two states share a class; no state
+    // has been initialised then.
+    static std::unique_ptr<Fsm> Create(T& owner, std::string key, FsmStateList<T> states) {
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (states[i] == nullptr) {
+                FsmErrors::NullState(key, i);
+                return nullptr;
+            }
+            const std::type_index type = typeid(*states[i]);
+            const TypeName& name = TypeName::Of(type);
+            for (std::size_t j = 0; j < i; ++j) {
+                const std::type_index earlier = typeid(*states[j]);
+                if (earlier == type || TypeName::Of(earlier).full == name.full) {
+                    FsmErrors::RepeatedState(key, name, j, i, earlier == type);
+                    return nullptr;
+                }
+            }
+        }
+        return std::unique_ptr<Fsm>(new Fsm(owner, std::move(key), std::move(states)));
+    }
+
+    struct Entry {
+        std::type_index type;
+        const TypeName* name;
+        std::unique_ptr<FsmState<T>> state;
+    };
+
+    enum class MissingStart { Info, Error };
+
+    Fsm(T& owner, std::string key, FsmStateList<T> states) : FsmBase(std::move(key)), _owner(owner) {
+        _states.reserve(states.size());
+        for (std::unique_ptr<FsmState<T>>& state : states) {
+            const std::type_index type = typeid(*state);
+            const TypeName& name = TypeName::Of(type);
+            _stateIndex.emplace(this->key() + name.full, _states.size());
+            FsmState<T>& registered = *state;
+            _states.push_back(Entry{type, &name, std::move(state)});
+            registered.OnInit(*this);
+        }
+    }
+
+    bool StartRegistered(std::type_index stateType, std::string_view key) override {
+        return StartState(stateType, key, MissingStart::Error);
+    }
+
+    bool StartState(std::type_index stateType, std::string_view key, MissingStart missing) {
+        const TypeName& name = TypeName::Of(stateType);
+        if (IsClosed()) {
+            FsmErrors::ShutDown(this->key(), "start", name);
+            return false;
+        }
+        if (_currentState != nullptr) {
+            FsmErrors::AlreadyRunning(this->key(), name, currentStateName());
+            return false;
+        }
+        const Entry* target = Find(stateType, name, key);
+        if (target == nullptr) {
+            if (missing == MissingStart::Info) {
+                FsmErrors::StartIsNull(name);
+            } else {
+                FsmErrors::NotRegistered(this->key(), "start", name, _lookupKey, currentStateName());
+            }
+            return false;
+        }
+        Enter(*target);
+        return true;
+    }
+
+    bool ChangeStateTo(std::type_index stateType, std::string_view key) override {
+        const TypeName& name = TypeName::Of(stateType);
+        if (IsClosed()) {
+            FsmErrors::ShutDown(this->key(), "change to", name);
+            return false;
+        }
+        const Entry* target = Find(stateType, name, key);
+        if (target == nullptr) {
+            FsmErrors::NotRegistered(this->key(), "change to", name, _lookupKey, currentStateName());
+            return false;
+        }
+        if (_currentState != nullptr) {
+            _currentState->OnLeave(*this, false);
+            if (IsClosed()) {
+                return false;
+            }
+        }
+        Enter(*target);
+        return true;
+    }
+
+    void Enter(const Entry& target) {
+        _currentStateTime = 0.0f;
+        _currentState = target.state.get();
+        _currentName = target.name;
+        TraceStateEntered(this->key(), _currentName->plain);
+        FsmState<T>& entered = *target.state;
+        entered.OnEnter(static_cast<IFsm<T>&>(*this));
+        entered.OnEnter(_owner);
+    }
+
+    void Update(float elapseSeconds, float realElapseSeconds) override {
+        if (_currentState == nullptr) {
+            return;
+        }
+        _currentStateTime += elapseSeconds;
+        _currentState->OnUpdate(*this, elapseSeconds, realElapseSeconds);
+    }
+
+    void Shutdown() override {
+        if (IsClosed()) {
+            return;
+        }
+        _isShuttingDown = true;
+        if (_currentState != nullptr) {
+            FsmState<T>* leaving = _currentState;
+            leaving->OnLeave(*this, true);
+            _currentState = nullptr;
+            _currentName = nullptr;
+            _currentStateTime = 0.0f;
+        }
+        for (Entry& entry : _states) {
+            entry.state->OnDestroy(*this);
+        }
+        for (Entry& entry : _states) {
+            _retiredStates.push_back(std::move(entry.state));
+        }
+        _states.clear();
+        _stateIndex.clear();
+        _isDestroyed = true;
+    }
+
+    bool IsClosed() const { return _isDestroyed || _isShuttingDown; }
+
+    // The state registered under `key` + the class's full name, if it is of exactly that class.
+    const Entry* Find(std::type_index stateType, const TypeName& name, std::string_view key) const {
+        _lookupKey.assign(key);
+        _lookupKey.append(name.full);
+        const auto found = _stateIndex.find(_lookupKey);
+        if (found == _stateIndex.end()) {
+            return nullptr;
+        }
+        const Entry& entry = _states[found->second];
+        return entry.type == stateType ? &entry : nullptr;
+    }
+
+    T& _owner;
+    std::vector<Entry> _states;  // registration order
+    std::unordered_map<std::string, std::size_t> _stateIndex;  // registry key -> index in _states
+    FsmState<T>* _currentState = nullptr;
+    const TypeName* _currentName = nullptr;
+    float _currentStateTime = 0.0f;
+    bool _isShuttingDown = false;
+    bool _isDestroyed = false;
+    // States of a shut-down machine, kept until the machine itself is freed.
+    std::vector<std::unique_ptr<FsmState<T>>> _retiredStates;
+    // Scratch for lookups, so a switch allocates nothing once it has run once.
+    mutable std::string _lookupKey;
+};
+
+}  // namespace Vextor::Framework::Fsm

@@ -1,0 +1,110 @@
+#include "game/fsm/FsmManager.h"
+
+#include <utility>
+
+#include "game/shell/MrgLog.h"
+
+namespace Vextor::Framework::Fsm {
+
+FsmManager::~FsmManager() = default;
+
+int FsmManager::count() const { return static_cast<int>(_fsms.size()); }
+
+bool FsmManager::HasFsm(std::string_view key) const { return _fsms.find(key) != _fsms.end(); }
+
+FsmBase* FsmManager::GetFsm(std::type_index /*ownerType*/, std::string_view key) const {
+    const auto found = _fsms.find(key);
+    return found != _fsms.end() ? found->second.get() : nullptr;
+}
+
+std::vector<FsmBase*> FsmManager::GetAllFsms() const { return _creationOrder; }
+
+void FsmManager::GetAllFsms(std::vector<FsmBase*>& results) const {
+    results.assign(_creationOrder.begin(), _creationOrder.end());
+}
+
+bool FsmManager::AddFsm(std::unique_ptr<FsmBase> fsm) {
+    const auto [slot, added] = _fsms.try_emplace(fsm->key());
+    if (!added) {
+        flankfist::MrgLog::LogError("FSM \"", fsm->key(),
+                                    "\": not registered, the key was taken while its states were initialising");
+        FsmBase& dropped = *fsm;
+        _destroyed.push_back(std::move(fsm));
+        dropped.Shutdown();
+        return false;
+    }
+    _creationOrder.push_back(fsm.get());
+    slot->second = std::move(fsm);
+    return true;
+}
+
+bool FsmManager::DestroyFsm(std::string_view key) {
+    const auto found = _fsms.find(key);
+    if (found == _fsms.end()) {
+        return false;
+    }
+    FsmBase& fsm = *found->second;
+    _destroyed.push_back(std::move(found->second));
+    _fsms.erase(found);
+    std::erase(_creationOrder, &fsm);
+    fsm.Shutdown();
+    return true;
+}
+
+void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
+    if (_updateDepth == 0) {
+        FreeDestroyed();
+    }
+    if (_isPause) {
+        return;
+    }
+    _tempFsms.clear();
+    if (!_creationOrder.empty()) {
+        _tempFsms.assign(_creationOrder.begin(), _creationOrder.end());
+    }
+    ++_updateDepth;
+    // By index and re-reading the size: a hook may empty the snapshot (registry Shutdown).
+    for (std::size_t i = 0; i < _tempFsms.size(); ++i) {
+        FsmBase* fsm = _tempFsms[i];
+        if (!fsm->isDestroyed()) {
+            fsm->Update(elapseSeconds, realElapseSeconds);
+        }
+    }
+    --_updateDepth;
+    if (_updateDepth == 0) {
+        FreeDestroyed();
+    }
+}
+
+void FsmManager::Pause() { _isPause = true; }
+
+void FsmManager::OnResume() { _isPause = false; }
+
+bool FsmManager::isPaused() const { return _isPause; }
+
+void FsmManager::Shutdown() {
+    // Take every machine out first: the hooks below may create or destroy machines.
+    std::vector<FsmBase*> closing = std::move(_creationOrder);
+    _creationOrder.clear();
+    for (FsmBase* fsm : closing) {
+        const auto found = _fsms.find(fsm->key());
+        _destroyed.push_back(std::move(found->second));
+        _fsms.erase(found);
+    }
+    _tempFsms.clear();
+    for (FsmBase* fsm : closing) {
+        fsm->Shutdown();
+    }
+}
+
+void FsmManager::FreeDestroyed() {
+    if (_destroyed.empty()) {
+        return;
+    }
+    // A state's destructor may still destroy another machine; that one lands in _destroyed and
+    // waits for the next round instead of growing the list being freed.
+    std::swap(_destroyed, _freeing);
+    _freeing.clear();
+}
+
+}  // namespace Vextor::Framework::Fsm

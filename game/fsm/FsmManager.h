@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "game/fsm/FsmBase.h"
+#include "game/fsm/IFsmManager.h"
+
+namespace Vextor::Framework::Fsm {
+
+// The one registry of the game's machines: it owns them and ticks them once per frame.
+//
+// Re-entrancy: a state may create or destroy machines (its own included) from any hook. The tick
+// walks a snapshot of the machines taken at its start, so a machine created during the pass is
+// first ticked on the next frame, and one destroyed during the pass is skipped. A destroyed
+// machine leaves the registry at once but is only freed at the start or end of an outermost
+// Update, when none of its code can be on the stack; until then its hooks can still return safely.
+//
+// The steady-state tick allocates nothing: the snapshot reuses one scratch list.
+//
+// Destroying the registry frees the machines without running their hooks; call Shutdown() first
+// when the hooks must run.
+class FsmManager final : public IFsmManager {
+public:
+    FsmManager() = default;
+    ~FsmManager() override;
+    FsmManager(const FsmManager&) = delete;
+    FsmManager& operator=(const FsmManager&) = delete;
+
+    using IFsmManager::CreateFsm;
+    using IFsmManager::GetFsm;
+
+    int count() const override;
+    bool HasFsm(std::string_view key) const override;
+    FsmBase* GetFsm(std::type_index ownerType, std::string_view key) const override;
+    std::vector<FsmBase*> GetAllFsms() const override;
+    void GetAllFsms(std::vector<FsmBase*>& results) const override;
+
+    // The machine leaves the registry before its shutdown hooks run, so those hooks may register a
+    // replacement under the same key, and a nested DestroyFsm of the same key returns false.
+    bool DestroyFsm(std::string_view key) override;
+
+    // Called from the frame loop, never from inside a state's hook. While paused nothing is
+    // ticked and no state time accumulates.
+    void Update(float elapseSeconds, float realElapseSeconds) override;
+    void Pause() override;
+    void OnResume() override;
+    bool isPaused() const override;
+
+    // Shuts every machine down (in creation order) and empties the registry. Machines that the
+    // shutdown hooks create stay registered.
+    void Shutdown() override;
+
+private:
+    bool AddFsm(std::unique_ptr<FsmBase> fsm) override;
+    void FreeDestroyed();
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    std::unordered_map<std::string, std::unique_ptr<FsmBase>, KeyHash, std::equal_to<>> _fsms;
+    std::vector<FsmBase*> _creationOrder;  // the live machines of _fsms, oldest first
+    std::vector<FsmBase*> _tempFsms;       // the tick's snapshot, reused every frame
+    std::vector<std::unique_ptr<FsmBase>> _destroyed;  // shut down, waiting to be freed
+    std::vector<std::unique_ptr<FsmBase>> _freeing;    // swap partner of _destroyed while freeing
+    int _updateDepth = 0;
+    bool _isPause = false;
+};
+
+}  // namespace Vextor::Framework::Fsm

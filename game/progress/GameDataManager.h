@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/shell/Singleton.h"
+
+namespace flankfist {
+
+// Moves the progress between GameGlobalData and the preferences store. InitData runs once at
+// start-up, after the configuration tables are loaded (the chapter table decides how many
+// chapters' progress is read). SaveData runs when the application is paused or quits: it writes
+// every value and then has the store put them on disk in one atomic write. Main thread only.
+class GameDataManager : public Singleton<GameDataManager> {
+public:
+    void InitData();
+    // False when the store could not be written (the error is logged; the values in memory stay).
+    bool SaveData();
+
+private:
+    friend class Singleton<GameDataManager>;
+    GameDataManager() = default;
+};
+
+}  // namespace flankfist

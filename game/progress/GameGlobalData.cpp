@@ -1,0 +1,60 @@
+#include "game/progress/GameGlobalData.h"
+
+#include <string>
+
+#include "engine/prefs/Prefs.h"
+#include "game/config/GameJson.h"
+#include "game/shell/MrgLog.h"
+
+// The service identifiers are build settings: a release build passes them as compile definitions
+// (-DFLANKFIST_AD_APPKEY="..." and so on). Development builds leave them empty, and the services
+// then stay off.
+#ifndef FLANKFIST_AD_APPKEY
+#define FLANKFIST_AD_APPKEY ""
+#endif
+#ifndef FLANKFIST_AD_SECRET
+#define FLANKFIST_AD_SECRET ""
+#endif
+#ifndef FLANKFIST_AD_CHANNEL
+#define FLANKFIST_AD_CHANNEL ""
+#endif
+#ifndef FLANKFIST_AD_UMENKEY
+#define FLANKFIST_AD_UMENKEY ""
+#endif
+#ifndef FLANKFIST_AD_INTER
+#define FLANKFIST_AD_INTER ""
+#endif
+#ifndef FLANKFIST_AD_VEDIO
+#define FLANKFIST_AD_VEDIO ""
+#endif
+
+namespace flankfist {
+const std::string_view GameGlobalData::AD_APPKEY = FLANKFIST_AD_APPKEY;
+const std::string_view GameGlobalData::AD_SECRET = FLANKFIST_AD_SECRET;
+const std::string_view GameGlobalData::AD_CHANNEL = FLANKFIST_AD_CHANNEL;
+const std::string_view GameGlobalData::AD_UMENKEY = FLANKFIST_AD_UMENKEY;
+const std::string_view GameGlobalData::AD_INTER = FLANKFIST_AD_INTER;
+const std::string_view GameGlobalData::AD_VEDIO = FLANKFIST_AD_VEDIO;
+const std::string_view GameGlobalData::AD_BANNER = "";
+
+void GameGlobalData::InitLevelList() {
+    if (GameJson::ChapterJson.empty()) {
+        MrgLog::LogWarning("the chapter table is empty; no chapter progress loaded");
+        return;
+    }
+    // The table is ordered by chapter, so the last row's chapter is the number of chapters.
+    const int chapters = GameJson::ChapterJson.back().ChapterLevel;
+    for (int i = 0; i < chapters; ++i) CurPassLeveList.push_back(GetCurLevelId(i));
+}
+
+void GameGlobalData::SaveLevelList() {
+    for (std::size_t i = 0; i < CurPassLeveList.size(); ++i) SetCurLevelId(static_cast<int>(i), CurPassLeveList[i]);
+}
+
+int GameGlobalData::GetCurLevelId(int chapter) {
+    return engine::prefs::Store().GetInt(KEY_CUR_LEVEL_ID + std::to_string(chapter), 0);
+}
+
+void GameGlobalData::SetCurLevelId(int id, int lv) { engine::prefs::Store().SetInt(KEY_CUR_LEVEL_ID + std::to_string(id), lv); }
+
+}  // namespace flankfist

@@ -1,0 +1,41 @@
+# Shared by scripts/play and scripts/test: install what is missing, then configure and build.
+# Sourced, not run.
+
+FLANKFIST_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libspdlog-dev libcli11-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+)
+
+flankfist_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }
+
+# Installs missing Debian packages; when not root, prints the apt-get line to run and stops.
+flankfist_install_deps() {
+  local missing=()
+  for pkg in "${FLANKFIST_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Flankfist needs these Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    echo "then run this command again." >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q || true
+  apt-get install -y -q "${missing[@]}"
+}
+
+# Configures and builds one preset (debug, release, asan) into build/<preset>.
+flankfist_build() {
+  local preset="$1"
+  local root
+  root="$(flankfist_root)"
+  cmake --preset "$preset" -S "$root" >/dev/null
+  cmake --build --preset "$preset" --parallel "$(nproc)"
+}

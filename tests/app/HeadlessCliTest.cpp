@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int code = -1;
+    std::string err;
+};
+
+class HeadlessCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dir = fs::temp_directory_path() / ("flankfist_cli_" + std::string(info->name()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    fs::path File(const std::string& name) const { return _dir / name; }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name), std::ios::binary) << text;
+    }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    RunResult Flankfist(const std::string& args) const {
+        const fs::path errFile = _dir / "stderr.txt";
+        const std::string cmd = std::string(FLANKFIST_BIN) + " " + args + " 2>" + errFile.string();
+        const int status = std::system(cmd.c_str());
+        RunResult r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = Read(errFile);
+        return r;
+    }
+
+private:
+    fs::path _dir;
+};
+
+TEST_F(HeadlessCli, FixedFrameRunWritesAWellFormedTrace) {
+    const RunResult r = Flankfist("--headless --frames 600 --prefs " + File("prefs.txt").string() + " --trace " +
+                                  File("t.jsonl").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(File("t.jsonl"));
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const auto j = nlohmann::ordered_json::parse(line);
+        ASSERT_TRUE(j.is_object());
+        auto it = j.begin();
+        ASSERT_EQ(it.key(), "t");
+        ASSERT_EQ((++it).key(), "f");
+        ASSERT_EQ((++it).key(), "ev");
+    }
+    EXPECT_GT(lines, 0);
+}
+
+TEST_F(HeadlessCli, ProgressIsSavedOnQuitAndAnUnreadableSaveIsKept) {
+    Write("prefs.txt", "not a save\n");
+    const RunResult r = Flankfist("--headless --frames 30 --prefs " + File("prefs.txt").string() + " --trace " +
+                                  File("t.jsonl").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(File(""))) {
+        if (entry.path().filename().string().starts_with("prefs.txt.corrupt-")) {
+            kept = Read(entry.path()) == "not a save\n";
+        }
+    }
+    EXPECT_TRUE(kept) << "the unreadable save is moved aside, not overwritten";
+    EXPECT_NE(Read(File("prefs.txt")).find("GameGold"), std::string::npos) << "a fresh save is written on quit";
+    EXPECT_NE(Read(File("t.jsonl")).find(R"("ev":"save")"), std::string::npos);
+}
+
+TEST_F(HeadlessCli, ScriptedRunIsByteIdenticalAndStopsAtQuit) {
+    Write("s.txt", "# two blows and out\n0.1 left\n0.35 right\n0.5 pause-app\n0.6 resume-app\n1 quit\n");
+    for (const char* name : {"a.jsonl", "b.jsonl"}) {
+        const RunResult r = Flankfist("--headless --script " + File("s.txt").string() + " --prefs " +
+                                      File("prefs.txt").string() + " --trace " + File(name).string());
+        ASSERT_EQ(r.code, 0) << r.err;
+    }
+    const std::string a = Read(File("a.jsonl"));
+    EXPECT_EQ(a, Read(File("b.jsonl")));
+    EXPECT_NE(a.find(R"("ev":"input","cmd":"left")"), std::string::npos);
+    EXPECT_NE(a.find(R"("ev":"input","cmd":"quit")"), std::string::npos);
+    // The run ends in the frame that meets the quit line: frame 60 at 1/60 s.
+    EXPECT_NE(a.find(R"({"t":1.0,"f":60,"ev":"input","cmd":"quit")"), std::string::npos);
+}
+
+struct BadInput {
+    const char* name;
+    const char* script;     // written to s.txt when not null
+    const char* extraArgs;  // appended to the command line
+    const char* message;    // expected in stderr ("@" stands for the temp folder)
+};
+
+class HeadlessCliBadInput : public HeadlessCli, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(HeadlessCliBadInput, ExitsWithCodeTwoAndNamesTheProblem) {
+    const BadInput& p = GetParam();
+    std::string args = "--headless --prefs " + File("prefs.txt").string();
+    if (std::string(p.extraArgs).find("--trace") == std::string::npos) {
+        args += " --trace " + File("t.jsonl").string();
+    }
+    if (p.script) {
+        Write("s.txt", p.script);
+        args += " --script " + File("s.txt").string();
+    }
+    args += std::string(" ") + p.extraArgs;
+    const RunResult r = Flankfist(args);
+    EXPECT_EQ(r.code, 2);
+    std::string message = p.message;
+    if (auto at = message.find('@'); at != std::string::npos) {
+        message.replace(at, 1, File("").string());
+    }
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    if (p.script) {
+        EXPECT_FALSE(fs::exists(File("t.jsonl"))) << "a refused run leaves no trace behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeadlessCliBadInput,
+    ::testing::Values(
+        BadInput{"Unparsable", "0 left\nlater right\n", "", "@s.txt:2: expected a time in seconds"},
+        BadInput{"UnknownCommand", "0 left\n1 dance\n", "", "@s.txt:2: unknown command \"dance\""},
+        BadInput{"NothingEndsTheRun", "0 left\n", "", "nothing would end this run"},
+        BadInput{"MissingScript", nullptr, "--script /nonexistent/s.txt", "/nonexistent/s.txt: cannot read"},
+        BadInput{"UnwritableTrace", nullptr, "--frames 10 --trace /nonexistent/dir/t.jsonl",
+                 "cannot write trace file /nonexistent/dir/t.jsonl"},
+        BadInput{"BadStep", nullptr, "--frames 10 --dt 0", "--dt must be between 0 and 1"},
+        BadInput{"MalformedTable", nullptr, "--frames 60 --tables " FLANKFIST_SOURCE "/tests/game/config/fixtures/malformed",
+                 "FoeBasic.json row 2 (ID 2), field \"defense\": expected an integer, found 1.5"},
+        BadInput{"MissingTablesFolder", nullptr, "--frames 60 --tables /nonexistent/tables",
+                 "--tables /nonexistent/tables: not a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

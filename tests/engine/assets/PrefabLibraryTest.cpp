@@ -1,0 +1,146 @@
+#include "engine/assets/PrefabLibrary.h"
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/DirectorySource.h"
+#include "engine/core/World.h"
+
+#include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/engine/assets/PrefabTestComponents.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using test::Mover;
+
+const std::string ENEMY = "Assets.Project.Prefabs.Actor.Enemy.Enemy_3.prefab";
+const std::string BROKEN = "Assets.Project.Prefabs.Actor.Enemy.Broken.prefab";
+const std::string MISSING = "Assets.Project.Prefabs.Actor.Enemy.Enemy_9.prefab";
+
+// A development asset folder with one good and one broken prefab, served through the AssetSystem.
+class PrefabLibraryTest : public ::testing::Test {
+protected:
+    PrefabLibraryTest() {
+        folder.Write("Project/Prefabs/Actor/Enemy/Enemy_3.prefab",
+                     R"({"name": "Enemy_3", "components": [{"type": "Mover", "speed": 3}],
+                         "children": [{"name": "Hp"}]})");
+        folder.Write("Project/Prefabs/Actor/Enemy/Broken.prefab",
+                     R"({"name": "Broken", "components": [{"type": "Mover", "sped": 3}]})");
+        test::RegisterTestComponents(registry, hooks);
+        assets.AddSource(std::make_unique<DirectorySource>(folder.Path()));
+        assets.Init([](bool ok, const std::string& error) { EXPECT_TRUE(ok) << error; });
+        assets.Pump();
+    }
+
+    int ErrorsMentioning(const std::string& text) const {
+        return static_cast<int>(std::count_if(errors.Lines().begin(), errors.Lines().end(),
+                                              [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    test::TempFolder folder;
+    test::ErrorLog errors;
+    std::vector<std::string> hooks;
+    World world;
+    ComponentRegistry registry;
+    AssetSystem assets;
+    PrefabLibrary library{assets, registry};
+};
+
+TEST_F(PrefabLibraryTest, LoadsByKeyOnALaterPumpAndParsesOnce) {
+    std::vector<const Prefab*> seen;
+    library.Load(ENEMY, [&seen](const Prefab* prefab) { seen.push_back(prefab); });
+    library.Load(ENEMY, [&seen](const Prefab* prefab) { seen.push_back(prefab); });
+    EXPECT_TRUE(seen.empty()) << "never inside the call";
+
+    assets.Pump();
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_NE(seen[0], nullptr);
+    EXPECT_EQ(seen[0], seen[1]) << "one parsed prefab per key";
+    EXPECT_EQ(seen[0]->root().name, "Enemy_3");
+    EXPECT_EQ(seen[0]->source(), ENEMY);
+
+    library.Load(ENEMY, [&seen](const Prefab* prefab) { seen.push_back(prefab); });
+    EXPECT_EQ(seen.size(), 2u) << "a cached prefab still arrives on a later pump";
+    assets.Pump();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2], seen[0]);
+}
+
+TEST_F(PrefabLibraryTest, InstantiatesByKeyUnderTheParent) {
+    GameObject& stage = GameObject::Create("Stage");
+    std::vector<GameObject*> made;
+    library.Instantiate(ENEMY, &stage, [&made](GameObject* instance) { made.push_back(instance); });
+    library.Instantiate(ENEMY, &stage, [&made](GameObject* instance) { made.push_back(instance); });
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(stage.childCount(), 0u);
+
+    assets.Pump();
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_NE(made[0], nullptr);
+    ASSERT_NE(made[1], nullptr);
+    EXPECT_NE(made[0], made[1]);
+    for (GameObject* enemy : made) {
+        EXPECT_EQ(enemy->name(), "Enemy_3");
+        EXPECT_EQ(enemy->parent(), &stage);
+        EXPECT_EQ(enemy->GetComponent<Mover>()->speedAtAwake, 3.0f);
+    }
+    EXPECT_THAT(hooks, ElementsAre("Stage/Enemy_3.Awake", "Stage/Enemy_3.OnEnable", "Stage/Enemy_3.Awake",
+                                   "Stage/Enemy_3.OnEnable"));
+}
+
+TEST_F(PrefabLibraryTest, AMissingOrBrokenPrefabArrivesAsNullAndIsReportedOnce) {
+    std::vector<const Prefab*> seen;
+    std::vector<GameObject*> made;
+    library.Load(MISSING, [&seen](const Prefab* prefab) { seen.push_back(prefab); });
+    library.Load(BROKEN, [&seen](const Prefab* prefab) { seen.push_back(prefab); });
+    library.Instantiate(BROKEN, nullptr, [&made](GameObject* instance) { made.push_back(instance); });
+    const std::size_t rootsBefore = world.rootCount();
+    assets.Pump();
+
+    EXPECT_THAT(seen, ElementsAre(nullptr, nullptr));
+    EXPECT_THAT(made, ElementsAre(nullptr));
+    EXPECT_EQ(world.rootCount(), rootsBefore);
+    EXPECT_GE(ErrorsMentioning(MISSING), 1);
+    EXPECT_EQ(ErrorsMentioning("unknown property \"sped\""), 1) << ::testing::PrintToString(errors.Lines());
+    EXPECT_EQ(ErrorsMentioning(BROKEN), 1) << "the broken file is parsed and reported once";
+}
+
+TEST_F(PrefabLibraryTest, AParentDestroyedBeforeThePrefabArrivesGetsNoInstance) {
+    GameObject& doomed = GameObject::Create("Doomed");
+    GameObject& freed = GameObject::Create("Freed");
+    std::vector<GameObject*> made;
+    library.Instantiate(ENEMY, &doomed, [&made](GameObject* instance) { made.push_back(instance); });
+    library.Instantiate(ENEMY, &freed, [&made](GameObject* instance) { made.push_back(instance); });
+    GameObject::Destroy(freed);
+    world.EndFrame();  // `freed` is gone
+    GameObject::Destroy(doomed);  // marked, gone at the end of this frame
+    const std::size_t rootsBefore = world.rootCount();
+
+    assets.Pump();
+    EXPECT_THAT(made, ElementsAre(nullptr, nullptr));
+    EXPECT_EQ(doomed.childCount(), 0u);
+    EXPECT_EQ(world.rootCount(), rootsBefore);
+    EXPECT_TRUE(hooks.empty());
+}
+
+TEST_F(PrefabLibraryTest, ALibraryGoneBeforeThePumpDropsItsCompletions) {
+    bool called = false;
+    {
+        PrefabLibrary shortLived(assets, registry);
+        shortLived.Load(ENEMY, [&called](const Prefab*) { called = true; });
+        shortLived.Instantiate(ENEMY, nullptr, [&called](GameObject*) { called = true; });
+    }
+    assets.Pump();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(hooks.empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/OffscreenShot.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// A picture read back from disk, as 8-bit RGBA.
+class Picture {
+public:
+    explicit Picture(const fs::path& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded) {
+            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(_surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool ok() const { return _surface != nullptr; }
+    int width() const { return _surface->w; }
+    int height() const { return _surface->h; }
+    Rgba At(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SDL_Surface* _surface = nullptr;
+};
+
+void ExpectColour(Rgba actual, Rgba expected, int tolerance = 2) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+DrawItem Triangle(Vec2 a, Vec2 b, Vec2 c, Color colour, int order = 0) {
+    DrawItem item;
+    item.sortingOrder = order;
+    item.vertices = {{a, colour, {}}, {b, colour, {}}, {c, colour, {}}};
+    return item;
+}
+
+DrawItem Quad(float left, float bottom, float right, float top, Color colour, std::string picture = {}) {
+    DrawItem item;
+    item.picture = std::move(picture);
+    const DrawVertex tl{{left, top}, colour, {0, 0}}, tr{{right, top}, colour, {1, 0}};
+    const DrawVertex br{{right, bottom}, colour, {1, 1}}, bl{{left, bottom}, colour, {0, 1}};
+    item.vertices = {tl, tr, br, tl, br, bl};
+    return item;
+}
+
+DrawItem Text(std::string text, Vec2 at, float size, Color colour) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.text = TextRun{std::move(text), at, size, colour, TextAlign::Center};
+    return item;
+}
+
+// 200 x 200 pixels over 10 x 10 world units centred on the origin: 20 pixels a unit.
+const CameraView CAMERA{{0.0f, 0.0f}, 5.0f, {0.0f, 0.0f, 0.0f, 1.0f}};
+constexpr int SIDE = 200;
+
+class OffscreenShotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("flankfist-shot-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        log::SetConsoleEnabled(false);
+        _listener = log::AddListener([this](log::Level level, std::string_view text) {
+            if (level != log::Level::Info) {
+                problems.emplace_back(text);
+            }
+        });
+    }
+    void TearDown() override {
+        log::RemoveListener(_listener);
+        log::SetConsoleEnabled(true);
+        fs::remove_all(folder);
+    }
+
+    fs::path folder;
+    std::vector<std::string> problems;
+
+private:
+    int _listener = 0;
+};
+
+TEST_F(OffscreenShotTest, WritesAPngWithTheTriangleAndTheText) {
+    DrawList list;
+    list.Add(Triangle({-4, -4}, {4, -4}, {0, 4}, {1, 0, 0, 1}));
+    list.Add(Text("KO 1.2K", {0.0f, -4.5f}, 0.8f, {1, 1, 1, 1}));
+    const fs::path path = folder / "shot.png";
+
+    OffscreenShot shot;
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    ASSERT_TRUE(fs::exists(path));
+
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok()) << IMG_GetError();
+    EXPECT_EQ(picture.width(), SIDE);
+    EXPECT_EQ(picture.height(), SIDE);
+    ExpectColour(picture.At(100, 100), {255, 0, 0, 255});  // inside the triangle
+    ExpectColour(picture.At(10, 10), {0, 0, 0, 255});      // background
+    // The text sits in a band 8 units below the centre (pixel row 190): some of it is lit.
+    int lit = 0;
+    for (int y = 180; y < SIDE; ++y) {
+        for (int x = 50; x < 150; ++x) {
+            lit += picture.At(x, y).g > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 20);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(OffscreenShotTest, LaterItemsDrawOverEarlierOnesAndAlphaBlends) {
+    DrawList list;
+    list.Add(Quad(-5, -5, 0, 5, {1, 0, 0, 1}));
+    list.Add(Quad(-2, -5, 5, 5, {0, 0, 1, 1}));
+    list.Add(Quad(2, -5, 5, 5, {1, 1, 1, 0.5f}));
+    const fs::path path = folder / "order.png";
+
+    OffscreenShot shot;
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    ExpectColour(picture.At(20, 100), {255, 0, 0, 255});
+    ExpectColour(picture.At(80, 100), {0, 0, 255, 255});  // blue over red
+    ExpectColour(picture.At(180, 100), {128, 128, 255, 255}, 3);  // half white over blue
+}
+
+TEST_F(OffscreenShotTest, CameraPositionMovesTheView) {
+    DrawList list;
+    list.Add(Quad(10, -1, 12, 1, {0, 1, 0, 1}));
+    CameraView moved = CAMERA;
+    moved.position = {11.0f, 0.0f};
+    moved.background = {0.2f, 0.2f, 0.2f, 1.0f};
+    const fs::path path = folder / "moved.png";
+
+    OffscreenShot shot;
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, moved, SIDE, SIDE, path.string(), error)) << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    ExpectColour(picture.At(100, 100), {0, 255, 0, 255});
+    ExpectColour(picture.At(5, 5), {51, 51, 51, 255});
+}
+
+TEST_F(OffscreenShotTest, PicturesComeFromThePictureSource) {
+    // A 4 x 4 green picture, written as PNG and handed over as bytes.
+    const fs::path png = folder / "green.png";
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(green, nullptr);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(green, png.c_str()), 0);
+    SDL_FreeSurface(green);
+
+    SdlDrawSettings settings;
+    int asked = 0;
+    settings.pictures = [&](const std::string& key, std::vector<unsigned char>& bytes, std::string& error) {
+        ++asked;
+        if (key != "Pics.Green.png") {
+            error = "no picture " + key;
+            return false;
+        }
+        std::ifstream in(png, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        return true;
+    };
+    DrawList list;
+    list.Add(Quad(-5, -5, 0, 5, {1, 1, 1, 1}, "Pics.Green.png"));
+    list.Add(Quad(0, -5, 5, 5, {1, 0, 1, 1}, "Pics.Missing.png"));
+    const fs::path path = folder / "pictures.png";
+
+    OffscreenShot shot(settings);
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    ExpectColour(picture.At(50, 100), {0, 255, 0, 255});
+    ExpectColour(picture.At(150, 100), {255, 0, 255, 255});  // flat colour in place of the missing one
+    EXPECT_EQ(asked, 2);  // once per key, not per capture
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Pics.Missing.png"), std::string::npos) << problems[0];
+}
+
+TEST_F(OffscreenShotTest, MissingFontLeavesOutTheTextButNotTheShapes) {
+    SdlDrawSettings settings;
+    settings.fontPath = (folder / "no-such-font.ttf").string();
+    DrawList list;
+    list.Add(Text("lost", {0, 0}, 1.0f, {1, 1, 1, 1}));
+    list.Add(Quad(-5, -5, -3, 5, {1, 0, 0, 1}));
+    list.Add(Text("lost again", {0, 2}, 1.0f, {1, 1, 1, 1}));
+    const fs::path path = folder / "nofont.png";
+
+    OffscreenShot shot(settings);
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    ExpectColour(picture.At(10, 100), {255, 0, 0, 255});
+    ASSERT_EQ(problems.size(), 1u);  // logged once, not per text
+    EXPECT_NE(problems[0].find("no-such-font.ttf"), std::string::npos) << problems[0];
+}
+
+TEST_F(OffscreenShotTest, FailuresAreReportedNamingTheFile) {
+    OffscreenShot shot;
+    DrawList list;
+    std::string error;
+    const std::string unwritable = (folder / "no-such-dir" / "shot.png").string();
+    EXPECT_FALSE(shot.Capture(list, CAMERA, SIDE, SIDE, unwritable, error));
+    EXPECT_NE(error.find(unwritable), std::string::npos) << error;
+
+    error.clear();
+    const std::string zero = (folder / "zero.png").string();
+    EXPECT_FALSE(shot.Capture(list, CAMERA, 0, SIDE, zero, error));
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(zero));
+}
+
+TEST_F(OffscreenShotTest, PortraitDefaultSizeShowsTheWholeStageWidth) {
+    DrawList list;
+    // A bar across the 10.8-unit stage, inset by 0.1 on each side.
+    list.Add(Quad(-5.3f, -0.5f, 5.3f, 0.5f, {1, 1, 0, 1}));
+    const fs::path path = folder / "portrait.png";
+    OffscreenShot shot;
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CameraView{}, DEFAULT_SHOT_WIDTH, DEFAULT_SHOT_HEIGHT, path.string(), error))
+        << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.width(), 1080);
+    EXPECT_EQ(picture.height(), 1920);
+    ExpectColour(picture.At(15, 960), {255, 255, 0, 255});
+    ExpectColour(picture.At(1065, 960), {255, 255, 0, 255});
+    ExpectColour(picture.At(5, 960), {0, 0, 0, 255});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PixelMapping.h"
+
+namespace engine {
+namespace {
+
+TEST(Camera, MainIsTheFirstActiveEnabledCameraInSceneOrder) {
+    World world;
+    EXPECT_EQ(Camera::Main(), nullptr);
+    GameObject& off = GameObject::Create("Off");
+    off.AddComponent<Camera>();
+    off.SetActive(false);
+    GameObject& rig = GameObject::Create("Rig");
+    GameObject& disabledCam = GameObject::Create("Disabled", &rig);
+    disabledCam.AddComponent<Camera>().SetEnabled(false);
+    GameObject& main = GameObject::Create("Main Camera", &rig);
+    Camera& camera = main.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &camera);
+}
+
+TEST(Camera, ViewTakesTheWorldPositionAndRefusesABadSize) {
+    World world;
+    GameObject& rig = GameObject::Create("Rig");
+    rig.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    GameObject& main = GameObject::Create("Main Camera", &rig);
+    main.transform().SetLocalPosition({2.0f, 3.0f, -10.0f});
+    Camera& camera = main.AddComponent<Camera>();
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 9.6f);
+    camera.SetOrthographicSize(0.0f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 9.6f);
+    camera.SetOrthographicSize(5.0f);
+    const CameraView view = camera.view();
+    EXPECT_EQ(view.position, (Vec2{3.0f, 3.0f}));
+    EXPECT_FLOAT_EQ(view.orthographicSize, 5.0f);
+}
+
+TEST(PixelMapping, PortraitStageIsTenPointEightUnitsAcross) {
+    const CameraView camera{{2.0f, 1.0f}, 9.6f, {}};
+    const PixelMapping map(camera, 1080, 1920);
+    EXPECT_FLOAT_EQ(map.pixelsPerUnit(), 100.0f);
+    struct Row {
+        Vec2 world;
+        Vec2 pixels;
+    };
+    for (const Row row : {Row{{2.0f, 1.0f}, {540.0f, 960.0f}},   // camera position: the centre
+                          Row{{-3.4f, 1.0f}, {0.0f, 960.0f}},   // 5.4 units to the left: left edge
+                          Row{{7.4f, 10.6f}, {1080.0f, 0.0f}},  // top-right corner
+                          Row{{2.0f, -8.6f}, {540.0f, 1920.0f}}}) {
+        const Vec2 p = map.ToPixels(row.world);
+        EXPECT_NEAR(p.x, row.pixels.x, 1e-3f);
+        EXPECT_NEAR(p.y, row.pixels.y, 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace engine

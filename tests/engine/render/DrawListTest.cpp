@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/BuildDrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> Sources(const DrawList& list) {
+    std::vector<std::string> out;
+    for (const DrawItem& item : list.items()) {
+        out.push_back(item.source);
+    }
+    return out;
+}
+
+SpriteRenderer& Sprite(GameObject& object, int order) {
+    auto& s = object.AddComponent<SpriteRenderer>();
+    s.SetSortingOrder(order);
+    return s;
+}
+
+TEST(BuildDrawList, HigherSortingOrderDrawsLaterWhateverTheSceneOrder) {
+    World world;
+    GameObject& hero = GameObject::Create("Player");
+    Sprite(hero, 85);
+    GameObject& foes = GameObject::Create("Foes");
+    Sprite(GameObject::Create("Enemy_3", &foes), 70);
+    Sprite(GameObject::Create("Enemy_4", &foes), 70);
+    GameObject& effect = GameObject::Create("Spark");
+    Sprite(effect, 120);
+
+    DrawList list;
+    BuildDrawList(world, list);
+    EXPECT_EQ(Sources(list), (std::vector<std::string>{"Foes/Enemy_3", "Foes/Enemy_4", "Player", "Spark"}));
+}
+
+TEST(BuildDrawList, EqualOrdersKeepSceneOrder) {
+    World world;
+    GameObject& a = GameObject::Create("A");
+    Sprite(a, 5);
+    Sprite(GameObject::Create("Child", &a), 5);
+    GameObject& b = GameObject::Create("B");
+    b.AddComponent<TextRenderer>().SetText("hi");  // order 0
+    Sprite(b, 5);
+    Sprite(b, 5);
+
+    DrawList list;
+    BuildDrawList(world, list);
+    EXPECT_EQ(Sources(list), (std::vector<std::string>{"B", "A", "A/Child", "B", "B"}));
+    EXPECT_EQ(list.items()[0].kind, DrawItem::Kind::Text);
+}
+
+TEST(BuildDrawList, InactiveObjectsAndDisabledRenderersDrawNothing) {
+    World world;
+    GameObject& hidden = GameObject::Create("Hidden");
+    Sprite(GameObject::Create("Under", &hidden), 1);
+    hidden.SetActive(false);
+    Sprite(GameObject::Create("Off"), 1).SetEnabled(false);
+    Sprite(GameObject::Create("On"), 1);
+
+    DrawList list;
+    list.Add(DrawItem{});  // left over from an earlier frame
+    BuildDrawList(world, list);
+    EXPECT_EQ(Sources(list), (std::vector<std::string>{"On"}));
+}
+
+}  // namespace
+}  // namespace engine

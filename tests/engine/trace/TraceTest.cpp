@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/trace/Trace.h"
+
+namespace engine::trace {
+namespace {
+
+TEST(Trace, BuilderRunsOnlyWhileRecording) {
+    int built = 0;
+    Emit("spawn", [&] {
+        ++built;
+        return Fields::object();
+    });
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(Enabled());
+}
+
+TEST(Trace, LinesStartWithTimeFrameAndKind) {
+    World world;
+    world.time().Advance(1.0f / 60.0f);
+    world.time().Advance(1.0f / 60.0f);
+    auto sink = std::make_shared<MemorySink>();
+    SetSink(sink);
+    Emit("state", [] {
+        Fields f;
+        f["fsm"] = "Player0";
+        f["state"] = "PlayerHold";
+        return f;
+    });
+    SetSink(nullptr);
+    ASSERT_EQ(sink->lines.size(), 1u);
+    EXPECT_EQ(sink->lines[0].dump(), R"({"t":0.016667,"f":1,"ev":"state","fsm":"Player0","state":"PlayerHold"})");
+}
+
+TEST(Trace, FileSinkWritesWholeLinesAndReportsUnwritableFile) {
+    std::string error;
+    EXPECT_EQ(FileSink::Open("/nonexistent-dir/t.jsonl", error), nullptr);
+    EXPECT_NE(error.find("/nonexistent-dir/t.jsonl"), std::string::npos);
+
+    const auto path = std::filesystem::temp_directory_path() / "flankfist_trace_test.jsonl";
+    {
+        auto sink = FileSink::Open(path.string(), error);
+        ASSERT_NE(sink, nullptr);
+        SetSink(sink);
+        Emit("quit");
+        Emit("log", [] {
+            Fields f;
+            f["text"] = "line\nbreak \"quoted\"";
+            return f;
+        });
+        SetSink(nullptr);
+        ASSERT_TRUE(sink->Flush(error));
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "{\"t\":0.0,\"f\":0,\"ev\":\"quit\"}\n"
+              "{\"t\":0.0,\"f\":0,\"ev\":\"log\",\"text\":\"line\\nbreak \\\"quoted\\\"\"}\n");
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace engine::trace

@@ -1,0 +1,361 @@
+#include "engine/tween/TweenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/support/LogCapture.h"
+
+using testsupport::LogCapture;
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr float TOLERANCE = 1e-4f;
+
+class TweenTest : public ::testing::Test {
+protected:
+    // Ticks `seconds` of game and real time in steps of `step`.
+    void Run(float seconds, float step = FRAME) {
+        const int steps = static_cast<int>(std::lround(seconds / step));
+        for (int i = 0; i < steps; ++i) {
+            tweens.Tick(step, step);
+        }
+    }
+    float ScaleX() const { return object.transform().localScale().x; }
+
+    World world;
+    TweenManager tweens;
+    GameObject& object = GameObject::Create("target");
+};
+
+TEST_F(TweenTest, ScaleReachesValuesAtChosenTimesAndEndsExactly) {
+    int completed = 0;
+    tweens.Scale(object.transform(), 2.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(ScaleX(), 1.25f, TOLERANCE);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(ScaleX(), 1.5f, TOLERANCE);
+    EXPECT_NEAR(object.transform().localScale().z, 1.5f, TOLERANCE) << "every axis";
+    tweens.Tick(0.6f, 0.6f);
+    EXPECT_EQ(object.transform().localScale(), (Vec3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+    tweens.Tick(1.0f, 1.0f);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, TheDefaultEaseIsOutQuad) {
+    tweens.Scale(object.transform(), 3.0f, 1.0f);
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_NEAR(ScaleX(), 1.0f + 2.0f * 0.75f, TOLERANCE);
+}
+
+TEST_F(TweenTest, AtSixtyFramesPerSecondAHalfSecondTweenCompletesOnFrameThirty) {
+    int frames = 0;
+    bool completed = false;
+    tweens.Scale(object.transform(), 2.0f, 0.5f).OnComplete([&] { completed = true; });
+    while (!completed && frames < 100) {
+        tweens.Tick(FRAME, FRAME);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 30);
+}
+
+TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayIsOver) {
+    tweens.Scale(object.transform(), 5.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    tweens.Tick(0.3f, 0.3f);
+    EXPECT_EQ(ScaleX(), 1.0f) << "untouched while waiting";
+    object.transform().SetLocalScale({3.0f, 3.0f, 3.0f});
+    tweens.Tick(0.2f, 0.2f);  // delay over, progress 0
+    EXPECT_NEAR(ScaleX(), 3.0f, TOLERANCE);
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_NEAR(ScaleX(), 4.0f, TOLERANCE);
+}
+
+struct LoopCase {
+    const char* label;
+    int loops;
+    LoopType type;
+    Ease ease;
+    float time;
+    float expected;  // value of x going 0 -> 1 over 1 s
+    bool active;
+};
+
+class TweenLoops : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(TweenLoops, ValueAndStateAtChosenTime) {
+    const LoopCase& c = GetParam();
+    World world;
+    TweenManager tweens;
+    GameObject& object = GameObject::Create("target");
+    int completed = 0;
+    tweens.MoveX(object.transform(), 1.0f, 1.0f).SetEase(c.ease).SetLoops(c.loops, c.type).OnComplete([&] {
+        ++completed;
+    });
+    // Steps of 0.05 s land exactly on the chosen times.
+    const int steps = static_cast<int>(std::lround(c.time / 0.05f));
+    for (int i = 0; i < steps; ++i) {
+        tweens.Tick(0.05f, 0.05f);
+    }
+    EXPECT_NEAR(object.transform().localPosition().x, c.expected, 1e-3f);
+    EXPECT_EQ(tweens.activeCount(), c.active ? 1u : 0u);
+    EXPECT_EQ(completed, c.active ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TweenLoops,
+    ::testing::Values(
+        LoopCase{"restart_second_pass", 2, LoopType::Restart, Ease::Linear, 1.25f, 0.25f, true},
+        LoopCase{"restart_ends_on_target", 2, LoopType::Restart, Ease::Linear, 2.0f, 1.0f, false},
+        LoopCase{"yoyo_comes_back", 2, LoopType::Yoyo, Ease::Linear, 1.25f, 0.75f, true},
+        LoopCase{"yoyo_even_ends_on_start", 2, LoopType::Yoyo, Ease::Linear, 2.0f, 0.0f, false},
+        LoopCase{"yoyo_odd_ends_on_target", 3, LoopType::Yoyo, Ease::Linear, 3.0f, 1.0f, false},
+        LoopCase{"yoyo_back_pass_plays_the_ease_backwards", 2, LoopType::Yoyo, Ease::InQuad, 1.25f, 0.5625f, true},
+        LoopCase{"forever_restart", -1, LoopType::Restart, Ease::Linear, 10.25f, 0.25f, true},
+        LoopCase{"forever_yoyo", -1, LoopType::Yoyo, Ease::Linear, 11.25f, 0.75f, true},
+        LoopCase{"zero_counts_as_one", 0, LoopType::Restart, Ease::Linear, 1.0f, 1.0f, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TweenTest, OneLargeStepMayCrossSeveralPasses) {
+    tweens.MoveX(object.transform(), 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(3, LoopType::Restart);
+    tweens.Tick(2.5f, 2.5f);
+    EXPECT_NEAR(object.transform().localPosition().x, 0.5f, TOLERANCE);
+    tweens.Tick(10.0f, 10.0f);
+    EXPECT_EQ(object.transform().localPosition().x, 1.0f);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenTest, BackgroundShakeShapeRunsFourBackAndForthPassesThenSettles) {
+    // A backdrop nudge: out to 20 and back twice with a back-in-out ease, then home.
+    std::vector<float> log;
+    bool settled = false;
+    Transform& t = object.transform();
+    tweens.MoveX(t, 20.0f, 0.05f).SetEase(Ease::InOutBack).SetLoops(4, LoopType::Yoyo).OnComplete([&] {
+        log.push_back(t.localPosition().x);
+        tweens.MoveX(t, 0.0f, 0.03f).OnComplete([&] { settled = true; });
+    });
+    tweens.Tick(0.025f, 0.025f);
+    EXPECT_NEAR(t.localPosition().x, 10.0f, TOLERANCE) << "middle of the first pass";
+    tweens.Tick(0.05f, 0.05f);
+    EXPECT_NEAR(t.localPosition().x, 10.0f, TOLERANCE) << "middle of the way back";
+    tweens.Tick(0.125f, 0.125f);
+    EXPECT_EQ(log, (std::vector<float>{0.0f})) << "an even number of yoyo passes ends at the start";
+    EXPECT_FALSE(settled);
+    tweens.Tick(0.03f, 0.03f);
+    EXPECT_TRUE(settled);
+}
+
+TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
+    float gameValue = 0.0f;
+    float realValue = 0.0f;
+    tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { gameValue = v; }).SetEase(Ease::Linear);
+    tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { realValue = v; }).SetEase(Ease::Linear).SetRealTime();
+    tweens.Tick(0.0f, 0.5f);  // time scale 0
+    EXPECT_NEAR(gameValue, 0.0f, TOLERANCE);
+    EXPECT_NEAR(realValue, 0.5f, TOLERANCE);
+    tweens.Tick(0.25f, 0.5f);  // time scale 0.5
+    EXPECT_NEAR(gameValue, 0.25f, TOLERANCE);
+    EXPECT_NEAR(realValue, 1.0f, TOLERANCE);
+}
+
+TEST_F(TweenTest, MovesTouchOnlyTheirAxesSoTheyCombineWithScale) {
+    Transform& t = object.transform();
+    t.SetLocalPosition({1.0f, 2.0f, 3.0f});
+    // A hit number: grows while it rises.
+    tweens.Scale(t, 2.0f, 0.5f).SetEase(Ease::Linear);
+    tweens.MoveY(t, t.localPosition().y + 2.0f, 0.5f).SetEase(Ease::Linear);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(ScaleX(), 1.5f, TOLERANCE);
+    EXPECT_EQ(t.localPosition().x, 1.0f);
+    EXPECT_NEAR(t.localPosition().y, 3.0f, TOLERANCE);
+    EXPECT_EQ(t.localPosition().z, 3.0f);
+
+    tweens.MoveX(t, 5.0f, 0.5f).SetEase(Ease::Linear);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(t.localPosition().y, 4.0f, TOLERANCE) << "MoveX kept the rise";
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_EQ(t.localPosition(), (Vec3{5.0f, 4.0f, 3.0f}));
+
+    tweens.Move(t, Vec2{0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_NEAR(t.localPosition().x, 2.5f, TOLERANCE);
+    EXPECT_NEAR(t.localPosition().y, 2.0f, TOLERANCE);
+    EXPECT_EQ(t.localPosition().z, 3.0f);
+}
+
+TEST_F(TweenTest, FadeChangesOnlyAlphaAndKeepsItInRange) {
+    Color color{0.2f, 0.4f, 0.6f, 0.0f};
+    tweens.Fade(color, 1.0f, 0.5f).SetEase(Ease::Linear);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(color.a, 0.5f, TOLERANCE);
+    EXPECT_EQ(color.r, 0.2f);
+    EXPECT_EQ(color.g, 0.4f);
+    EXPECT_EQ(color.b, 0.6f);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_EQ(color.a, 1.0f);
+
+    // Overshooting eases must not push alpha out of [0, 1]; a plain float tween may overshoot.
+    float groupAlpha = 0.0f;
+    float plain = 0.0f;
+    tweens.Fade([&] { return groupAlpha; }, [&](float a) { groupAlpha = a; }, 1.0f, 1.0f).SetEase(Ease::OutBack);
+    tweens.To([&] { return plain; }, [&](float v) { plain = v; }, 1.0f, 1.0f).SetEase(Ease::OutBack);
+    tweens.Fade(color, 0.0f, 1.0f).SetEase(Ease::InBack);
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_EQ(groupAlpha, 1.0f);
+    EXPECT_NEAR(plain, 1.0876975f, TOLERANCE);
+    EXPECT_EQ(color.a, 1.0f) << "InBack first goes above the start";
+}
+
+TEST_F(TweenTest, ValueHandsEachStepToItsCallback) {
+    std::vector<float> seen;
+    tweens.Value(10.0f, 20.0f, 1.0f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    for (int i = 0; i < 4; ++i) {
+        tweens.Tick(0.25f, 0.25f);
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_NEAR(seen[0], 12.5f, TOLERANCE);
+    EXPECT_NEAR(seen[1], 15.0f, TOLERANCE);
+    EXPECT_NEAR(seen[2], 17.5f, TOLERANCE);
+    EXPECT_EQ(seen[3], 20.0f);
+}
+
+TEST_F(TweenTest, KillWithoutCompletingLeavesTheValueAndSkipsTheCallback) {
+    bool completed = false;
+    Tween tween = tweens.Scale(object.transform(), 2.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        completed = true;
+    });
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_TRUE(tween.IsActive());
+    tween.Kill();
+    EXPECT_FALSE(tween.IsActive());
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_NEAR(ScaleX(), 1.5f, TOLERANCE);
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(TweenTest, KillWithCompletionJumpsToTheEndEvenBeforeTheStart) {
+    int completed = 0;
+    Tween tween = tweens.Scale(object.transform(), 4.0f, 1.0f).SetDelay(10.0f).OnComplete([&] { ++completed; });
+    tween.Kill(true);
+    EXPECT_EQ(ScaleX(), 4.0f);
+    EXPECT_EQ(completed, 1);
+    tween.Kill(true);
+    EXPECT_EQ(completed, 1) << "a finished tween cannot complete twice";
+
+    // A forever loop completed by hand ends on its target.
+    Tween forever = tweens.MoveX(object.transform(), 3.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
+    tweens.Tick(1.5f, 1.5f);
+    forever.Kill(true);
+    EXPECT_EQ(object.transform().localPosition().x, 3.0f);
+}
+
+TEST_F(TweenTest, KillTweensOfAnObjectLeavesOthersRunning) {
+    GameObject& other = GameObject::Create("other");
+    Color tint;
+    tweens.Scale(object.transform(), 2.0f, 1.0f);
+    tweens.MoveX(object.transform(), 2.0f, 1.0f);
+    tweens.Fade(tint, 0.0f, 1.0f).SetLink(object);
+    Tween kept = tweens.Scale(other.transform(), 2.0f, 1.0f);
+    EXPECT_EQ(tweens.KillTweensOf(object), 3u);
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_EQ(tweens.activeCount(), 1u);
+    tweens.KillAll(true);
+    EXPECT_EQ(other.transform().localScale().x, 2.0f);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenTest, CompletionCallbacksMayChainTweensThatStartOnTheNextTick) {
+    // The hit-number show: up for 0.5 s, then away for 0.5 s.
+    Transform& t = object.transform();
+    bool done = false;
+    int frames = 0;
+    tweens.Scale(t, 2.0f, 0.5f).OnComplete([&] {
+        EXPECT_EQ(tweens.activeCount(), 0u);
+        tweens.Scale(t, 0.0f, 0.5f).OnComplete([&] { done = true; });
+        EXPECT_EQ(ScaleX(), 2.0f) << "the new tween does not move in the frame it is made";
+    });
+    while (!done && frames < 200) {
+        tweens.Tick(FRAME, FRAME);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 60);
+    EXPECT_EQ(ScaleX(), 0.0f);
+}
+
+TEST_F(TweenTest, ACallbackMayKillTweensLaterInTheSameTick) {
+    float victim = 0.0f;
+    Tween later;
+    tweens.Value(0.0f, 1.0f, 0.1f, [](float) {}).OnComplete([&] { later.Kill(); });
+    later = tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { victim = v; });
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_EQ(victim, 0.0f) << "killed before its turn";
+    EXPECT_FALSE(later.IsActive());
+}
+
+TEST_F(TweenTest, ATickFromInsideACallbackIsRefused) {
+    LogCapture log;
+    float value = 0.0f;
+    tweens.Value(0.0f, 1.0f, 0.0f, [](float) {}).OnComplete([&] { tweens.Tick(5.0f, 5.0f); });
+    tweens.Value(0.0f, 1.0f, 10.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    tweens.Tick(1.0f, 1.0f);
+    EXPECT_NEAR(value, 0.1f, TOLERANCE);
+    EXPECT_TRUE(log.Has(log::Level::Error, "inside a tween callback"));
+}
+
+TEST_F(TweenTest, BadArgumentsAreLoggedAndGiveSafeTweens) {
+    LogCapture log;
+    Tween none = tweens.To(nullptr, [](float) {}, 1.0f, 1.0f);
+    EXPECT_TRUE(log.Has(log::Level::Error, "getter and a setter"));
+    EXPECT_FALSE(none.IsActive());
+    none.SetEase(Ease::InBack).SetDelay(1.0f).SetLoops(3).OnComplete([] {}).Kill(true);  // all inert
+    EXPECT_FALSE(tweens.Value(0.0f, 1.0f, 1.0f, nullptr).IsActive());
+    EXPECT_FALSE(tweens.Fade(nullptr, nullptr, 1.0f, 1.0f).IsActive());
+    EXPECT_EQ(tweens.activeCount(), 0u);
+
+    bool completed = false;
+    tweens.Scale(object.transform(), 3.0f, -1.0f).SetLoops(-1).OnComplete([&] { completed = true; });
+    EXPECT_TRUE(log.Has(log::Level::Warning, "not a valid duration"));
+    tweens.Tick(0.0f, 0.0f);
+    EXPECT_TRUE(completed) << "a zero-length tween ends at once, even when looped forever";
+    EXPECT_EQ(ScaleX(), 3.0f);
+
+    tweens.Scale(object.transform(), 1.0f, 1.0f).SetDelay(std::nanf(""));
+    EXPECT_TRUE(log.Has(log::Level::Warning, "not a valid delay"));
+}
+
+TEST(TweenHandle, OutlivingItsManagerIsHarmless) {
+    World world;
+    GameObject& object = GameObject::Create("target");
+    Tween orphan;
+    {
+        TweenManager tweens;
+        orphan = tweens.Scale(object.transform(), 2.0f, 1.0f);
+        EXPECT_TRUE(orphan.IsActive());
+    }
+    EXPECT_FALSE(orphan.IsActive());
+    orphan.SetEase(Ease::Linear).Kill(true);
+    EXPECT_EQ(object.transform().localScale().x, 1.0f);
+}
+
+TEST(TweenManagerCurrent, IsTheNewestLiveManager) {
+    EXPECT_FALSE(TweenManager::HasCurrent());
+    {
+        TweenManager outer;
+        {
+            TweenManager inner;
+            EXPECT_EQ(&TweenManager::Current(), &inner);
+        }
+        EXPECT_EQ(&TweenManager::Current(), &outer);
+    }
+    EXPECT_FALSE(TweenManager::HasCurrent());
+}
+
+}  // namespace
+}  // namespace engine

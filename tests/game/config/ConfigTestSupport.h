@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/config/GameJson.h"
+#include "game/config/TableCatalogue.h"
+
+#include "tests/engine/assets/AssetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace flankfist::test {
+
+inline std::filesystem::path RepoRoot() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+}
+
+inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" / "Project" / "GameJson"; }
+
+inline std::filesystem::path FixturesDir() { return RepoRoot() / "tests" / "game" / "config" / "fixtures"; }
+
+// Empties every table array, so each test sees only the rows it loads.
+inline void ClearTables() {
+    GameJson::LanguageJson.clear();
+    GameJson::ChapterJson.clear();
+    GameJson::HeroJson.clear();
+    GameJson::WaveJson.clear();
+    GameJson::GroupJson.clear();
+    GameJson::FoeJson.clear();
+    GameJson::FoeMoveJson.clear();
+    GameJson::FoeAttackJson.clear();
+    GameJson::FoeSkeletonJson.clear();
+    GameJson::FoeRageJson.clear();
+    GameJson::WeaponMeleeJson.clear();
+    GameJson::UpgradeHpJson.clear();
+    GameJson::UpgradeAckJson.clear();
+    GameJson::UpgradeDefJson.clear();
+    GameJson::LvRewardJson.clear();
+}
+
+// Stores `json` as table `name` through the loader's own entry point; fails the test otherwise.
+inline void LoadTable(const std::string& name, const std::string& json) {
+    GameJson loader;
+    ASSERT_EQ(loader.LoadCallBack(name, json), GameJson::Stored::Yes) << name << ": " << json;
+}
+
+inline void LoadShippedTables() {
+    for (const std::string_view name : TABLE_NAMES) {
+        LoadTable(std::string(name), engine::test::ReadAll(ShippedTablesDir() / (std::string(name) + ".json")));
+    }
+}
+
+// Quiet logs and empty tables before each test, empty tables after.
+class TablesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearTables(); }
+    void TearDown() override { ClearTables(); }
+
+    engine::test::ErrorLog errors;
+};
+
+}  // namespace flankfist::test
