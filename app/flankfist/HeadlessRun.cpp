@@ -8,9 +8,12 @@
 #include "app/flankfist/Startup.h"
 #include "engine/backend/headless/FixedClock.h"
 #include "engine/backend/headless/Script.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
+#include "game/shell/ChapterAutoStart.h"
 
 namespace flankfist::app {
 namespace {
@@ -57,8 +60,11 @@ int RunHeadless(const HeadlessOptions& options) {
         lines = std::move(parsed.lines);
     }
     engine::ScriptPlayer script(std::move(lines), std::move(commands), options.scriptPath);
-    if (options.frames <= 0 && !script.HasQuit()) {
-        return Fail("nothing would end this run: give --frames N or a script with a quit line");
+    if (options.chapter < 0) {
+        return Fail("--chapter must be 1 or more, got " + std::to_string(options.chapter));
+    }
+    if (options.frames <= 0 && !script.HasQuit() && options.chapter == 0) {
+        return Fail("nothing would end this run: give --frames N, --chapter N or a script with a quit line");
     }
 
     std::vector<Screenshots::Shot> shots;
@@ -89,6 +95,14 @@ int RunHeadless(const HeadlessOptions& options) {
             });
             !bad.empty()) {
             return Fail(bad);
+        }
+        if (options.chapter > 0) {
+            // Plays the player's taps on the main screen; the run ends a second after the result.
+            engine::GameObject& starter = engine::GameObject::Create("ChapterAutoStart");
+            engine.world().DontDestroyOnLoad(starter);
+            auto& chapterStart = starter.AddComponent<ChapterAutoStart>();
+            chapterStart.chapter = options.chapter;
+            chapterStart.onBattleOver = [&engine] { engine.RequestQuit(); };
         }
         long long frame = 0;
         while (options.frames <= 0 || frame < options.frames) {

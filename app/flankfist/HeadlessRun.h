@@ -15,6 +15,7 @@ struct HeadlessOptions {
     std::string prefsPath;   // --prefs; empty: the user's data folder
     std::vector<std::string> screenshots;
     std::vector<double> shotTimes;
+    int chapter = 0;  // --chapter: fight this chapter from its first stage, then end the run
 };
 
 // Runs the game without a window. Returns the process exit code: 0 for a clean run, 2 for bad

@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefsPath.h"
 #include "engine/runtime/Engine.h"
 #include "game/shell/AssetSetup.h"
+#include "game/shell/GameComponents.h"
 #include "game/shell/GameScenes.h"
 
 namespace flankfist::app {
@@ -35,6 +36,7 @@ std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
     if (std::string bad = AddAssetSources(engine.assets(), assets); !bad.empty()) {
         return bad;
     }
+    RegisterGameComponents(engine.components());
     RegisterGameScenes(engine.world(), engine.assets(), std::move(onLoadProblem));
     engine.world().LoadSceneImmediately(LOADING_SCENE);
     return {};

@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     cli.add_option("--tables", run.tablesDir, "Take the fifteen tables from DIR/<Table>.json (the rest from the bundles)");
     cli.add_option("--prefs", run.prefsPath, "Preferences (saved progress) file; default: the user's data folder");
     cli.add_option("--screenshot", run.screenshots, "Save a PNG picture of the game (repeatable)");
+    cli.add_option("--chapter", run.chapter,
+                   "Fight chapter N from its first stage; the run ends a second after the result")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--shot-at", run.shotTimes, "Game seconds at which the matching --screenshot is taken");
 
     std::string tablesToCheck;

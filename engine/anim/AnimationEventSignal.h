@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,21 +23,34 @@ public:
     using Handler = std::function<void(const AnimationEvent&)>;
     using Handle = std::uint64_t;  // 0 is never a subscription
 
+    // Room for a few subscribers up front, made while the skeleton is being set up, so that the
+    // first states to subscribe during play allocate nothing.
+    AnimationEventSignal() { _subscribers.reserve(4); }
+
     // Returns the handle for Unsubscribe; 0 (and nothing subscribed) for an empty handler.
     Handle Subscribe(Handler handler);
     // False when the handle is not (or no longer) subscribed.
     bool Unsubscribe(Handle handle);
     void Emit(const AnimationEvent& event);
-    std::size_t subscriberCount() const { return _subscribers.size(); }
+    std::size_t subscriberCount() const { return _count; }
 
 private:
     struct Subscriber {
-        Handle handle = 0;
+        Handle handle = 0;  // 0: unsubscribed during a delivery, erased once it ends
         Handler handler;
-        bool removed = false;
     };
-    // Shared so that delivery keeps a handler alive while it runs, even if it unsubscribes itself.
-    std::vector<std::shared_ptr<Subscriber>> _subscribers;
+    void FinishDelivery();
+
+    // Held by value, so neither delivering nor subscribing allocates once the vectors have grown.
+    // While a delivery runs, entries are never moved (a running handler lives in one): removals
+    // only clear the handle and new subscribers wait in _joining until the outermost delivery
+    // ends. A delivery nested inside another therefore reaches only the subscribers the outer one
+    // started with.
+    std::vector<Subscriber> _subscribers;
+    std::vector<Subscriber> _joining;
+    std::size_t _count = 0;  // live subscribers in both lists
+    int _delivering = 0;  // depth of Emit calls in progress
+    bool _hasRemoved = false;
     Handle _nextHandle = 1;
 };
 

@@ -5,6 +5,7 @@ namespace engine {
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     _current.reset();
+    _spares.fill(nullptr);  // they keep the old skeleton alive
 }
 
 bool AnimationState::HasAnimation(std::string_view name) const {
@@ -21,8 +22,45 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view name, 
         error = "skeleton \"" + _data->name + "\" has no animation named \"" + std::string(name) + "\"";
         return nullptr;
     }
-    _current = std::shared_ptr<TrackEntry>(new TrackEntry(_data, *animation, loop));
+    // Retired first, so that an entry nobody kept is reused right away. An entry still held
+    // (by a caller, or by Advance while a handler switches animations) is never touched.
+    Retire(std::move(_current));
+    if (std::shared_ptr<TrackEntry> spare = TakeSpare()) {
+        *spare = TrackEntry(_data, *animation, loop);
+        _current = std::move(spare);
+    } else {
+        _current = std::shared_ptr<TrackEntry>(new TrackEntry(_data, *animation, loop));
+    }
     return _current;
+}
+
+void AnimationState::Retire(std::shared_ptr<TrackEntry> entry) {
+    if (!entry) {
+        return;
+    }
+    // An empty slot first, then one whose entry a caller still holds (the caller keeps it alive);
+    // with every slot free for reuse already, the entry is simply let go.
+    for (std::shared_ptr<TrackEntry>& slot : _spares) {
+        if (!slot) {
+            slot = std::move(entry);
+            return;
+        }
+    }
+    for (std::shared_ptr<TrackEntry>& slot : _spares) {
+        if (slot.use_count() > 1) {
+            slot = std::move(entry);
+            return;
+        }
+    }
+}
+
+std::shared_ptr<TrackEntry> AnimationState::TakeSpare() {
+    for (std::shared_ptr<TrackEntry>& slot : _spares) {
+        if (slot && slot.use_count() == 1) {
+            return std::move(slot);
+        }
+    }
+    return nullptr;
 }
 
 void AnimationState::Advance(float seconds) {
@@ -32,7 +70,9 @@ void AnimationState::Advance(float seconds) {
     const std::shared_ptr<TrackEntry> entry = _current;
     const double from = entry->_trackTime;
     entry->_trackTime = from + seconds;
-    std::vector<EventCrossing> crossings;
+    // Borrows the scratch buffer; a handler that advances this track again gets a fresh one.
+    std::vector<EventCrossing> crossings = std::move(_crossings);
+    crossings.clear();
     CollectEventCrossings(*entry->_animation, entry->_loop, from, entry->_trackTime, crossings);
     for (const EventCrossing& c : crossings) {
         if (_current != entry) {
@@ -41,6 +81,8 @@ void AnimationState::Advance(float seconds) {
         const EventKey& key = entry->_animation->events[c.event];
         _events.Emit({key.name, entry->_animation->name, key.time});
     }
+    crossings.clear();
+    _crossings = std::move(crossings);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,9 +36,18 @@ public:
     AnimationEventSignal& events() { return _events; }
 
 private:
+    // Entries this track handed out before, kept so that a restart reuses one nobody else holds
+    // (use_count() == 1) instead of allocating: foes restart animations many times a second.
+    static constexpr std::size_t SPARE_ENTRIES = 4;
+    void Retire(std::shared_ptr<TrackEntry> entry);
+    std::shared_ptr<TrackEntry> TakeSpare();
+
     std::shared_ptr<const SkeletonData> _data;
     std::shared_ptr<TrackEntry> _current;
+    std::array<std::shared_ptr<TrackEntry>, SPARE_ENTRIES> _spares;
     AnimationEventSignal _events;
+    // Scratch for Advance, kept so that a step allocates nothing once it has grown.
+    std::vector<EventCrossing> _crossings;
 };
 
 }  // namespace engine

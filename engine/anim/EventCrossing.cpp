@@ -34,15 +34,20 @@ void CollectEventCrossings(const AnimationData& animation, bool loop, double fro
         }
     }
     // At one moment, a later event time means an earlier pass: an event at the very end of a
-    // loop comes before one at the start of the next.
+    // loop comes before one at the start of the next; then file order. The order is total (one
+    // event has one moment per time), so std::sort gives what a stable sort would, without the
+    // stable sort's temporary buffer: this runs for every skeleton every frame.
     const auto& events = animation.events;
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                     [&events](const EventCrossing& a, const EventCrossing& b) {
-                         if (a.trackTime != b.trackTime) {
-                             return a.trackTime < b.trackTime;
-                         }
-                         return events[a.event].time > events[b.event].time;
-                     });
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+              [&events](const EventCrossing& a, const EventCrossing& b) {
+                  if (a.trackTime != b.trackTime) {
+                      return a.trackTime < b.trackTime;
+                  }
+                  if (events[a.event].time != events[b.event].time) {
+                      return events[a.event].time > events[b.event].time;
+                  }
+                  return a.event < b.event;
+              });
 }
 
 }  // namespace engine

@@ -149,6 +149,32 @@ public:
         return *this;
     }
 
+    // A value of the member's own type, made from its JSON by `convert` once when the prefab
+    // loads (it returns "" with the value set, or what is wrong) and handed to every instance:
+    // for costly values, such as a skeleton written inline, parsed once however many copies are
+    // made. The value is copied into each instance, so make it cheap to copy (a shared pointer).
+    template <class M>
+    ComponentTypeBuilder& Converted(
+        std::string name, M member,
+        std::function<std::string(const nlohmann::json&, typename Checked<M>::Value&)> convert) {
+        using V = typename Checked<M>::Value;
+        prefab_detail::AddProperty(
+            _type, std::move(name),
+            [member, convert = std::move(convert)](const nlohmann::json& value, PropertyApply& out) -> std::string {
+                V converted{};
+                std::string error = convert(value, converted);
+                if (!error.empty()) {
+                    return error;
+                }
+                out = [member, converted = std::move(converted)](Component& component, const ObjectResolver&) {
+                    prefab_detail::Assign(static_cast<T&>(component), member, converted);
+                    return std::string();
+                };
+                return {};
+            });
+        return *this;
+    }
+
     // Anything else: `setter` gets the JSON value on every instantiation and returns "" or what
     // is wrong with it. Prefer the typed forms, which check the value once when the prefab loads.
     ComponentTypeBuilder& Custom(std::string name,

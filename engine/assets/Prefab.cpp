@@ -16,8 +16,9 @@ using Json = nlohmann::json;
 
 class Parser {
 public:
-    Parser(const std::string& source, const ComponentRegistry& registry, std::vector<std::string>& errors)
-        : _source(source), _registry(registry), _errors(errors) {}
+    Parser(const std::string& source, const ComponentRegistry& registry, std::vector<std::string>& errors,
+           PrefabParseOptions options)
+        : _source(source), _registry(registry), _errors(errors), _options(options) {}
 
     // Fills `out` from `node`; reports problems and carries on so that one pass shows them all.
     void Object(const Json& node, const std::string& path, PrefabObject& out) {
@@ -88,7 +89,7 @@ private:
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string where = "components[" + std::to_string(i) + "]";
             PrefabComponent component;
-            if (Component(list[i], path, where, component)) {
+            if (Component(list[i], path, where, component) && component.type != nullptr) {
                 out.components.push_back(std::move(component));
             }
         }
@@ -106,6 +107,9 @@ private:
         }
         const std::string& typeName = typeField->get_ref<const std::string&>();
         out.type = _registry.Find(typeName);
+        if (out.type == nullptr && _options.skipUnknownComponentTypes) {
+            return true;  // left out whole; the caller drops an entry without a type
+        }
         if (out.type == nullptr) {
             Fail(path, where + ": unknown component type \"" + typeName + "\"");
             return false;
@@ -161,14 +165,16 @@ private:
     const std::string& _source;
     const ComponentRegistry& _registry;
     std::vector<std::string>& _errors;
+    PrefabParseOptions _options;
 };
 
 }  // namespace
 
 std::unique_ptr<const Prefab> Prefab::Parse(std::string_view text, std::string source,
-                                            const ComponentRegistry& registry, std::vector<std::string>& errors) {
+                                            const ComponentRegistry& registry, std::vector<std::string>& errors,
+                                            PrefabParseOptions options) {
     const std::size_t errorsBefore = errors.size();
-    Parser parser(source, registry, errors);
+    Parser parser(source, registry, errors, options);
     bool tooDeep = false;
     Json document;
     try {

@@ -33,6 +33,15 @@ struct PrefabObject {
     std::vector<PrefabObject> children;
 };
 
+// How Prefab::Parse treats what it does not know. The defaults are the game's: anything unknown
+// is an error.
+struct PrefabParseOptions {
+    // For tools only (the art preview, the content lint), which look at templates without the
+    // game's own component types registered: a component entry of an unregistered type is left
+    // out of the prefab, properties and all, instead of failing the parse. The game never sets it.
+    bool skipUnknownComponentTypes = false;
+};
+
 // A parsed prefab, ready to be instantiated any number of times; the file format is described in
 // docs/PREFAB.md. Component types and property values are checked against a ComponentRegistry
 // while parsing, so a prefab that parses names only known types and holds well-shaped values.
@@ -44,7 +53,8 @@ public:
     // of the object and the field. Never throws, whatever the bytes hold.
     static std::unique_ptr<const Prefab> Parse(std::string_view text, std::string source,
                                                const ComponentRegistry& registry,
-                                               std::vector<std::string>& errors);
+                                               std::vector<std::string>& errors,
+                                               PrefabParseOptions options = {});
 
     const std::string& source() const { return _source; }
     const PrefabObject& root() const { return _root; }

@@ -71,6 +71,16 @@ public:
         return nullptr;
     }
 
+    // Every component of type T on this object (not its children), in the order they were added.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+                out.push_back(t);
+            }
+        }
+    }
+
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) {
@@ -100,6 +110,26 @@ public:
         for (const auto& ch : _children) {
             ch->GetComponentsInChildren<T>(out, includeInactive);
         }
+    }
+
+    // The first component of type T for which `match` holds, visited in GetComponentsInChildren's
+    // order; nullptr when none does. Builds no list, so per-frame lookups allocate nothing.
+    template <class T, class Match>
+    T* FindComponentInChildren(const Match& match, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return nullptr;
+        }
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed && match(*t)) {
+                return t;
+            }
+        }
+        for (const auto& ch : _children) {
+            if (T* found = ch->FindComponentInChildren<T>(match, includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     std::size_t componentCount() const { return _components.size(); }

@@ -1,7 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -22,14 +20,11 @@ CameraView Camera::view() const {
 }
 
 Camera* Camera::Main(const World& world) {
-    std::vector<Camera*> cameras;
+    // Walked in place rather than gathered into a list: the game asks for the camera every frame.
+    const auto usable = [](const Camera& camera) { return camera.isActiveAndEnabled(); };
     for (std::size_t i = 0; i < world.rootCount(); ++i) {
-        cameras.clear();
-        world.root(i).GetComponentsInChildren(cameras);
-        for (Camera* camera : cameras) {
-            if (camera->isActiveAndEnabled()) {
-                return camera;
-            }
+        if (Camera* camera = world.root(i).FindComponentInChildren<Camera>(usable)) {
+            return camera;
         }
     }
     return nullptr;

@@ -18,6 +18,13 @@ struct DrawVertex {
 
 enum class TextAlign { Left, Center, Right };
 
+// A stretch of a line of text in its own colour (a colour tag of a UI text).
+struct TextSpan {
+    std::string text;
+    Color color{};
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
 // A line of text. It is drawn upright whatever the rotation or mirroring of its object.
 struct TextRun {
     std::string text;
@@ -25,6 +32,9 @@ struct TextRun {
     float size = 0.0f;  // font size (the em) in world units; a line is a little taller
     Color color{};
     TextAlign align = TextAlign::Center;
+    // When not empty the line is these spans side by side, each in its own colour, `text` is
+    // their concatenation and `color` is unused.
+    std::vector<TextSpan> spans{};
 };
 
 struct DrawItem {
@@ -37,6 +47,7 @@ struct DrawItem {
 
     std::vector<DrawVertex> vertices;  // Triangles: three per triangle
     std::string picture;  // Triangles: asset key of the picture; empty for flat colour
+    bool greyscale = false;  // Triangles: the picture is drawn desaturated (the UI's grey look)
     TextRun text;  // Text
 };
 

@@ -1,20 +1,41 @@
 #include "engine/runtime/Engine.h"
 
+#include <cassert>
+
 #include "engine/assets/AssetSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/dispatch/Dispatcher.h"
+#include "engine/runtime/EngineComponents.h"
 #include "engine/timer/TimerScheduler.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine::Engine exists");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
 
 Engine::Engine(IFrameClock& clock, IEventSource& events)
-    : _clock(clock),
+    : _previous(g_current),
+      _clock(clock),
       _events(events),
       _world(std::make_unique<World>()),
       _assets(std::make_unique<AssetSystem>()),
+      _components(std::make_unique<ComponentRegistry>()),
+      _prefabs(std::make_unique<PrefabLibrary>(*_assets, *_components)),
       _dispatcher(std::make_unique<Dispatcher>()),
       _timers(std::make_unique<TimerScheduler>()),
-      _tweens(std::make_unique<TweenManager>()) {}
+      _tweens(std::make_unique<TweenManager>()) {
+    RegisterEngineComponents(*_components);
+    g_current = this;
+}
 
 Engine::~Engine() {
     // Services go before the world so that no tween or timer outlives the objects it points at;
@@ -22,8 +43,11 @@ Engine::~Engine() {
     _tweens.reset();
     _timers.reset();
     _dispatcher.reset();
+    _prefabs.reset();
+    _components.reset();
     _assets.reset();
     _world.reset();
+    g_current = _previous;
 }
 
 bool Engine::Frame() {

@@ -8,7 +8,9 @@
 namespace engine {
 
 class AssetSystem;
+class ComponentRegistry;
 class Dispatcher;
+class PrefabLibrary;
 class TimerScheduler;
 class TweenManager;
 
@@ -23,8 +25,16 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine made most recently and still alive; game code reaches the loop's services here.
+    static Engine& Current();
+    static bool HasCurrent();
+
     World& world() { return *_world; }
     AssetSystem& assets() { return *_assets; }
+    // Component types prefabs may name; the engine's own are registered at construction, the
+    // game adds its own before loading any prefab.
+    ComponentRegistry& components() { return *_components; }
+    PrefabLibrary& prefabs() { return *_prefabs; }
     Dispatcher& dispatcher() { return *_dispatcher; }
     TimerScheduler& timers() { return *_timers; }
     TweenManager& tweens() { return *_tweens; }
@@ -41,10 +51,13 @@ public:
 private:
     void ApplySignals(const AppSignals& signals);
 
+    Engine* _previous = nullptr;
     IFrameClock& _clock;
     IEventSource& _events;
     std::unique_ptr<World> _world;
     std::unique_ptr<AssetSystem> _assets;
+    std::unique_ptr<ComponentRegistry> _components;
+    std::unique_ptr<PrefabLibrary> _prefabs;
     std::unique_ptr<Dispatcher> _dispatcher;
     std::unique_ptr<TimerScheduler> _timers;
     std::unique_ptr<TweenManager> _tweens;

@@ -28,6 +28,13 @@ public:
 
     Handle Add(Handler handler) {
         const Handle handle = ++_lastHandle;
+        if (!_spare.empty()) {
+            std::shared_ptr<Subscriber> reused = std::move(_spare.back());
+            _spare.pop_back();
+            *reused = Subscriber{handle, std::move(handler), false};
+            _subscribers.push_back(std::move(reused));
+            return handle;
+        }
         _subscribers.push_back(std::make_shared<Subscriber>(Subscriber{handle, std::move(handler), false}));
         return handle;
     }
@@ -35,8 +42,15 @@ public:
     void Remove(Handle handle) {
         for (auto it = _subscribers.begin(); it != _subscribers.end(); ++it) {
             if ((*it)->handle == handle) {
-                (*it)->removed = true;
+                std::shared_ptr<Subscriber> gone = std::move(*it);
                 _subscribers.erase(it);
+                gone->removed = true;
+                // Kept for the next Add when no Raise holds it, its closure freed now as before:
+                // foes re-watch their target on every walk, and this spares them an allocation.
+                if (gone.use_count() == 1) {
+                    gone->handler = nullptr;
+                    _spare.push_back(std::move(gone));
+                }
                 return;
             }
         }
@@ -71,6 +85,7 @@ private:
     };
 
     std::vector<std::shared_ptr<Subscriber>> _subscribers;
+    std::vector<std::shared_ptr<Subscriber>> _spare;  // removed entries nothing else holds, for reuse
     Handle _lastHandle = 0;
 };
 

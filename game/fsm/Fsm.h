@@ -139,7 +139,9 @@ private:
         for (std::unique_ptr<FsmState<T>>& state : states) {
             const std::type_index type = typeid(*state);
             const TypeName& name = TypeName::Of(type);
-            _stateIndex.emplace(this->key() + name.full, _states.size());
+            const auto placed = _stateIndex.emplace(this->key() + name.full, _states.size()).first;
+            // Room for the longest registered key, so that the first switch allocates nothing.
+            _lookupKey.reserve(placed->first.size());  // never shrinks (C++20)
             FsmState<T>& registered = *state;
             _states.push_back(Entry{type, &name, std::move(state)});
             registered.OnInit(*this);
@@ -259,7 +261,7 @@ private:
     bool _isDestroyed = false;
     // States of a shut-down machine, kept until the machine itself is freed.
     std::vector<std::unique_ptr<FsmState<T>>> _retiredStates;
-    // Scratch for lookups, so a switch allocates nothing once it has run once.
+    // Scratch for lookups, so a switch allocates nothing.
     mutable std::string _lookupKey;
 };
 

@@ -4,11 +4,21 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/actors/PlayerManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/shell/LevelManager.h"
+#include "game/ui/ApplicationFacade.h"
+#include "game/ui/Commands.h"
+#include "game/ui/Mediators.h"
+#include "game/ui/TipView.h"
+#include "game/ui/UIViewManager.h"
 
 namespace flankfist {
 
+// The native bridge, localisation, analytics, advertising, audio and the hit-effect actions join
+// this sequence, at their places, with the services that provide them; until then the game runs
+// as with withOutSDK set.
 void GameManager::Awake() {
     engine::World::Current().DontDestroyOnLoad(gameObject());
     GameGlobalData::IsGameTest = isTest;
@@ -17,7 +27,15 @@ void GameManager::Awake() {
     engine::Input::SetMultiTouchEnabled(true);
     GameDataManager::Instance().InitData();
     GameGlobalData::IsMatchTopScreen = false;
+    UIViewManager::Instance().UIViewInit();
     _fsmManager = std::make_unique<Vextor::Framework::Fsm::FsmManager>();
+    LevelManager::Instance().Init();
+}
+
+void GameManager::Start() {
+    ApplicationFacade::Instance().SendNotification(Commands::GAME_MAIN);
+    UIViewManager::Instance().ShowView<TipView>(Mediators::TIP_VIEW_SHOW);
+    PlayerManager::Instance().Init();
 }
 
 void GameManager::Update() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/shell/GameDataLoading.h"
 #include "game/shell/GameManager.h"
 
@@ -25,6 +26,9 @@ void RegisterGameScenes(engine::World& world, engine::AssetSystem& assets,
         });
     });
     world.RegisterScene(GAME_SCENE, [] {
+        // The view manager binds these two when the GameManager is created, so they come first.
+        engine::GameObject::Create("MainCamera").AddComponent<engine::Camera>();
+        engine::GameObject::Create("MainCanvas");
         engine::GameObject& root = engine::GameObject::Create("GameManager");
         root.AddComponent<GameManager>();
     });

@@ -10,7 +10,7 @@ inline constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/truetype/deja
 
 // Fetches the encoded bytes (PNG and the like) of the picture with asset key `key`. Returns
 // false with a message when there is no such picture. Called on the main thread, at most once
-// per key and drawer.
+// per key and drawer (twice when the picture is also drawn grey).
 using PictureSource = std::function<bool(const std::string& key, std::vector<unsigned char>& bytes, std::string& error)>;
 
 struct SdlDrawSettings {

@@ -22,6 +22,11 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+Color Desaturated(Color c) {
+    const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {luma, luma, luma, c.a};
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
@@ -52,11 +57,14 @@ void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping)
     if (item.vertices.size() < 3) {
         return;
     }
-    SDL_Texture* texture = item.picture.empty() ? nullptr : _pictures->Get(item.picture);
+    SDL_Texture* texture = item.picture.empty() ? nullptr
+                           : item.greyscale     ? _pictures->GetGrey(item.picture)
+                                                : _pictures->Get(item.picture);
     _vertices.clear();
     for (const DrawVertex& v : item.vertices) {
         const Vec2 p = mapping.ToPixels(v.position);
-        _vertices.push_back(SDL_Vertex{{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        const Color colour = item.greyscale ? Desaturated(v.color) : v.color;
+        _vertices.push_back(SDL_Vertex{{p.x, p.y}, ToSdl(colour), {v.uv.x, v.uv.y}});
     }
     const int count = static_cast<int>(_vertices.size() - _vertices.size() % 3);
     if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), count, nullptr, 0) != 0 && !_geometryFailureLogged) {
@@ -77,30 +85,54 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
     if (!font) {
         return;
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), ToSdl(text.color));
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-    if (!texture) {
-        if (!_textFailureLogged) {
-            _textFailureLogged = true;
-            log::Error("drawing the text \"" + text.text + "\" failed: " + SDL_GetError());
+    // A line of coloured spans is drawn piece by piece, left to right, as one block.
+    struct Piece {
+        SDL_Texture* texture;
+        float width;
+        float height;
+    };
+    std::vector<Piece> pieces;
+    float width = 0.0f;
+    auto render = [&](const std::string& part, Color colour) {
+        if (part.empty()) {
+            return;
         }
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, part.c_str(), ToSdl(colour));
+        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+        if (!texture) {
+            if (!_textFailureLogged) {
+                _textFailureLogged = true;
+                log::Error("drawing the text \"" + text.text + "\" failed: " + SDL_GetError());
+            }
+            SDL_FreeSurface(surface);
+            return;
+        }
+        pieces.push_back({texture, static_cast<float>(surface->w), static_cast<float>(surface->h)});
+        width += static_cast<float>(surface->w);
         SDL_FreeSurface(surface);
-        return;
+    };
+    if (text.spans.empty()) {
+        render(text.text, text.color);
+    } else {
+        for (const TextSpan& span : text.spans) {
+            render(span.text, span.color);
+        }
     }
+
     const Vec2 anchor = mapping.ToPixels(text.position);
-    const float w = static_cast<float>(surface->w);
-    const float h = static_cast<float>(surface->h);
-    float left = anchor.x - w * 0.5f;
+    float left = anchor.x - width * 0.5f;
     if (text.align == TextAlign::Left) {
         left = anchor.x;
     } else if (text.align == TextAlign::Right) {
-        left = anchor.x - w;
+        left = anchor.x - width;
     }
-    const SDL_FRect where{left, anchor.y - h * 0.5f, w, h};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(_renderer, texture, nullptr, &where);
-    SDL_DestroyTexture(texture);
-    SDL_FreeSurface(surface);
+    for (const Piece& piece : pieces) {
+        const SDL_FRect where{left, anchor.y - piece.height * 0.5f, piece.width, piece.height};
+        SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(_renderer, piece.texture, nullptr, &where);
+        SDL_DestroyTexture(piece.texture);
+        left += piece.width;
+    }
 }
 
 }  // namespace engine

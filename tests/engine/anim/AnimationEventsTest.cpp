@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,18 @@ TEST_F(AnimationEventDelivery, HandlerSubscribedDuringDeliveryHearsTheNextEvent)
     EXPECT_EQ(log, (Names{"late:b"}));
 }
 
+TEST_F(AnimationEventDelivery, HandlerSubscribedAndUnsubscribedWithinOneDeliveryNeverRuns) {
+    state.events().Subscribe([&](const AnimationEvent&) {
+        const auto late = state.events().Subscribe([this](const AnimationEvent& e) { log.emplace_back(e.name); });
+        EXPECT_EQ(state.events().subscriberCount(), 2u);
+        EXPECT_TRUE(state.events().Unsubscribe(late));
+        EXPECT_FALSE(state.events().Unsubscribe(late));
+    });
+    state.Advance(1.0f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(state.events().subscriberCount(), 1u);
+}
+
 TEST_F(AnimationEventDelivery, ChangingTheAnimationInAHandlerDropsTheOldOnesRemainingEvents) {
     state.events().Subscribe([&](const AnimationEvent& e) {
         log.emplace_back(e.name);
@@ -138,6 +151,28 @@ TEST_F(AnimationEventDelivery, ChangingTheAnimationInAHandlerDropsTheOldOnesRema
     EXPECT_DOUBLE_EQ(state.current()->trackTime(), 0.0);
     state.Advance(0.1f);  // the new animation starts from its beginning
     EXPECT_EQ(log, (Names{"a", "atk.move.start"}));
+}
+
+// Restarts reuse entries nobody holds any more; one a caller still holds must stay as it was.
+TEST_F(AnimationEventDelivery, AHeldEntryIsNeverReusedAndARestartStartsAfresh) {
+    const std::shared_ptr<TrackEntry> held = state.current();
+    state.Advance(0.5f);
+    std::string error;
+    for (int i = 0; i < 6; ++i) {  // more restarts than the track keeps spare entries
+        ASSERT_TRUE(state.SetAnimation(i % 2 == 0 ? "swing" : "hold", true, error)) << error;
+        state.Advance(0.3f);
+    }
+    ASSERT_TRUE(state.SetAnimation("hold", false, error)) << error;
+    EXPECT_NE(state.current(), held);
+    EXPECT_EQ(held->animationName(), "hold");
+    EXPECT_DOUBLE_EQ(held->trackTime(), 0.5);
+    EXPECT_TRUE(held->loop());
+    EXPECT_DOUBLE_EQ(state.current()->trackTime(), 0.0);
+    EXPECT_FALSE(state.current()->loop());
+    state.events().Subscribe([this](const AnimationEvent& e) { log.emplace_back(e.name); });
+    state.Advance(2.0f);
+    EXPECT_EQ(log, (Names{"a", "b"}));
+    EXPECT_DOUBLE_EQ(held->trackTime(), 0.5);
 }
 
 }  // namespace

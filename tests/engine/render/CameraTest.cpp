@@ -22,6 +22,16 @@ TEST(Camera, MainIsTheFirstActiveEnabledCameraInSceneOrder) {
     EXPECT_EQ(Camera::Main(), &camera);
 }
 
+TEST(Camera, MainSkipsADisabledCameraOnTheSameObject) {
+    World world;
+    GameObject& rig = GameObject::Create("Rig");
+    rig.AddComponent<Camera>().SetEnabled(false);
+    Camera& second = rig.AddComponent<Camera>();
+    GameObject& child = GameObject::Create("Child", &rig);
+    child.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &second);
+}
+
 TEST(Camera, ViewTakesTheWorldPositionAndRefusesABadSize) {
     World world;
     GameObject& rig = GameObject::Create("Rig");

@@ -70,5 +70,19 @@ TEST(Event, ASubscriberMayDestroyTheEvent) {
     EXPECT_EQ(later, 0);
 }
 
+TEST(Event, ARemovedSubscribersClosureIsFreedAtOnceAndALaterOneRunsAlone) {
+    Event<> event;
+    std::vector<std::string> calls;
+    auto token = std::make_shared<int>(0);
+    const auto first = event.Add([&calls, token] { calls.push_back("first"); });
+    event.Remove(first);
+    EXPECT_EQ(token.use_count(), 1);
+    event.Add([&] { calls.push_back("second"); });
+    event.Remove(first);  // the old handle names nothing, even if its slot is reused
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(event.Count(), 1U);
+}
+
 }  // namespace
 }  // namespace flankfist

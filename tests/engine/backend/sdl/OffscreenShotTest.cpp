@@ -209,6 +209,72 @@ TEST_F(OffscreenShotTest, PicturesComeFromThePictureSource) {
     EXPECT_NE(problems[0].find("Pics.Missing.png"), std::string::npos) << problems[0];
 }
 
+TEST_F(OffscreenShotTest, ColouredSpansAreDrawnSideBySideInTheirColours) {
+    DrawList list;
+    DrawItem line = Text("RRRRGGGG", {0.0f, 0.0f}, 1.0f, {1, 1, 1, 1});
+    line.text.spans = {{"RRRR", {1, 0, 0, 1}}, {"GGGG", {0, 1, 0, 1}}};
+    list.Add(std::move(line));
+    const fs::path path = folder / "spans.png";
+
+    OffscreenShot shot;
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    // The line is centred as a whole: red left of the middle, green right of it.
+    int redLeft = 0, greenLeft = 0, redRight = 0, greenRight = 0;
+    for (int y = 85; y < 115; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            if (x > 95 && x < 105) {
+                continue;  // where the two meet
+            }
+            const Rgba c = picture.At(x, y);
+            const bool red = c.r > 150 && c.g < 80;
+            const bool green = c.g > 150 && c.r < 80;
+            (x < SIDE / 2 ? redLeft : redRight) += red ? 1 : 0;
+            (x < SIDE / 2 ? greenLeft : greenRight) += green ? 1 : 0;
+        }
+    }
+    EXPECT_GT(redLeft, 50);
+    EXPECT_GT(greenRight, 50);
+    EXPECT_EQ(redRight, 0);
+    EXPECT_EQ(greenLeft, 0);
+}
+
+TEST_F(OffscreenShotTest, GreyscaleItemsAreDrawnDesaturated) {
+    const fs::path png = folder / "red.png";
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(red, nullptr);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(red, png.c_str()), 0);
+    SDL_FreeSurface(red);
+    SdlDrawSettings settings;
+    settings.pictures = [&](const std::string&, std::vector<unsigned char>& bytes, std::string&) {
+        std::ifstream in(png, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        return true;
+    };
+    DrawList list;
+    list.Add(Quad(-5, -5, -3, 5, {1, 1, 1, 1}, "Pics.Red.png"));  // the picture as it is
+    DrawItem greyPicture = Quad(-3, -5, 0, 5, {1, 1, 1, 1}, "Pics.Red.png");
+    greyPicture.greyscale = true;
+    list.Add(std::move(greyPicture));
+    DrawItem greyColour = Quad(0, -5, 5, 5, {0, 1, 0, 1});
+    greyColour.greyscale = true;
+    list.Add(std::move(greyColour));
+    const fs::path path = folder / "grey.png";
+
+    OffscreenShot shot(settings);
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    ExpectColour(picture.At(20, 100), {255, 0, 0, 255});
+    ExpectColour(picture.At(70, 100), {76, 76, 76, 255});  // red's brightness
+    ExpectColour(picture.At(150, 100), {150, 150, 150, 255});  // green's brightness
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST_F(OffscreenShotTest, MissingFontLeavesOutTheTextButNotTheShapes) {
     SdlDrawSettings settings;
     settings.fontPath = (folder / "no-such-font.ttf").string();

@@ -1,0 +1,239 @@
+// One frame of a crowded battle: the whole game on the headless engine with fifty foes on stage
+// walking in and striking, and the hero striking back at both sides. Reports microseconds per
+// frame and the heap allocations of frames with no spawn and no blow (global operator new is
+// replaced by a counting one), split into frames where some machine switched state and quiet
+// frames; the run fails if either kind allocated at all. Uses the scenario fixtures (chapter 4:
+// fifty foes that cannot fall).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/FixedClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
+#include "game/actors/EnemyBase.h"
+#include "game/actors/EnemyManager.h"
+#include "game/actors/Player.h"
+#include "game/actors/PlayerManager.h"
+#include "game/data/HealthData.h"
+#include "game/fsm/FsmManager.h"
+#include "game/shell/AssetSetup.h"
+#include "game/shell/ChapterAutoStart.h"
+#include "game/shell/GameComponents.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/LevelManager.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+void* CountedAlloc(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* CountedAlignedAlloc(std::size_t size, std::align_val_t alignment) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = (size == 0 ? align : (size + align - 1) / align * align);
+    return std::aligned_alloc(align, rounded);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = CountedAlloc(size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* p = CountedAlignedAlloc(size, alignment)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+// These replacements pair malloc with free by design; GCC cannot see that through inlining.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace flankfist;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFoes = 50;
+constexpr int kCrowdChapter = 4;
+constexpr int kTapEveryFrames = 15;
+
+const std::filesystem::path kFixtures =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/game/scenario/fixtures";
+
+// Plays the arrow keys: a press and release within one frame.
+class Keys : public engine::IEventSource {
+public:
+    void Poll(engine::InputState& input, engine::AppSignals& /*signals*/) override {
+        if (pending != engine::KeyCode::None) {
+            input.Press(pending);
+            input.Release(pending);
+            pending = engine::KeyCode::None;
+        }
+    }
+    engine::KeyCode pending = engine::KeyCode::None;
+};
+
+// Everything that tells a spawn or a blow from the outside: the foe count and every health value.
+struct Snapshot {
+    std::size_t foes = 0;
+    double health = 0.0;
+    void Take() {
+        const EnemyManager::Registry& registry = EnemyManager::Instance().EnemyDict();
+        foes = registry.size();
+        health = PlayerManager::Instance().CurPlayer()->unitData->health();
+        for (const auto& entry : registry) {
+            health += entry.second->unitData->health();
+        }
+    }
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "bench_battle_frame.prefs";
+    std::filesystem::remove(prefs);
+    engine::prefs::Open(prefs);
+
+    const long long allocationsAtStart = g_allocations.load(std::memory_order_relaxed);
+    engine::FixedClock clock(kFrame);
+    Keys keys;
+    engine::Engine engine(clock, keys);
+    AssetOptions sources;
+    sources.tablesDir = kFixtures / "tables";
+    sources.assetsDir = kFixtures / "assets";
+    if (const std::string bad = AddAssetSources(engine.assets(), sources); !bad.empty()) {
+        state.SkipWithError(bad.c_str());
+        return;
+    }
+    RegisterGameComponents(engine.components());
+    RegisterGameScenes(engine.world(), engine.assets(), [](const std::string&) {});
+    engine.world().LoadSceneImmediately(LOADING_SCENE);
+    engine::GameObject& starterRoot = engine::GameObject::Create("ChapterAutoStart");
+    engine.world().DontDestroyOnLoad(starterRoot);
+    starterRoot.AddComponent<ChapterAutoStart>().chapter = kCrowdChapter;
+
+    // Until every foe is on stage, plus the time the last ones need to walk up and strike.
+    int frames = 0;
+    while (EnemyManager::Instance().EnemyDict().size() < static_cast<std::size_t>(kFoes) && frames < 60 * 30) {
+        engine.Frame();
+        ++frames;
+    }
+    if (EnemyManager::Instance().EnemyDict().size() != static_cast<std::size_t>(kFoes)) {
+        state.SkipWithError("the crowd never gathered (are the scenario fixtures there?)");
+        return;
+    }
+    for (int i = 0; i < 240; ++i) {
+        engine.Frame();
+    }
+    // Setting up the battle must have been counted, or a zero below would prove nothing.
+    if (g_allocations.load(std::memory_order_relaxed) - allocationsAtStart < kFoes) {
+        state.SkipWithError("the counting allocator is not in use");
+        return;
+    }
+
+    std::vector<Vextor::Framework::Fsm::FsmBase*> machines;
+    std::vector<std::string_view> statesBefore;
+    machines.reserve(kFoes + 8);
+    statesBefore.reserve(kFoes + 8);
+    long long quietFrames = 0;
+    long long quietAllocs = 0;
+    long long switchFrames = 0;
+    long long switchAllocs = 0;
+    long long eventfulFrames = 0;
+    int frame = 0;
+    Snapshot before;
+    Snapshot after;
+    double elapsedMicros = 0.0;
+    for (auto _ : state) {
+        if (++frame % kTapEveryFrames == 0) {
+            keys.pending = (frame / kTapEveryFrames) % 2 == 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow;
+        }
+        before.Take();
+        GameManager::FsmMgr()->GetAllFsms(machines);
+        statesBefore.clear();
+        for (const auto* machine : machines) {
+            statesBefore.push_back(machine->currentStatePlainName());
+        }
+        const long long allocsBefore = g_allocations.load(std::memory_order_relaxed);
+        const auto started = std::chrono::steady_clock::now();
+        engine.Frame();
+        elapsedMicros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+        const long long allocs = g_allocations.load(std::memory_order_relaxed) - allocsBefore;
+        after.Take();
+
+        if (after.foes != before.foes || after.health != before.health) {
+            ++eventfulFrames;
+            continue;
+        }
+        bool switched = false;
+        for (std::size_t i = 0; i < machines.size() && i < statesBefore.size(); ++i) {
+            switched = switched || machines[i]->currentStatePlainName().data() != statesBefore[i].data();
+        }
+        if (switched) {
+            ++switchFrames;
+            switchAllocs += allocs;
+        } else {
+            ++quietFrames;
+            quietAllocs += allocs;
+        }
+    }
+
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["foes"] = static_cast<double>(EnemyManager::Instance().EnemyDict().size());
+    state.counters["us_per_frame"] = elapsedMicros / iterations;
+    state.counters["spawn_or_blow_frames"] = static_cast<double>(eventfulFrames);
+    state.counters["switch_frames"] = static_cast<double>(switchFrames);
+    state.counters["switch_frame_allocs"] = static_cast<double>(switchAllocs);
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["quiet_frame_allocs"] = static_cast<double>(quietAllocs);
+    // Zero for both kinds, or the run fails: a frame with no spawn and no blow allocates nothing.
+    if (quietAllocs + switchAllocs > 0) {
+        const std::string miss = "frames without spawn or blow allocated on the heap: " +
+                                 std::to_string(switchAllocs) + " times in " + std::to_string(switchFrames) +
+                                 " switch frames, " + std::to_string(quietAllocs) + " times in " +
+                                 std::to_string(quietFrames) + " quiet frames";
+        state.SkipWithError(miss.c_str());
+    } else if (!PlayerManager::Instance().CurPlayer()->active()) {
+        state.SkipWithError("the hero fell during the measurement; shorten it");
+    }
+    LevelManager::Instance().Destroy();
+    engine.Quit();
+}
+
+BENCHMARK(BM_BattleFrame)->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#include "engine/runtime/EngineComponents.h"
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterAnimComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterUiComponents(registry);
+}
+
+}  // namespace engine

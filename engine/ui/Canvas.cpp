@@ -1,0 +1,114 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasTree.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine {
+namespace {
+
+Vec2 CurrentScreenSize() {
+    return World::HasCurrent() ? World::Current().input().screenSize()
+                               : Vec2{static_cast<float>(DEFAULT_SCREEN_WIDTH), static_cast<float>(DEFAULT_SCREEN_HEIGHT)};
+}
+
+}  // namespace
+
+void Canvas::SetReferenceResolution(Vec2 resolution) {
+    if (!(resolution.x > 0.0f && resolution.y > 0.0f)) {
+        log::Error("Canvas on \"" + gameObject().Path() + "\": the reference resolution needs two sides above 0");
+        return;
+    }
+    _reference = resolution;
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) { _match = std::clamp(match, 0.0f, 1.0f); }
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0.0f)) {
+        log::Error("Canvas on \"" + gameObject().Path() + "\": the scale factor must be greater than 0");
+        return;
+    }
+    _scaleFactor = factor;
+}
+
+bool Canvas::isRootCanvas() const { return &rootCanvas() == this; }
+
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = ui_layout::FindRootCanvas(gameObject());
+    return root ? *root : *this;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+        const Canvas* canvas = o->GetComponent<Canvas>();
+        if (canvas && canvas->enabled() && (canvas->_overrideSorting || canvas->isRootCanvas())) {
+            return canvas->sortingOrder();
+        }
+    }
+    return sortingOrder();
+}
+
+float Canvas::ScreenScale() const {
+    if (_scaleMode == CanvasScaleMode::ConstantPixelSize) {
+        return _scaleFactor;
+    }
+    // Blending the two ratios in log space keeps a match of 0.5 fair to both sides: a screen twice
+    // as wide and half as high as the reference scales by 1.
+    const Vec2 screen = CurrentScreenSize();
+    const float byWidth = std::log2(screen.x / _reference.x);
+    const float byHeight = std::log2(screen.y / _reference.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * _match);
+}
+
+Vec2 Canvas::size() const {
+    const Vec2 screen = CurrentScreenSize();
+    const float scale = ScreenScale();
+    return {screen.x / scale, screen.y / scale};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+    const float scale = ScreenScale();
+    return {p.x * scale, CurrentScreenSize().y - p.y * scale};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
+    const float scale = ScreenScale();
+    return {p.x / scale, (CurrentScreenSize().y - p.y) / scale};
+}
+
+void Canvas::AppendTo(DrawList& list) const {
+    if (!isRootCanvas()) {
+        return;
+    }
+    std::vector<UiNode> nodes;
+    CollectCanvasTree(*this, nodes);
+    const Camera* camera = Camera::Main();
+    CanvasToWorld mapping{ScreenScale(), CurrentScreenSize(), camera ? camera->view() : CameraView{}};
+    UiDrawContext context(list, mapping);
+    std::vector<Graphic*> graphics;
+    for (const UiNode& node : nodes) {
+        if (node.alpha <= 0.0f) {
+            continue;
+        }
+        graphics.clear();
+        node.object->GetComponents(graphics);
+        for (const Graphic* graphic : graphics) {
+            if (graphic->isActiveAndEnabled()) {
+                context.Begin(node, *graphic);
+                graphic->PopulateGeometry(context);
+            }
+        }
+    }
+}
+
+}  // namespace engine

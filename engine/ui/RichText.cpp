@@ -1,0 +1,147 @@
+#include "engine/ui/RichText.h"
+
+#include <array>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view OPEN = "<color=";
+constexpr std::string_view CLOSE = "</color>";
+
+Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseHex(std::string_view hex, Color& out) {
+    if (hex.size() != 6 && hex.size() != 8) {
+        return false;
+    }
+    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = HexDigit(hex[i]);
+        const int lo = HexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) {
+            return false;
+        }
+        channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+class Builder {
+public:
+    Builder() { _lines.emplace_back(); }
+
+    void Add(std::string_view text, Color colour) {
+        for (char c : text) {
+            if (c == '\n') {
+                _lines.emplace_back();
+                continue;
+            }
+            RichTextLine& line = _lines.back();
+            if (line.empty() || !(line.back().color == colour)) {
+                line.push_back({std::string(), colour});
+            }
+            line.back().text.push_back(c);
+        }
+    }
+
+    std::vector<RichTextLine> Take() { return std::move(_lines); }
+
+private:
+    std::vector<RichTextLine> _lines;
+};
+
+// Walks the markup, calling `emit(text, colour)` for each piece of visible text.
+template <class Emit>
+void Walk(std::string_view text, Color base, Emit emit) {
+    std::vector<Color> open;
+    std::size_t i = 0;
+    std::size_t plainFrom = 0;
+    auto current = [&] { return open.empty() ? base : open.back(); };
+    auto flush = [&](std::size_t upTo) {
+        if (upTo > plainFrom) {
+            emit(text.substr(plainFrom, upTo - plainFrom), current());
+        }
+    };
+    while (i < text.size()) {
+        if (text[i] != '<') {
+            ++i;
+            continue;
+        }
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with(CLOSE)) {
+            flush(i);
+            if (!open.empty()) {
+                open.pop_back();
+            }
+            i += CLOSE.size();
+            plainFrom = i;
+            continue;
+        }
+        if (rest.starts_with(OPEN)) {
+            const std::size_t end = rest.find('>');
+            Color colour;
+            if (end != std::string_view::npos &&
+                ParseTagColor(rest.substr(OPEN.size(), end - OPEN.size()), colour)) {
+                flush(i);
+                colour.a *= base.a;
+                open.push_back(colour);
+                i += end + 1;
+                plainFrom = i;
+                continue;
+            }
+        }
+        ++i;  // not a tag of ours: shown as written
+    }
+    flush(text.size());
+}
+
+}  // namespace
+
+bool ParseTagColor(std::string_view value, Color& out) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+    }
+    if (!value.empty() && value.front() == '#') {
+        return ParseHex(value.substr(1), out);
+    }
+    static const std::array<std::pair<std::string_view, Color>, 24> NAMES{{
+        {"aqua", Rgb(0, 255, 255)},     {"black", Rgb(0, 0, 0)},         {"blue", Rgb(0, 0, 255)},
+        {"brown", Rgb(165, 42, 42)},    {"cyan", Rgb(0, 255, 255)},      {"darkblue", Rgb(0, 0, 160)},
+        {"fuchsia", Rgb(255, 0, 255)},  {"green", Rgb(0, 128, 0)},       {"grey", Rgb(128, 128, 128)},
+        {"gray", Rgb(128, 128, 128)},   {"lightblue", Rgb(173, 216, 230)}, {"lime", Rgb(0, 255, 0)},
+        {"magenta", Rgb(255, 0, 255)},  {"maroon", Rgb(128, 0, 0)},      {"navy", Rgb(0, 0, 128)},
+        {"olive", Rgb(128, 128, 0)},    {"orange", Rgb(255, 165, 0)},    {"purple", Rgb(128, 0, 128)},
+        {"red", Rgb(255, 0, 0)},        {"silver", Rgb(192, 192, 192)},  {"teal", Rgb(0, 128, 128)},
+        {"white", Rgb(255, 255, 255)},  {"yellow", Rgb(255, 255, 0)},    {"pink", Rgb(255, 192, 203)},
+    }};
+    for (const auto& [name, colour] : NAMES) {
+        if (name == value) {
+            out = colour;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<RichTextLine> ParseRichText(std::string_view text, Color base) {
+    Builder builder;
+    Walk(text, base, [&](std::string_view piece, Color colour) { builder.Add(piece, colour); });
+    return builder.Take();
+}
+
+std::string StripRichText(std::string_view text) {
+    std::string plain;
+    Walk(text, Color{}, [&](std::string_view piece, Color) { plain += piece; });
+    return plain;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/ComponentRef.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+class Graphic;
+
+// The colours a selectable tints its target graphic with in each state.
+struct SelectableColors {
+    Color normal{1.0f, 1.0f, 1.0f, 1.0f};
+    Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+// The common part of buttons, sliders and scrollbars: whether it reacts, whether it is held down,
+// and the tint that shows it on its target graphic (the graphic on its own object unless set).
+// It reacts only while interactable, active and enabled, and no canvas group above it (up to one
+// that ignores its parents) has interactable off. The tint is brought up to date when the state
+// changes and in every LateUpdate, so a canvas group's change shows on the next frame.
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    bool interactable() const { return _interactable; }
+    void SetInteractable(bool interactable);
+    bool IsInteractable() const;
+    bool isPressed() const { return _pressed; }
+
+    Graphic* targetGraphic() const;
+    void SetTargetGraphic(Graphic* graphic);
+    SelectableColors colors() const { return _colors; }
+    void SetColors(SelectableColors colors) { _colors = colors; }
+    void SetNormalColor(Color color) { _colors.normal = color; }
+    void SetPressedColor(Color color) { _colors.pressed = color; }
+    void SetDisabledColor(Color color) { _colors.disabled = color; }
+
+    void OnPointerDown(PointerEventData& data) override;
+    void OnPointerUp(PointerEventData& data) override;
+
+protected:
+    Selectable() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void ApplyTint();
+
+private:
+    bool _interactable = true;
+    bool _pressed = false;
+    ComponentRef<Graphic> _target;
+    SelectableColors _colors;
+};
+
+}  // namespace engine

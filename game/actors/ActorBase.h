@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/data/CombatUnit.h"
+#include "game/data/Event.h"
+#include "game/data/HealthObject.h"
+
+namespace flankfist {
+
+class HealthData;
+
+// Everything that fights: the hero and every foe. An actor stands on the stage plane at its
+// object's local position, faces the way the sign of its horizontal scale says, and is alive while
+// its health model is. Every blow and every heal reaches it through changeHealth.
+//
+// The health model (unitData) is not owned: the concrete actor keeps it (HeroData, FoeData) and
+// points unitData at it once it exists. Main thread only.
+class ActorBase : public engine::Component, public CombatUnit {
+public:
+    // The footprint every range test uses, world units.
+    engine::Vec2 Size() const { return _size; }
+    void SetSize(engine::Vec2 size) { _size = size; }
+
+    // The actor's health, attack and defence; null until the actor is set up.
+    HealthData* unitData = nullptr;
+    // Read by isBackToTarget. Neither the hero nor the foes set it (the hero keeps its own facing,
+    // a foe derives its facing from its walking direction), so it stays false.
+    bool isFaceRight = false;
+    // Raised after the actor has moved itself.
+    Event<> onPositionChanged;
+
+    // The actor's local position on the stage plane.
+    engine::Vec2 Node() const;
+    // The x component of the local scale; its sign is the facing.
+    float direction() const;
+    // True while the actor's health model is not dead (false without one).
+    virtual bool active() const;
+
+    // Applies one blow (change < 0) or heal (change > 0) from `sourceUnit` (may be null) to this
+    // actor: builds the HealthObject, works it out against this actor's defence, calls
+    // triggerDefense when it hurts, applies it to unitData and records a `blow` trace line.
+    // Actors without a health model log the fault and return the record unapplied. Overrides call
+    // this first and then react to the returned record.
+    virtual HealthObject changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam,
+                                      bool triggerAnime, bool triggerSound);
+
+    // The name this actor goes by in traces: its machine key ("Player0", "Enemy_3_0"). The base
+    // answers the object's name, which for a foe is its key.
+    virtual std::string traceKey() const;
+
+    HealthData* GetUnitData() const override { return unitData; }
+    // Only when both face the same way: facing right, true when this actor stands right of
+    // `unit`; otherwise true when it stands left of it.
+    bool isBackToTarget(const CombatUnit& unit) const override;
+
+protected:
+    ActorBase() = default;
+
+private:
+    engine::Vec2 _size{1.3f, 2.0f};
+};
+
+}  // namespace flankfist

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/shell/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace flankfist {
+
+class EnemyBase;
+class FoeData;
+
+// The registry of the foes on stage: creates a foe from its runtime data, places it just off
+// screen on its side under a unique machine key, and removes one foe or all of them. The level
+// treats the stage as clear of foes while the registry is empty. Main thread only.
+class EnemyManager : public Singleton<EnemyManager> {
+public:
+    // Insertion order: ties in target choice go to the foe registered first.
+    using Registry = std::vector<std::pair<std::string, EnemyBase*>>;
+
+    static constexpr int FOE_LAYER = 70;
+
+    const Registry& EnemyDict() const { return _enemyDict; }
+    // The foe under `key`, or null.
+    EnemyBase* Find(std::string_view key) const;
+
+    // Clears the stage at every battle start.
+    void Init();
+    // Destroys every foe and resets actorIndex; no foe is touched and actorIndex is kept when none
+    // is on stage. Templates still loading for the battle being cleared are dropped when they
+    // arrive, whether or not a foe was on stage.
+    void Recyle();
+    // Destroys the foe under `fsmKey` and forgets it at once; an unknown key does nothing.
+    // Either way a removed foe's machine leaves the registry at once and its object goes at the
+    // end of the frame; both are safe to call from inside that foe's own machine.
+    void RecyleEnemy(const std::string& fsmKey);
+    // Loads the template for the foe's character and, when it arrives on a later frame, builds,
+    // registers, places and starts the foe. A missing template or one without an EnemyBase is
+    // logged and the foe is skipped.
+    void CreateEnemy(std::shared_ptr<FoeData> foeData);
+
+    // Asset key of the template for foe `character`.
+    static std::string TemplateKey(int character);
+
+    // Running number appended to foe keys.
+    int actorIndex = 0;
+
+private:
+    friend class Singleton<EnemyManager>;
+    friend class EnemyBase;
+    EnemyManager() = default;
+
+    // A foe whose object is being destroyed leaves the registry, however it came to be destroyed
+    // (a scene unload, the world torn down), so the registry never points at a freed foe.
+    void Forget(const EnemyBase& enemy);
+
+    void OnTemplateLoaded(engine::GameObject* instance, const std::shared_ptr<FoeData>& foeData);
+    Registry::iterator FindEntry(std::string_view key);
+
+    Registry _enemyDict;
+    // Bumped by every Recyle, so loads requested for a cleared battle are recognised on arrival.
+    int _generation = 0;
+};
+
+}  // namespace flankfist

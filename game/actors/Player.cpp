@@ -1,0 +1,227 @@
+#include "game/actors/Player.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/actors/EnemyBase.h"
+#include "game/actors/EnemyManager.h"
+#include "game/actors/PlayerManager.h"
+#include "game/config/GameUtils.h"
+#include "game/data/HealthData.h"
+#include "game/ui/ApplicationFacade.h"
+#include "game/ui/Mediators.h"
+#include "game/ui/UIViewManager.h"
+
+namespace flankfist {
+namespace {
+
+// Height of the reference screen the main-menu pose is measured against, pixels.
+constexpr float MAIN_POSE_REFERENCE_HEIGHT = 2436.0f;
+constexpr float MAIN_POSE_Y = 7.0f;
+// A foe further than this from the hero's height is never a target.
+constexpr float TARGET_HEIGHT_TOLERANCE = 0.5f;
+// Beyond this height difference a target is never in reach.
+constexpr float REACH_HEIGHT_LIMIT = 10.0f;
+
+}  // namespace
+
+void Player::Awake() { skeleton = gameObject().GetComponent<engine::SkeletonAnimation>(); }
+
+void Player::Update() {
+    if (!_canTrrigerNext) {
+        _curDelayTime += engine::Time::deltaTime();
+        if (_delayTime <= _curDelayTime) {
+            // The wind-up is over: the blow lands now, unless a hurt (or death) replaced the attack.
+            if (curState == State::Attack) AtkEnemy();
+            _curDelayTime = 0;
+            _canTrrigerNext = true;
+        }
+    }
+    // Only the current hero takes commands, so a second hero object never doubles them.
+    PlayerManager& manager = PlayerManager::Instance();
+    if (manager.CurPlayer() != this) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow)) manager.PlayerAttack(-1);
+    if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow)) manager.PlayerAttack(1);
+}
+
+void Player::OnDestroy() { DestroyMachine(); }
+
+void Player::SetPlayerState(State state) {
+    if (_isDead) return;
+    const bool gateWasOpen = _canTrrigerNext;
+    curState = state;
+    if (gateWasOpen) {
+        ChangeSkillState();
+        _canTrrigerNext = false;
+    }
+}
+
+void Player::SetPlayerFace(int dir) {
+    PlayerBase::SetPlayerFace(dir);
+    if (HpParent != nullptr) HpParent->transform().SetLocalScale(transform().localScale());
+}
+
+void Player::SetPlayerHp(float /*atk*/) {
+    if (heroData == nullptr) return;
+    _curHp = static_cast<float>(heroData->health());
+    const double maxHealth = heroData->maxHealth();
+    const float fill = maxHealth > 0 ? static_cast<float>(_curHp / maxHealth) : 0.0f;
+    if (HpSprite != nullptr && HpBg != nullptr) {
+        HpSprite->SetSize({HpBg->size().x * fill, HpSprite->size().y});
+    }
+    if (HpTxt != nullptr) HpTxt->SetText(GameUtils::FloatToUnit(_curHp));
+}
+
+void Player::BeingHurt(float atk) {
+    if (_isDead) return;
+    SetPlayerState(State::Hurt);
+    SetPlayerHp(atk);
+}
+
+void Player::Death() {
+    if (_isDead) return;
+    _isDead = true;
+    curState = State::Death;
+    ChangeSkillState();
+}
+
+void Player::Revive() {
+    _isDead = false;
+    if (heroData != nullptr) heroData->reset(_hp);
+    SetPlayerHp(0);
+    SetPlayerState(State::Hold);
+    ChangeSkillState();
+    SetHpBarShown(true);
+}
+
+void Player::Resert() {
+    curState = State::Hold;
+    _isDead = false;
+    SetPlayerFace(1);
+    ChangeSkillState();
+    if (heroData != nullptr) heroData->reset(_hp);
+    SetPlayerHp(0);
+    AtkMove(0);
+    SetHpBarShown(true);
+}
+
+void Player::InMainPos() {
+    const float uiHeight = UIViewManager::Instance().uiHeight;
+    transform().SetLocalPosition({0, MAIN_POSE_Y + uiHeight / MAIN_POSE_REFERENCE_HEIGHT, 0});
+    SetHpBarShown(false);
+}
+
+void Player::InBattlePos() {
+    transform().SetLocalPosition({0, 0, 0});
+    _node = {0, 0};
+    SetHpBarShown(true);
+}
+
+HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam,
+                                  bool triggerAnime, bool triggerSound) {
+    HealthObject result =
+        ActorBase::changeHealth(sourceUnit, change, source, sourceParam, triggerAnime, triggerSound);
+    if (result.isHeal()) {
+        // The bar follows a heal too (a foe's death gives health back), or it would show the old
+        // value until the next blow.
+        SetPlayerHp(0);
+        return result;
+    }
+    const float health = heroData != nullptr ? static_cast<float>(heroData->health()) : 0.0f;
+    if (!active()) {
+        SetHpBarShown(false);
+        BeingHurt(health);
+        Death();
+    } else if (result.isHurt()) {
+        if (heroData != nullptr) heroData->triggerStatHurtCount();
+        BeingHurt(health);
+    }
+    return result;
+}
+
+EnemyBase* Player::findFrontTarget(int d) const {
+    const engine::Vec2 hero = Node();
+    EnemyBase* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& [key, foe] : EnemyManager::Instance().EnemyDict()) {
+        if (foe == nullptr || !foe->active()) continue;
+        const engine::Vec2 at = foe->Node();
+        if ((hero.x - at.x) * static_cast<float>(d) < 0) continue;
+        if (std::fabs(hero.y - at.y) > TARGET_HEIGHT_TOLERANCE) continue;
+        const float distance = d > 0 ? hero.x - at.x : at.x - hero.x;
+        if (distance < nearestDistance) {  // strictly nearer: the first found keeps a tie
+            nearest = foe;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void Player::findEnemy() {
+    SetTarget(nullptr);
+    EnemyBase* front = findFrontTarget(_isFaceRight ? -1 : 1);
+    if (front != nullptr && std::fabs(front->Node().x - Node().x) <= _curPlayerVo.AtkRange) SetTarget(front);
+}
+
+bool Player::IsBack(int dir) const {
+    return findFrontTarget(dir) != nullptr && findFrontTarget(-dir) == nullptr &&
+           static_cast<float>(dir) * transform().localScale().x < 0;
+}
+
+bool Player::inAttackRange(const ActorBase& target, float range) const {
+    const engine::Vec2 hero = Node();
+    const engine::Vec2 other = target.Node();
+    if (std::fabs(hero.y - other.y) > REACH_HEIGHT_LIMIT) return false;
+    const float ahead = _isFaceRight ? other.x - hero.x : hero.x - other.x;
+    return ahead <= Size().x * 0.5f + target.Size().x * 0.5f + range;
+}
+
+void Player::AtkEnemy() {
+    EnemyBase* target = Target();
+    if (target == nullptr || !inAttackRange(*target, _curPlayerVo.Range)) return;
+    target->changeHealth(this, -static_cast<double>(_curPlayerVo.Atk), 0, 0, true, true);
+}
+
+void Player::AtkMove(float num) {
+    const float previousX = transform().localPosition().x;
+    _node.x = num;
+    SendBackgroundMove(std::fabs(num - previousX) * static_cast<float>(_animDir));
+    transform().SetLocalPosition({_node.x, _node.y, 0});
+    MoveCameraToNode();
+}
+
+void Player::SetBackPosX(float posX) {
+    const float step = static_cast<float>(_animDir) * posX;
+    _node.x += step;
+    transform().SetLocalPosition({_node.x, _node.y, 0});
+    MoveCameraToNode();
+    SendBackgroundMove(step);
+    onPositionChanged.Raise();
+}
+
+void Player::SetHpBarShown(bool shown) {
+    if (HpParent != nullptr) HpParent->SetActive(shown);
+}
+
+void Player::SendBackgroundMove(float distance) {
+    const float width = UIViewManager::Instance().screenWide;
+    if (width <= 0) return;  // the screen has not been measured: there is no backdrop to scroll
+    ApplicationFacade::Instance().SendNotification(Mediators::BG_VIEW_MVOE, distance / width);
+}
+
+void Player::MoveCameraToNode() {
+    engine::Camera* camera = PlayerManager::Instance().cam();
+    if (camera == nullptr) return;
+    engine::Transform& view = camera->transform();
+    view.SetPosition({_node.x, view.position().y, 0});
+}
+
+}  // namespace flankfist

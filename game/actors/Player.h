@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/actors/PlayerBase.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace flankfist {
+
+// The concrete hero. Turns a command into a retreat or an attack, picks the foe to strike, lands
+// the blow when the wind-up ends, moves itself, the camera and the scrolling background, and
+// reacts to damage.
+//
+// Its own Update runs the input gate and reads the arrow keys every frame, whether or not the
+// state-machine registry is paused. Main thread only.
+class Player : public PlayerBase {
+public:
+    // Health bar parent: shown in battle, hidden in the main menu and on death.
+    engine::GameObject* HpParent = nullptr;
+    // Where the first hit effect is spawned.
+    engine::GameObject* effectPos = nullptr;
+
+    void SetDelayTime(float seconds) override { _delayTime = seconds; }
+    // Ignored while dead. With the gate open the machine switches at once and the gate closes;
+    // with it closed only curState changes (so a pending Hurt cancels the blow of the wind-up).
+    void SetPlayerState(State state) override;
+    void SetPlayerFace(int dir) override;
+    // Bar fill and text from the hero data's health (the argument is not used).
+    void SetPlayerHp(float atk) override;
+    void BeingHurt(float atk) override;
+    // Once only: dead, and straight into the death state whatever the gate says.
+    void Death() override;
+    void Revive() override;
+    void Resert() override;
+    void AtkEnemy() override;
+    void AtkMove(float num) override;
+    void SetBackPosX(float posX) override;
+
+    // Main-menu pose: (0, 7 + uiHeight / 2436), bar hidden.
+    void InMainPos();
+    // Battle position: the origin, bar shown.
+    void InBattlePos();
+
+    // Damage shows on the bar and leads to the hurt or death state; heals only change health.
+    HealthObject changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam, bool triggerAnime,
+                              bool triggerSound) override;
+
+    // The nearest live foe on the side opposite to the sign of `d` (d = -1 searches right of the
+    // hero, +1 left of it) within 0.5 units of the hero's height; ties go to the first in the foe
+    // registry's order. Null when there is none.
+    EnemyBase* findFrontTarget(int d) const;
+    // Target ← the nearest foe in front when it is within PlayerVo.AtkRange, else none.
+    void findEnemy();
+    // A command towards `dir` is a retreat: foes only on the side away from the tap, none on the
+    // tapped side, and the tap is against the hero's facing.
+    bool IsBack(int dir) const;
+    // Whether `target` is within `range` beyond the two half footprints in front of the hero (a
+    // target behind counts as in range); never when more than 10 units apart in height.
+    bool inAttackRange(const ActorBase& target, float range) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetHpBarShown(bool shown);
+    // "BG_VIEW_MVOE" with `distance` as a fraction of the visible width.
+    void SendBackgroundMove(float distance);
+    void MoveCameraToNode();
+
+    float _delayTime = 0;
+    float _curDelayTime = 0;
+};
+
+}  // namespace flankfist

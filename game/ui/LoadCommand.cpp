@@ -1,0 +1,31 @@
+#include "game/ui/LoadCommand.h"
+
+#include "game/actors/PlayerManager.h"
+#include "game/ui/BackgroundView.h"
+#include "game/ui/Commands.h"
+#include "game/ui/Mediators.h"
+#include "game/ui/UIViewManager.h"
+
+namespace flankfist {
+namespace {
+
+constexpr float LOADING_BACKDROP_SCALE = 1.5f;
+
+}  // namespace
+
+void LoadCommand::Execute(const engine::mvc::Notification& notification) {
+    const std::string& name = notification.name();
+    if (name == Commands::LOAD_SCENE) {
+        UIViewManager::Instance().ShowView<BackgroundView>(Mediators::BG_VIEW_INIT);
+        SendNotification(Mediators::BG_VIEW_SCALE, LOADING_BACKDROP_SCALE);
+    } else if (name == Commands::LOAD_SCENE_FINISH) {
+        // The hit-text manager joins here with the presentation services.
+        PlayerManager::Instance().PlayerInBattlePos();
+    } else if (name == Commands::LOAD_PLAYER_FINISH) {
+        SendNotification(Commands::LOAD_ALL_FINISH);
+    } else if (name == Commands::LOAD_ALL_FINISH) {
+        PlayerManager::Instance().StartGame();
+    }
+}
+
+}  // namespace flankfist

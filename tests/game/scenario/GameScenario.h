@@ -1,0 +1,181 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/World.h"
+#include "engine/mvc/Facade.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
+#include "engine/trace/Trace.h"
+#include "game/actors/EnemyBase.h"
+#include "game/actors/EnemyManager.h"
+#include "game/actors/Player.h"
+#include "game/actors/PlayerManager.h"
+#include "game/data/StageData.h"
+#include "game/data/WaveData.h"
+#include "game/progress/GameGlobalData.h"
+#include "game/shell/AssetSetup.h"
+#include "game/shell/ChapterAutoStart.h"
+#include "game/shell/GameComponents.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/LevelManager.h"
+#include "game/ui/ApplicationFacade.h"
+#include "game/ui/Commands.h"
+#include "game/ui/UIViewManager.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+
+namespace flankfist::scenario {
+
+using Json = engine::trace::Fields;
+
+// The whole game on the headless engine with the fixture campaign (tests/game/scenario/fixtures:
+// three short chapters, stick-figure hero and foe templates), traced into memory. A test starts
+// a chapter with StartChapter(n) and reads what happened from the trace. Every test gets fresh
+// progress in its own preferences file.
+class GameScenario : public ::testing::Test {
+protected:
+    static constexpr double DT = 1.0 / 60.0;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _prefsPath = std::filesystem::path(::testing::TempDir()) /
+                     (std::string("scenario_") + info->test_suite_name() + "_" + info->name() + ".prefs");
+        std::filesystem::remove(_prefsPath);
+        engine::prefs::Open(_prefsPath);
+
+        // The game's holders outlive a test; start each from what a fresh process would have.
+        engine::mvc::Facade::DestroyInstance();
+        UIViewManager::Instance().Reset();
+        GameGlobalData::CurPassLeveList.clear();
+        GameGlobalData::isPause = false;
+        GameGlobalData::CurSelectChapter = 0;
+
+        engine::trace::SetSink(_sink);
+        AssetOptions sources;
+        sources.tablesDir = "tests/game/scenario/fixtures/tables";
+        sources.assetsDir = "tests/game/scenario/fixtures/assets";
+        ASSERT_EQ(AddAssetSources(_engine.engine().assets(), sources), "");
+        RegisterGameComponents(_engine.engine().components());
+        RegisterGameScenes(_engine.world(), _engine.engine().assets(),
+                           [this](const std::string& problem) { _loadProblem = problem; });
+        _engine.world().LoadSceneImmediately(LOADING_SCENE);
+    }
+
+    void TearDown() override {
+        // Foes and machines go while their world is still there.
+        LevelManager::Instance().Destroy();
+        engine::trace::SetSink(nullptr);
+    }
+
+    // Fights chapter `chapter` from its first stage; returns once "GAME_START" has been sent.
+    void StartChapter(int chapter) {
+        engine::GameObject& root = engine::GameObject::Create("ChapterAutoStart");
+        _engine.world().DontDestroyOnLoad(root);
+        _starter = &root.AddComponent<ChapterAutoStart>();
+        _starter->chapter = chapter;
+        ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_START").has_value(); }, 600))
+            << "no GAME_START; load problem: " << _loadProblem;
+        ASSERT_TRUE(_loadProblem.empty()) << _loadProblem;
+    }
+
+    // Steps until `done` holds, pressing towards the nearest foe every `tapSeconds` when asked.
+    bool FightUntil(const std::function<bool()>& done, double seconds, double tapSeconds = 0.0) {
+        const int frames = static_cast<int>(seconds / DT);
+        double sinceTap = 0.0;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            sinceTap += DT;
+            if (tapSeconds > 0.0 && sinceTap >= tapSeconds) {
+                sinceTap = 0.0;
+                TapTowardsNearestFoe();
+            }
+            _engine.Step();
+        }
+        return done();
+    }
+
+    // Taps only when a foe stands within the hero's attack range (3.5 in the fixture hero table):
+    // a tap with nothing to aim at makes the hero lunge far past the stage.
+    void TapTowardsNearestFoe(float reach = 3.0f) {
+        Player* hero = PlayerManager::Instance().CurPlayer();
+        if (hero == nullptr) {
+            return;
+        }
+        const float heroX = hero->Node().x;
+        const EnemyBase* nearest = nullptr;
+        float best = 0.0f;
+        for (const auto& [key, foe] : EnemyManager::Instance().EnemyDict()) {
+            const float distance = std::abs(foe->Node().x - heroX);
+            if (foe->active() && (nearest == nullptr || distance < best)) {
+                nearest = foe;
+                best = distance;
+            }
+        }
+        if (nearest == nullptr || best > reach) {
+            return;
+        }
+        if (nearest->Node().x < heroX) {
+            _engine.PressLeft();
+        } else {
+            _engine.PressRight();
+        }
+    }
+
+    std::vector<Json> Lines(const std::string& ev) const {
+        std::vector<Json> lines;
+        for (const Json& line : _sink->lines) {
+            if (line["ev"] == ev) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+    std::vector<Json> Notifies(const std::string& name) const {
+        std::vector<Json> lines;
+        for (const Json& line : Lines("notify")) {
+            if (line["name"] == name) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+    std::optional<Json> FirstNotify(const std::string& name) const {
+        const std::vector<Json> lines = Notifies(name);
+        return lines.empty() ? std::nullopt : std::optional<Json>(lines.front());
+    }
+    std::vector<std::string> NotifyNamesFrom(std::size_t from) const {
+        std::vector<std::string> names;
+        for (std::size_t i = from; i < _sink->lines.size(); ++i) {
+            if (_sink->lines[i]["ev"] == "notify") {
+                names.push_back(_sink->lines[i]["name"].get<std::string>());
+            }
+        }
+        return names;
+    }
+    std::size_t LineCount() const { return _sink->lines.size(); }
+    static double Now() { return engine::Time::time(); }
+
+    testsupport::LogCapture _log;
+    std::shared_ptr<engine::trace::MemorySink> _sink = std::make_shared<engine::trace::MemorySink>();
+    testsupport::HeadlessEngine _engine;
+    ChapterAutoStart* _starter = nullptr;
+    std::string _loadProblem;
+    std::filesystem::path _prefsPath;
+};
+
+}  // namespace flankfist::scenario

@@ -1,0 +1,42 @@
+#include "tests/support/HeadlessEngine.h"
+
+#include <cmath>
+
+namespace testsupport {
+
+HeadlessEngine::HeadlessEngine(float dt) : _dt(dt), _clock(dt), _engine(_clock, _events) {}
+
+void HeadlessEngine::Events::Poll(engine::InputState& input, engine::AppSignals& signals) {
+    for (engine::KeyCode key : pending) {
+        input.Press(key);
+        input.Release(key);
+    }
+    pending.clear();
+    if (pauseChanged) {
+        signals.pauseChanged = true;
+        signals.paused = paused;
+        pauseChanged = false;
+    }
+}
+
+void HeadlessEngine::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _engine.Frame();
+    }
+}
+
+bool HeadlessEngine::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) {
+            return true;
+        }
+        _engine.Frame();
+    }
+    return done();
+}
+
+void HeadlessEngine::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::ceil(seconds / _dt - 1e-6)));
+}
+
+}  // namespace testsupport
