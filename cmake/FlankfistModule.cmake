@@ -71,6 +71,7 @@ function(flankfist_module layer name)
     if(tsrcs)
       add_executable(${target}_tests ${tsrcs})
       target_link_libraries(${target}_tests PRIVATE ${target} flankfist_test_support GTest::gtest_main GTest::gmock)
+      target_compile_definitions(${target}_tests PRIVATE FLANKFIST_SOURCE="${CMAKE_SOURCE_DIR}")
       flankfist_warnings(${target}_tests PRIVATE)
       gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/backend/sdl/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
@@ -36,6 +37,8 @@ std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
     if (std::string bad = AddAssetSources(engine.assets(), assets); !bad.empty()) {
         return bad;
     }
+    // Headless runs hear nothing; their sources still play for exactly each clip's length.
+    engine::InstallAudioBackend(true);
     RegisterGameComponents(engine.components());
     RegisterGameScenes(engine.world(), engine.assets(), std::move(onLoadProblem));
     engine.world().LoadSceneImmediately(LOADING_SCENE);

@@ -51,7 +51,7 @@ const Canvas& Canvas::rootCanvas() const {
 int Canvas::effectiveSortingOrder() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent()) {
         const Canvas* canvas = o->GetComponent<Canvas>();
-        if (canvas && canvas->enabled() && (canvas->_overrideSorting || canvas->isRootCanvas())) {
+        if (canvas && (canvas->_overrideSorting || canvas->isRootCanvas())) {
             return canvas->sortingOrder();
         }
     }

@@ -16,7 +16,7 @@ enum class CanvasScaleMode {
 inline constexpr float DEFAULT_REFERENCE_WIDTH = 1080.0f;
 inline constexpr float DEFAULT_REFERENCE_HEIGHT = 1920.0f;
 
-// The root of a tree of UI objects, drawn over the screen. A root canvas (one with no canvas
+// The root of a tree of UI objects laid out over the screen. A root canvas (one with no canvas
 // above it) covers the whole screen; its own RectTransform and Transform values are ignored, and
 // its size in canvas units is the screen size divided by the scale factor. Its graphics draw into
 // the frame's draw list at the canvas's sorting order, among the world's sprites, so that UI
@@ -43,7 +43,8 @@ public:
     bool overrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool override) { _overrideSorting = override; }
 
-    // Whether no enabled canvas is above this one.
+    // Whether no canvas is above this one. (A disabled root canvas hides its whole tree, nested
+    // canvases included.)
     bool isRootCanvas() const;
     // The root canvas this one belongs to (itself for a root).
     const Canvas& rootCanvas() const;

@@ -113,7 +113,7 @@ UiPlacement RootPlacement(const Canvas& root) {
 const Canvas* FindRootCanvas(const GameObject& object) {
     const Canvas* root = nullptr;
     for (const GameObject* o = &object; o; o = o->parent()) {
-        if (const Canvas* canvas = EnabledComponent<Canvas>(*o)) {
+        if (const Canvas* canvas = o->GetComponent<Canvas>()) {
             root = canvas;
         }
     }

@@ -24,7 +24,7 @@ void ChildRects(const GameObject& parent, const Rect& parentRect, std::vector<Re
 UiPlacement PlaceChild(const GameObject& child, const Rect& rectInParent, const Affine2& parentToCanvas);
 // A root canvas covers the screen: its rectangle is the canvas size about its centre.
 UiPlacement RootPlacement(const Canvas& root);
-// The outermost enabled canvas on `object` or above it; nullptr when there is none.
+// The outermost canvas on `object` or above it, enabled or not; nullptr when there is none.
 const Canvas* FindRootCanvas(const GameObject& object);
 
 }  // namespace ui_layout

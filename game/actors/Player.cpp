@@ -16,6 +16,7 @@
 #include "game/actors/PlayerManager.h"
 #include "game/config/GameUtils.h"
 #include "game/data/HealthData.h"
+#include "game/feedback/AudioManager.h"
 #include "game/ui/ApplicationFacade.h"
 #include "game/ui/Mediators.h"
 #include "game/ui/UIViewManager.h"
@@ -188,6 +189,8 @@ void Player::AtkEnemy() {
     EnemyBase* target = Target();
     if (target == nullptr || !inAttackRange(*target, _curPlayerVo.Range)) return;
     target->changeHealth(this, -static_cast<double>(_curPlayerVo.Atk), 0, 0, true, true);
+    AudioManager::Instance().PlaySound("heroattackoverlay1");
+    AudioManager::Instance().PlaySound("hit1");
 }
 
 void Player::AtkMove(float num) {

@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/PlayerManager.h"
+#include "game/feedback/AudioManager.h"
+#include "game/shell/GameRandom.h"
 
 namespace flankfist {
 namespace {
@@ -26,6 +28,9 @@ void PlayerAttack::OnEnter(PlayerBase& owner) {
 
     _currentMoveDelay = 0;
     _animDelay = owner.PlayAnimation("atk" + std::to_string(owner.CurAtkId()), false);
+    const auto& swings = AudioManager::HERO_ATTACK_SOUNDS;
+    AudioManager::Instance().PlaySound(
+        std::string(swings[static_cast<std::size_t>(GameRandom::Range(0, static_cast<int>(swings.size())))]));
 
     owner.SetDelayTime(vo.AtkDelay);
     _atkDelay = _animDelay - vo.AtkDelay;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/actors/PlayerManager.h"
+#include "game/feedback/AudioManager.h"
 
 namespace flankfist {
 
@@ -23,6 +24,7 @@ void PlayerBack::SetStatus(HeroBackStatus status) {
             _isMove = true;
             _curTime = 0;
             _animDelay = _Player != nullptr ? _Player->PlayAnimation("back", false) : 0.0f;
+            AudioManager::Instance().PlaySound("retreat");
             _moveDelay = MOVE_DELAY;
             if (_Player != nullptr) _Player->SetDelayTime(MOVE_DELAY);
             _skillDuration = _animDelay - _moveDelay;

@@ -1,5 +1,6 @@
 #include "game/actors/PlayerDeath.h"
 
+#include "game/feedback/AudioManager.h"
 #include "game/shell/MrgLog.h"
 #include "game/ui/ApplicationFacade.h"
 #include "game/ui/Commands.h"
@@ -22,6 +23,7 @@ void PlayerDeath::SetStatus(HeroDeathStatus status) {
             _animDelay = _Player != nullptr ? _Player->PlayAnimation("dead", false) : 0.0f;
             if (_Player != nullptr) _Player->SetDelayTime(_animDelay + GATE_AFTER_ANIMATION);
             MrgLog::Log("============死亡===========");
+            AudioManager::Instance().PlaySound("herodie");
             break;
         case HeroDeathStatus::Over:
             ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);

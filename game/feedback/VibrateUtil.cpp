@@ -16,10 +16,6 @@ namespace {
 
 namespace native = engine::native;
 
-// Frame times are sums of float deltas; two pulses three 1/60 s frames apart must count as the
-// full 0.05 s.
-constexpr double TIME_TOLERANCE = 0;
-
 // The activity is asked for on every call (it may be recreated between calls) and released after.
 void CallActivity(std::string_view method, const native::Args& args, native::Kind answer) {
     const native::Answer activity =
@@ -87,7 +83,7 @@ bool VibrateUtil::IsCan(int i) {
     }
     const double now = engine::Time::time();
     double& last = _time[static_cast<std::size_t>(i)];
-    if (now - last + TIME_TOLERANCE < _interval) {
+    if (now - last < _interval) {
         return false;
     }
     last = now;

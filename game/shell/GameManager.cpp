@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/actors/PlayerManager.h"
+#include "game/feedback/AudioManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/shell/LevelManager.h"
@@ -28,6 +29,7 @@ void GameManager::Awake() {
     GameDataManager::Instance().InitData();
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();
+    AudioManager::Instance().Init();
     _fsmManager = std::make_unique<Vextor::Framework::Fsm::FsmManager>();
     LevelManager::Instance().Init();
 }

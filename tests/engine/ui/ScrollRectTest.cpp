@@ -128,6 +128,16 @@ TEST_F(ScrollRectTest, ALinkedScrollbarShowsThePositionAndMovesTheContent) {
     EXPECT_FLOAT_EQ(ContentY(), 600);
 }
 
+TEST_F(ScrollRectTest, AScrollbarOutlivingItsScrollAreaNoLongerCallsIt) {
+    auto& bar = ui.Box("Bar", nullptr, 0, 0, 20, 400).gameObject().AddComponent<Scrollbar>();
+    scroll.SetVerticalScrollbar(&bar);
+    EXPECT_EQ(bar.onValueChanged.listenerCount(), 1u);
+    GameObject::Destroy(viewport.gameObject());
+    ui.Frame();
+    EXPECT_EQ(bar.onValueChanged.listenerCount(), 0u);
+    bar.SetValue(0.3f);  // nothing left to move
+}
+
 TEST_F(ScrollRectTest, InertiaKeepsTheContentGlidingAfterARelease) {
     scroll.SetInertia(true);
     // A quick flick: 40 units a frame for five frames, then a release.

@@ -91,5 +91,16 @@ TEST_F(SliderTest, ASliderThatIsNotInteractableIgnoresThePointer) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(SliderTest, PartsDestroyedBeforeTheSliderAreLetGo) {
+    GameObject::Destroy(fill.gameObject());
+    GameObject::Destroy(handleArea.gameObject());
+    ui.Frame();  // freed at the end of this frame
+    EXPECT_EQ(slider.fillRect(), nullptr);
+    EXPECT_EQ(slider.handleRect(), nullptr);
+    slider.SetValue(0.5f);
+    ui.Frame([](InputState& in) { InjectDrag(in, At(100), At(900), 2); });
+    EXPECT_FLOAT_EQ(slider.value(), 0.86f);  // measured against the slider's own rectangle now
+}
+
 }  // namespace
 }  // namespace engine

@@ -220,7 +220,8 @@ TEST_F(UiDrawTest, HiddenThingsDrawNothing) {
     EXPECT_EQ(Draw().size(), 2u);  // Shown and InLayer
     nested.SetEnabled(false);
     EXPECT_EQ(Draw().size(), 1u);
-    ui.canvas.SetEnabled(false);
+    nested.SetEnabled(true);
+    ui.canvas.SetEnabled(false);  // a disabled root hides its nested canvases too
     EXPECT_TRUE(Draw().empty());
 }
 

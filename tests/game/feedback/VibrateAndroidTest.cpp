@@ -181,7 +181,7 @@ TEST_F(VibrateAndroidTest, OnlyTheLastEffectBuiltIsKeptOnTheDevice) {
     }
     EXPECT_EQ(host.CallsOf("vibrate").size(), 50u);
     EXPECT_EQ(host.liveObjectCount(), 3u) << "activity, vibrator and the last effect";
-    EXPECT_TRUE(log.count() == 0) << ::testing::PrintToString(log.Texts(Level::Warning));
+    EXPECT_EQ(log.count(), 0u) << ::testing::PrintToString(log.Texts(Level::Warning));
 }
 
 TEST_F(VibrateAndroidTest, AnUnreadableApiLevelTakesThePlainFormAndIsAskedAgainNextTime) {

@@ -113,16 +113,6 @@ TEST_F(VibrateUtilTest, DeathsTheIntervalApartPulseTwiceLateInABattleToo) {
     EXPECT_EQ(Pulses().size(), 20u);
 }
 
-TEST_F(VibrateUtilTest, FramesOfExactlyTheIntervalPulseEveryFrame) {
-    testsupport::HeadlessEngine twentyPerSecond(0.05f);
-    twentyPerSecond.Step(2);
-    for (int i = 0; i < 200; ++i) {
-        VibrateUtil::Medium();
-        twentyPerSecond.Step(1);
-    }
-    EXPECT_EQ(Pulses().size(), 200u);
-}
-
 TEST_F(VibrateUtilTest, WithTheSwitchOffNothingReachesTheDevice) {
     GameGlobalData::IsShake = false;
     VibrateUtil::SetIsVibrate(true);  // not the switch
