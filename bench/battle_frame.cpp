@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/DirectorySource.h"
 #include "engine/backend/headless/FixedClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
@@ -91,8 +92,8 @@ constexpr int kFoes = 50;
 constexpr int kCrowdChapter = 4;
 constexpr int kTapEveryFrames = 15;
 
-const std::filesystem::path kFixtures =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/game/scenario/fixtures";
+const std::filesystem::path kRepo = std::filesystem::path(__FILE__).parent_path().parent_path();
+const std::filesystem::path kFixtures = kRepo / "tests/game/scenario/fixtures";
 
 // Plays the arrow keys: a press and release within one frame.
 class Keys : public engine::IEventSource {
@@ -137,6 +138,9 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError(bad.c_str());
         return;
     }
+    // The shipped sound clips, so the fight sounds as it does in the game (a missing clip is
+    // reported each time it is asked for, which is not what a battle frame costs).
+    engine.assets().AddSource(std::make_unique<engine::DirectorySource>(kRepo / "assets"));
     RegisterGameComponents(engine.components());
     RegisterGameScenes(engine.world(), engine.assets(), [](const std::string&) {});
     engine.world().LoadSceneImmediately(LOADING_SCENE);

@@ -8,7 +8,7 @@ namespace {
 INativeHost* g_current = nullptr;
 std::uint64_t g_lastInstanceId = 0;
 
-std::string Describe(const Target& target) {
+std::string TargetText(const Target& target) {
     return target.isClass() ? target.className : "object#" + std::to_string(target.object.id);
 }
 
@@ -41,7 +41,7 @@ INativeHost& INativeHost::Current() {
 bool INativeHost::HasCurrent() { return g_current != nullptr; }
 
 Answer Call(const Target& target, std::string_view method, const Args& args, Kind answer) {
-    const std::string what = Describe(target) + "." + std::string(method);
+    const std::string what = TargetText(target) + "." + std::string(method);
     if (!g_current) {
         return Answer::Failed(what + ": no native host is installed");
     }

@@ -36,11 +36,11 @@ void ParticleSystem::ForEach(bool withChildren, Action action) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& s) {
-        if (s._status == Status::Stopped && !s._played) {
+        if (!s._played) {
+            s._played = true;
             s._random = s.seed == 0 ? 1 : s.seed;
         }
-        s._played = true;
-        if (s._status == Status::Stopped && s._time >= s.duration && !s.looping) {
+        if (s._status == Status::Stopped && !s.looping && s._time >= s.duration) {
             // A finished emitter plays again from the start of a cycle.
             s._time = 0.0f;
             s._burstDone = false;
@@ -68,6 +68,7 @@ void ParticleSystem::Rewind(bool withChildren) {
         s._emitDebt = 0.0f;
         s._burstDone = false;
         s._particles.clear();
+        s._played = true;
         s._random = s.seed == 0 ? 1 : s.seed;
     });
 }

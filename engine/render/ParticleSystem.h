@@ -101,7 +101,7 @@ private:
     float _time = 0.0f;
     float _emitDebt = 0.0f;  // fractional particles owed by rateOverTime
     bool _burstDone = false;
-    bool _played = false;
+    bool _played = false;  // seeded by a first Play or a Rewind
     std::uint32_t _random = 1;
     std::vector<Particle> _particles;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/anim/FrameAnimator.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ void SpriteRenderer::AppendTo(DrawList& list) const {
     item.sortingOrder = sortingOrder();
     item.source = gameObject().Path();
     item.picture = _picture;
+    if (const auto* animator = gameObject().GetComponent<FrameAnimator>(); animator && !animator->currentFrame().empty()) {
+        item.picture = animator->currentFrame();
+    }
     item.vertices = {tl, tr, br, tl, br, bl};
     list.Add(std::move(item));
 }

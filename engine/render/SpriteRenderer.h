@@ -7,7 +7,8 @@
 namespace engine {
 
 // A picture, or a flat coloured rectangle when no picture is set, of `size` world units before
-// the object's scale, placed so that `pivot` sits on the object's position.
+// the object's scale, placed so that `pivot` sits on the object's position. A FrameAnimator on the
+// same object that is playing replaces the picture with its current frame.
 class SpriteRenderer : public Renderer {
 public:
     // Asset key of the picture; empty draws a rectangle in `color`.

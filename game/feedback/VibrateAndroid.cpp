@@ -187,7 +187,8 @@ int VibrateAndroid::AndroidSDKVersion() {
     if (side.sdkVersion != -1) {
         return side.sdkVersion;
     }
-    const native::Answer answer = native::GetStatic(native::BUILD_VERSION_CLASS, native::SDK_INT_FIELD, native::Kind::Int);
+    const native::Answer answer =
+        native::GetStatic(native::BUILD_VERSION_CLASS, native::SDK_INT_FIELD, native::Kind::Int);
     if (!answer.ok()) {
         MrgLog::LogError("VibrateAndroid: reading the API level failed: ", answer.error);
         return -1;

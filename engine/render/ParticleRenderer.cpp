@@ -1,0 +1,36 @@
+#include "engine/render/ParticleRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+void ParticleRenderer::AppendTo(DrawList& list) const {
+    const ParticleSystem* system = gameObject().GetComponent<ParticleSystem>();
+    if (system == nullptr || system->particles().empty()) {
+        return;
+    }
+    const Affine2 world = transform().worldMatrix();
+    DrawItem item;
+    item.kind = DrawItem::Kind::Triangles;
+    item.sortingOrder = sortingOrder();
+    item.source = gameObject().Path();
+    item.picture = _picture;
+    item.vertices.reserve(system->particles().size() * 6);
+    for (const Particle& p : system->particles()) {
+        const Color c = system->ParticleColor(p);
+        const Color tint{c.r * _color.r, c.g * _color.g, c.b * _color.b, c.a * _color.a};
+        const float half = p.size * 0.5f;
+        auto corner = [&](float dx, float dy, Vec2 uv) {
+            return DrawVertex{world.Apply({p.position.x + dx, p.position.y + dy}), tint, uv};
+        };
+        const DrawVertex tl = corner(-half, half, {0, 0});
+        const DrawVertex tr = corner(half, half, {1, 0});
+        const DrawVertex br = corner(half, -half, {1, 1});
+        const DrawVertex bl = corner(-half, -half, {0, 1});
+        item.vertices.insert(item.vertices.end(), {tl, tr, br, tl, br, bl});
+    }
+    list.Add(std::move(item));
+}
+
+}  // namespace engine
