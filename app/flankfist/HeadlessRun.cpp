@@ -10,6 +10,7 @@
 #include "engine/backend/headless/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
@@ -87,6 +88,8 @@ int RunHeadless(const HeadlessOptions& options) {
     int code = 0;
     {
         engine::FixedClock clock(static_cast<float>(options.dt));
+        // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
+        engine::native::DesktopNativeHost host;
         engine::Engine engine(clock, script);
         engine::log::Info("headless run: " + std::to_string(options.dt) + " s per frame");
         if (std::string bad = StartGame(engine, options, [&](const std::string& problem) {

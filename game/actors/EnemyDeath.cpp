@@ -6,6 +6,7 @@
 #include "game/config/FloatConvert.h"
 #include "game/data/FoeData.h"
 #include "game/data/StageData.h"
+#include "game/feedback/VibrateUtil.h"
 #include "game/shell/LevelManager.h"
 #include "game/ui/ApplicationFacade.h"
 #include "game/ui/Mediators.h"
@@ -14,6 +15,7 @@ namespace flankfist {
 
 void EnemyDeath::OnEnter(EnemyBase& owner) {
     _enemy = &owner;
+    VibrateUtil::Light();
     owner.SetDelayTime(0.0f);
     CountKill();
     HealHero();
