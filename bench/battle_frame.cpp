@@ -7,12 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/CountingAllocator.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -36,52 +35,6 @@
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelManager.h"
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t alignment) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size == 0 ? align : (size + align - 1) / align * align);
-    return std::aligned_alloc(align, rounded);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (void* p = CountedAlignedAlloc(size, alignment)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-// These replacements pair malloc with free by design; GCC cannot see that through inlining.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,7 +80,7 @@ void BM_BattleFrame(benchmark::State& state) {
     std::filesystem::remove(prefs);
     engine::prefs::Open(prefs);
 
-    const long long allocationsAtStart = g_allocations.load(std::memory_order_relaxed);
+    const long long allocationsAtStart = bench::HeapAllocations();
     engine::FixedClock clock(kFrame);
     Keys keys;
     engine::Engine engine(clock, keys);
@@ -162,7 +115,7 @@ void BM_BattleFrame(benchmark::State& state) {
         engine.Frame();
     }
     // Setting up the battle must have been counted, or a zero below would prove nothing.
-    if (g_allocations.load(std::memory_order_relaxed) - allocationsAtStart < kFoes) {
+    if (bench::HeapAllocations() - allocationsAtStart < kFoes) {
         state.SkipWithError("the counting allocator is not in use");
         return;
     }
@@ -190,11 +143,11 @@ void BM_BattleFrame(benchmark::State& state) {
         for (const auto* machine : machines) {
             statesBefore.push_back(machine->currentStatePlainName());
         }
-        const long long allocsBefore = g_allocations.load(std::memory_order_relaxed);
+        const long long allocsBefore = bench::HeapAllocations();
         const auto started = std::chrono::steady_clock::now();
         engine.Frame();
         elapsedMicros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
-        const long long allocs = g_allocations.load(std::memory_order_relaxed) - allocsBefore;
+        const long long allocs = bench::HeapAllocations() - allocsBefore;
         after.Take();
 
         if (after.foes != before.foes || after.health != before.health) {

@@ -3,62 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/CountingAllocator.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "game/fsm/FsmManager.h"
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t alignment) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size == 0 ? align : (size + align - 1) / align * align);
-    return std::aligned_alloc(align, rounded);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (void* p = CountedAlignedAlloc(size, alignment)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-// These replacements pair malloc with free by design; GCC cannot see that through inlining.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -103,7 +56,7 @@ protected:
 // `switches`: false ticks machines that stay in their state (the steady state); true makes every
 // machine switch states every 15 frames, so switches are measured too.
 void RunFsmUpdate(benchmark::State& state, bool switches) {
-    const long long allocationsAtStart = g_allocations.load(std::memory_order_relaxed);
+    const long long allocationsAtStart = bench::HeapAllocations();
     FsmManager manager;
     std::vector<Walker> walkers(kMachines);
     for (int i = 0; i < kMachines; ++i) {
@@ -119,7 +72,7 @@ void RunFsmUpdate(benchmark::State& state, bool switches) {
         }
     }
     // Building a thousand machines must have been counted, or a zero below would prove nothing.
-    if (g_allocations.load(std::memory_order_relaxed) - allocationsAtStart < kMachines) {
+    if (bench::HeapAllocations() - allocationsAtStart < kMachines) {
         state.SkipWithError("the counting allocator is not in use");
         return;
     }
@@ -128,13 +81,13 @@ void RunFsmUpdate(benchmark::State& state, bool switches) {
         manager.Update(kFrame, kFrame);
     }
 
-    const long long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    const long long allocationsBefore = bench::HeapAllocations();
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         manager.Update(kFrame, kFrame);
     }
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - started;
-    const long long allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    const long long allocations = bench::HeapAllocations() - allocationsBefore;
 
     benchmark::DoNotOptimize(walkers.data());
     const auto updates = static_cast<double>(state.iterations());
