@@ -20,6 +20,20 @@ void FrameAnimator::SetClips(Clips clips) {
     _clips = std::move(clips);
     _playing = nullptr;
     _time = 0.0f;
+    _playCalled = false;
+    EnterDefaultState();
+}
+
+void FrameAnimator::SetDefaultState(std::string name) {
+    _defaultState = std::move(name);
+    EnterDefaultState();
+}
+
+void FrameAnimator::EnterDefaultState() {
+    if (!_playCalled) {
+        _playing = Find(_defaultState);
+        _time = 0.0f;
+    }
 }
 
 bool FrameAnimator::Play(std::string_view state, int layer) {
@@ -34,6 +48,7 @@ bool FrameAnimator::Play(std::string_view state, int layer) {
     }
     _playing = clip;
     _time = 0.0f;
+    _playCalled = true;
     return true;
 }
 
@@ -62,12 +77,6 @@ const std::string& FrameAnimator::currentFrame() const {
 void FrameAnimator::Advance(float seconds) {
     if (_playing != nullptr && seconds > 0.0f) {
         _time += seconds;
-    }
-}
-
-void FrameAnimator::Start() {
-    if (_playing == nullptr && !_defaultState.empty()) {
-        Play(_defaultState);
     }
 }
 

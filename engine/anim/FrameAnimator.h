@@ -39,8 +39,8 @@ public:
 
     // The states, shared read-only by every instance of a prefab. Playing stops.
     void SetClips(Clips clips);
-    // What it plays by itself from Start, unless a state was played before then.
-    void SetDefaultState(std::string name) { _defaultState = std::move(name); }
+    // The state it plays from creation, until another is played.
+    void SetDefaultState(std::string name);
 
     // Starts `state` from its beginning on `layer`; false (and logged) when either is unknown.
     bool Play(std::string_view state, int layer = 0);
@@ -55,16 +55,17 @@ public:
     void Advance(float seconds);
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
     const FrameClip* Find(std::string_view state) const;
+    void EnterDefaultState();
 
     Clips _clips;
     std::string _defaultState;
     const FrameClip* _playing = nullptr;
     float _time = 0.0f;
+    bool _playCalled = false;
 };
 
 }  // namespace engine

@@ -24,9 +24,20 @@ public:
     Vec2 pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
+    // Clips the drawn quad to the world rectangle [min, max] (a masked scroll of sprites); the
+    // part outside is not drawn. ClearClip draws it whole again.
+    void SetClipRect(Vec2 min, Vec2 max);
+    void ClearClip() { _clipped = false; }
+    bool clipped() const { return _clipped; }
+    Vec2 clipMin() const { return _clipMin; }
+    Vec2 clipMax() const { return _clipMax; }
+
     void AppendTo(DrawList& list) const override;
 
 private:
+    bool _clipped = false;
+    Vec2 _clipMin{};
+    Vec2 _clipMax{};
     std::string _picture;
     Vec2 _size{1.0f, 1.0f};
     Color _color{};

@@ -24,6 +24,8 @@
 #include "game/actors/EnemyStun.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerManager.h"
+#include "game/config/GameUtils.h"
+#include "game/feedback/HitTextManager.h"
 #include "game/fsm/Fsm.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/MrgLog.h"
@@ -232,6 +234,9 @@ HealthObject EnemyBase::changeHealth(ActorBase* sourceUnit, double change, int s
     if (result.isHeal() || unitData == nullptr) {
         return result;
     }
+    const engine::Vec2 at = Node();
+    HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, "-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))),
+                                     engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     triggerHurt(result);
     return result;
 }

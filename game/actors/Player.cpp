@@ -17,6 +17,9 @@
 #include "game/config/GameUtils.h"
 #include "game/data/HealthData.h"
 #include "game/feedback/AudioManager.h"
+#include "game/feedback/EffectManager.h"
+#include "game/feedback/HitTextManager.h"
+#include "game/feedback/IEffectAction.h"
 #include "game/ui/ApplicationFacade.h"
 #include "game/ui/Mediators.h"
 #include "game/ui/UIViewManager.h"
@@ -136,6 +139,12 @@ HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int sour
         SetPlayerHp(0);
         return result;
     }
+    if (!result.isDodging()) {
+        const engine::Vec2 at = Node();
+        HitTextManager::Instance().Spawn({at.x, at.y, 0.0f},
+                                         "-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))),
+                                         engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    }
     const float health = heroData != nullptr ? static_cast<float>(heroData->health()) : 0.0f;
     if (!active()) {
         SetHpBarShown(false);
@@ -191,6 +200,17 @@ void Player::AtkEnemy() {
     target->changeHealth(this, -static_cast<double>(_curPlayerVo.Atk), 0, 0, true, true);
     AudioManager::Instance().PlaySound("heroattackoverlay1");
     AudioManager::Instance().PlaySound("hit1");
+    const engine::Vec3 s = transform().localScale();
+    const engine::Vec3 scale{s.x * 1.5f, s.y * 1.5f, s.z * 1.5f};
+    // The actions belong to the effect manager for the whole run; they are looked up per blow
+    // so a hero made before they were registered still shows them.
+    if (IEffectAction* spark = EffectManager::Instance().GetEffAction(1); spark != nullptr && effectPos != nullptr) {
+        spark->Spawn("impact1", effectPos->transform().position(), scale);
+    }
+    if (IEffectAction* impact = EffectManager::Instance().GetEffAction(2)) {
+        const engine::Vec2 at = target->Node();
+        impact->Spawn("impact2", {at.x, at.y + 0.9f, 0.0f}, scale);
+    }
 }
 
 void Player::AtkMove(float num) {

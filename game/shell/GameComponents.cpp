@@ -2,12 +2,14 @@
 
 #include "game/actors/FoeComponents.h"
 #include "game/actors/HeroComponents.h"
+#include "game/feedback/FeedbackComponents.h"
 
 namespace flankfist {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterHeroComponents(registry);
     RegisterFoeComponents(registry);
+    RegisterFeedbackComponents(registry);
 }
 
 }  // namespace flankfist

@@ -5,7 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/actors/PlayerManager.h"
+#include "game/feedback/AttackEffect1.h"
+#include "game/feedback/AttackEffect2.h"
 #include "game/feedback/AudioManager.h"
+#include "game/feedback/EffectManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/shell/LevelManager.h"
@@ -32,6 +35,8 @@ void GameManager::Awake() {
     AudioManager::Instance().Init();
     _fsmManager = std::make_unique<Vextor::Framework::Fsm::FsmManager>();
     LevelManager::Instance().Init();
+    EffectManager::Instance().AddEffAction(1, std::make_unique<AttackEffect1>());
+    EffectManager::Instance().AddEffAction(2, std::make_unique<AttackEffect2>());
 }
 
 void GameManager::Start() {

@@ -1,6 +1,7 @@
 #include "game/ui/LoadCommand.h"
 
 #include "game/actors/PlayerManager.h"
+#include "game/feedback/HitTextManager.h"
 #include "game/ui/BackgroundView.h"
 #include "game/ui/Commands.h"
 #include "game/ui/Mediators.h"
@@ -19,8 +20,8 @@ void LoadCommand::Execute(const engine::mvc::Notification& notification) {
         UIViewManager::Instance().ShowView<BackgroundView>(Mediators::BG_VIEW_INIT);
         SendNotification(Mediators::BG_VIEW_SCALE, LOADING_BACKDROP_SCALE);
     } else if (name == Commands::LOAD_SCENE_FINISH) {
-        // The hit-text manager joins here with the presentation services.
         PlayerManager::Instance().PlayerInBattlePos();
+        HitTextManager::Instance().Init();
     } else if (name == Commands::LOAD_PLAYER_FINISH) {
         SendNotification(Commands::LOAD_ALL_FINISH);
     } else if (name == Commands::LOAD_ALL_FINISH) {

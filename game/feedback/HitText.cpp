@@ -1,0 +1,46 @@
+#include "game/feedback/HitText.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/TweenManager.h"
+
+namespace flankfist {
+
+void HitText::SetParent(engine::Transform& parent) {
+    gameObject().SetParent(&parent.gameObject(), true);
+    transform().SetLocalPosition({});
+    if (txtHp != nullptr) {
+        txtHp->SetSortingOrder(txtHp->sortingOrder() + static_cast<int>(std::trunc(parent.localPosition().z)));
+    }
+    gameObject().SetActive(false);
+}
+
+void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col) {
+    engine::Transform& tran = transform();
+    tran.SetLocalScale({1.0f, 1.0f, 1.0f});
+    tran.SetLocalPosition({pos.x, pos.y + RISE, pos.z});
+    if (txtHp != nullptr) {
+        txtHp->SetText(hp);
+        txtHp->SetColor(col);
+    }
+    _isUse = true;
+    gameObject().SetActive(true);
+
+    engine::TweenManager& tweens = engine::Engine::Current().tweens();
+    tweens.Scale(tran, {2.0f, 2.0f, 2.0f}, HALF_SHOW_SECONDS);
+    // The tweens die with the object, so `this` is alive whenever they complete.
+    tweens.MoveY(tran, tran.localPosition().y + RISE, HALF_SHOW_SECONDS).OnComplete([this] {
+        engine::Transform& t = transform();
+        engine::TweenManager& later = engine::Engine::Current().tweens();
+        later.Scale(t, {0.0f, 0.0f, 0.0f}, HALF_SHOW_SECONDS);
+        later.MoveY(t, t.localPosition().y + RISE, HALF_SHOW_SECONDS).OnComplete([this] {
+            _isUse = false;
+            gameObject().SetActive(false);
+        });
+    });
+}
+
+}  // namespace flankfist

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class TextRenderer;
+class Transform;
+}  // namespace engine
+
+namespace flankfist {
+
+// One floating damage figure of the HitTextManager's pool: free (hidden) or showing for exactly one
+// second (1 s of game time: it pops up, grows, rises 4 units and shrinks away). Main thread only.
+class HitText : public engine::Component {
+public:
+    engine::TextRenderer* txtHp = nullptr;  // authored on the template
+
+    // Under `parent` (keeping world placement), at its origin, the label's sorting order offset by
+    // the parent's local z; hidden.
+    void SetParent(engine::Transform& parent);
+    // Starts the show: `hp` in `col` at `pos` + (0, 2) in the layer's space.
+    void SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col);
+    bool IsUse() const { return _isUse; }
+
+    static constexpr float RISE = 2.0f;
+    static constexpr float HALF_SHOW_SECONDS = 0.5f;
+
+private:
+    bool _isUse = false;
+};
+
+}  // namespace flankfist

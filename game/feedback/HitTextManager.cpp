@@ -1,0 +1,107 @@
+#include "game/feedback/HitTextManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "game/feedback/HitText.h"
+#include "game/shell/MrgLog.h"
+#include "game/ui/UIViewManager.h"
+
+namespace flankfist {
+namespace {
+
+// A new instance of the template with its HitText, or null (the instance is then discarded).
+HitText* InstantiateHitText(const engine::Prefab& prefab) {
+    engine::GameObject* instance = engine::Instantiate(prefab);
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    HitText* text = instance->GetComponent<HitText>();
+    if (text == nullptr) {
+        MrgLog::LogError("hit text template has no HitText:", prefab.source());
+        engine::GameObject::Destroy(*instance);
+    }
+    return text;
+}
+
+}  // namespace
+
+void HitTextManager::Init() {
+    _hitList.clear();
+    obj = {};
+    _prefab = nullptr;
+    const std::uint64_t generation = ++_generation;
+    engine::Engine::Current().prefabs().Load(path, [this, generation](const engine::Prefab* prefab) {
+        if (generation == _generation) {
+            OnTemplate(prefab);
+        }
+    });
+}
+
+void HitTextManager::OnTemplate(const engine::Prefab* prefab) {
+    if (prefab == nullptr) {
+        return;  // the library has logged why
+    }
+    HitText* tmpl = InstantiateHitText(*prefab);
+    if (tmpl == nullptr) {
+        return;
+    }
+    _prefab = prefab;
+    tmpl->SetParent(UIViewManager::Instance().GetLayerTran(LAYER));
+    obj = {tmpl, tmpl->gameObject().lifetimeToken()};
+    for (int i = 0; i < initCount; ++i) {
+        MakeCopy();
+    }
+}
+
+HitText* HitTextManager::MakeCopy() {
+    // Copies are made from the template asset, not from the template instance, so each gets the
+    // layer's sorting offset exactly once.
+    HitText* copy = InstantiateHitText(*_prefab);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    copy->SetParent(UIViewManager::Instance().GetLayerTran(LAYER));
+    _hitList.push_back({copy, copy->gameObject().lifetimeToken()});
+    return copy;
+}
+
+void HitTextManager::Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col) {
+    std::erase_if(_hitList, [](const Entry& entry) { return !entry.alive(); });
+    HitText* free = nullptr;
+    for (const Entry& entry : _hitList) {
+        if (!entry.text->IsUse()) {
+            free = entry.text;
+            break;
+        }
+    }
+    if (free == nullptr) {
+        if (!hasTemplate()) {
+            MrgLog::LogWarning("HitTextManager: \"", hp, "\" not shown, the hit text template has not arrived");
+            return;
+        }
+        free = MakeCopy();
+        if (free == nullptr) {
+            return;
+        }
+    }
+    free->SetPos(pos, hp, col);
+}
+
+bool HitTextManager::hasTemplate() const { return _prefab != nullptr && obj.alive(); }
+
+HitText* HitTextManager::at(std::size_t index) const {
+    return index < _hitList.size() && _hitList[index].alive() ? _hitList[index].text : nullptr;
+}
+
+void HitTextManager::Reset() {
+    _hitList.clear();
+    obj = {};
+    _prefab = nullptr;
+    ++_generation;
+}
+
+}  // namespace flankfist

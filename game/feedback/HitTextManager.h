@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/shell/Singleton.h"
+
+namespace engine {
+class Prefab;
+}
+
+namespace flankfist {
+
+class HitText;
+
+// The pool of floating damage figures under the view manager's sprite layer 75. Init loads the
+// template; when it arrives one hidden template instance is kept (never handed out) and `initCount`
+// copies fill the pool. A spawn takes the first free figure and grows the pool by one when every
+// figure is showing; the pool never shrinks. A spawn before the template has arrived is skipped
+// with a warning (there is nothing to copy). Figures whose objects were destroyed (a scene change)
+// are dropped from the pool. Main thread only; the load completes on it.
+class HitTextManager : public Singleton<HitTextManager> {
+public:
+    static constexpr int LAYER = 75;
+
+    int initCount = 10;
+    std::string path = "Assets.Project.Prefabs.HitTextEffect.HitTextEffect.prefab";
+
+    // Starts over with an empty pool and requests the template. Loads of an earlier Init are ignored.
+    void Init();
+    void Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col);
+
+    std::size_t poolSize() const { return _hitList.size(); }
+    bool hasTemplate() const;
+    HitText* at(std::size_t index) const;
+
+    // Forgets the pool, the template and the load in flight. For tests.
+    void Reset();
+
+private:
+    friend class Singleton<HitTextManager>;
+    HitTextManager() = default;
+
+    struct Entry {
+        HitText* text = nullptr;
+        std::weak_ptr<const void> lifetime;
+        bool alive() const { return !lifetime.expired(); }
+    };
+
+    void OnTemplate(const engine::Prefab* prefab);
+    HitText* MakeCopy();
+
+    std::vector<Entry> _hitList;
+    Entry obj;
+    const engine::Prefab* _prefab = nullptr;
+    std::uint64_t _generation = 0;
+};
+
+}  // namespace flankfist

@@ -1,0 +1,148 @@
+#include "game/feedback/HitTextManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "game/feedback/FeedbackComponents.h"
+#include "game/feedback/HitText.h"
+#include "game/ui/UIViewManager.h"
+#include "tests/game/feedback/FeedbackTestSupport.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+
+namespace flankfist {
+namespace {
+
+const engine::Color RED{1, 0, 0, 1};
+
+class HitTextManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        manager().Reset();
+        UIViewManager::Instance().Reset();
+        RegisterFeedbackComponents(_headless.engine().components());
+        _headless.engine().assets().AddSource(std::make_unique<testing_support::MemorySource>(
+            std::map<std::string, std::string>{}));
+        _headless.engine().assets().Init([](bool, const std::string&) {});
+        UIViewManager::Instance().UIViewInit();
+    }
+    void TearDown() override {
+        manager().Reset();
+        UIViewManager::Instance().Reset();
+    }
+    static HitTextManager& manager() { return HitTextManager::Instance(); }
+
+    void InitAndLoad() {
+        manager().Init();
+        ASSERT_TRUE(_headless.StepUntil([] { return manager().hasTemplate(); }, 10));
+    }
+    std::size_t Showing() const {
+        std::size_t showing = 0;
+        for (std::size_t i = 0; i < manager().poolSize(); ++i) {
+            showing += manager().at(i)->IsUse() ? 1 : 0;
+        }
+        return showing;
+    }
+
+    testsupport::LogCapture _log;
+    testsupport::HeadlessEngine _headless;
+};
+
+TEST_F(HitTextManagerTest, TheTemplateBringsTenHiddenCopiesUnderLayer75) {
+    InitAndLoad();
+    ASSERT_EQ(manager().poolSize(), 10u);
+    engine::GameObject& layer = UIViewManager::Instance().GetLayerTran(75).gameObject();
+    EXPECT_EQ(layer.childCount(), 11u);  // the template instance and its ten copies
+    for (std::size_t i = 0; i < manager().poolSize(); ++i) {
+        HitText* text = manager().at(i);
+        EXPECT_FALSE(text->gameObject().activeSelf());
+        EXPECT_FALSE(text->IsUse());
+        EXPECT_EQ(text->gameObject().parent(), &layer);
+        EXPECT_EQ(text->txtHp->sortingOrder(), 75);
+    }
+}
+
+TEST_F(HitTextManagerTest, ElevenHitsInASecondGrowThePoolToElevenWhichAreThenReused) {
+    InitAndLoad();
+    for (int i = 0; i < 11; ++i) {
+        manager().Spawn({static_cast<float>(i) * 0.1f, 0, 0}, "-" + std::to_string(i), RED);
+        _headless.Step();
+    }
+    EXPECT_EQ(manager().poolSize(), 11u);
+    EXPECT_EQ(Showing(), 11u);
+
+    _headless.StepSeconds(1.1);
+    EXPECT_EQ(Showing(), 0u);
+    std::set<HitText*> used;
+    for (int i = 0; i < 11; ++i) {
+        manager().Spawn({}, "-1", RED);
+    }
+    for (std::size_t i = 0; i < manager().poolSize(); ++i) {
+        used.insert(manager().at(i));
+    }
+    EXPECT_EQ(manager().poolSize(), 11u);
+    EXPECT_EQ(Showing(), 11u);
+    EXPECT_EQ(used.size(), 11u);
+}
+
+TEST_F(HitTextManagerTest, AShowRisesFourUnitsGrowsThenShrinksAndEndsAfterOneSecond) {
+    InitAndLoad();
+    manager().Spawn({1.0f, 3.0f, 0}, "-1.2K", RED);
+    HitText* text = manager().at(0);
+    ASSERT_TRUE(text->IsUse());
+    EXPECT_TRUE(text->gameObject().activeSelf());
+    EXPECT_EQ(text->txtHp->text(), "-1.2K");
+    EXPECT_EQ(text->txtHp->color(), RED);
+    EXPECT_FLOAT_EQ(text->transform().localPosition().y, 5.0f);
+
+    _headless.StepSeconds(0.5);
+    EXPECT_NEAR(text->transform().localPosition().y, 7.0f, 1e-3);
+    EXPECT_NEAR(text->transform().localScale().x, 2.0f, 1e-3);
+    EXPECT_TRUE(text->IsUse());
+
+    _headless.StepSeconds(0.52);
+    EXPECT_NEAR(text->transform().localPosition().y, 9.0f, 1e-3);
+    EXPECT_NEAR(text->transform().localScale().x, 0.0f, 1e-3);
+    EXPECT_FALSE(text->IsUse());
+    EXPECT_FALSE(text->gameObject().activeSelf());
+}
+
+// Regression: a hit landing before the template has arrived found an empty pool and nothing to copy.
+TEST_F(HitTextManagerTest, ASpawnBeforeTheTemplateArrivesIsSkipped) {
+    manager().Spawn({}, "-5", RED);  // no Init at all
+    manager().Init();
+    manager().Spawn({}, "-6", RED);  // the load is still in flight
+    EXPECT_EQ(manager().poolSize(), 0u);
+    EXPECT_TRUE(_log.Has(engine::log::Level::Warning, "\"-6\" not shown"));
+
+    ASSERT_TRUE(_headless.StepUntil([] { return manager().hasTemplate(); }, 10));
+    manager().Spawn({}, "-7", RED);
+    EXPECT_EQ(Showing(), 1u);
+}
+
+TEST_F(HitTextManagerTest, InitStartsOverAndTheOldLoadIsIgnored) {
+    manager().Init();
+    manager().Init();
+    _headless.Step(3);
+    EXPECT_EQ(manager().poolSize(), 10u);
+    EXPECT_EQ(UIViewManager::Instance().GetLayerTran(75).gameObject().childCount(), 11u);
+}
+
+TEST_F(HitTextManagerTest, FiguresDestroyedWithTheirLayerLeaveThePool) {
+    InitAndLoad();
+    engine::GameObject& layer = UIViewManager::Instance().GetLayerTran(75).gameObject();
+    for (std::size_t i = 0; i < layer.childCount(); ++i) {
+        engine::GameObject::Destroy(layer.child(i));
+    }
+    _headless.Step();
+    manager().Spawn({}, "-1", RED);  // nothing to show and nothing to copy; no crash
+    EXPECT_EQ(manager().poolSize(), 0u);
+}
+
+}  // namespace
+}  // namespace flankfist
