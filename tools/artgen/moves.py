@@ -26,9 +26,9 @@ def a(upper, lower):
     return ("a", upper, lower)
 
 
-def moved(spec, dx, dy):
-    """A target limb spec shifted by (dx, dy)."""
-    return ("t", spec[1] + dx, spec[2] + dy) + tuple(spec[3:])
+def moved(limb, dx, dy):
+    """A target limb limb shifted by (dx, dy)."""
+    return ("t", limb[1] + dx, limb[2] + dy) + tuple(limb[3:])
 
 
 def hip_of(base, dx=0.0, dy=0.0):

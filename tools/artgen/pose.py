@@ -90,23 +90,23 @@ class Frame:
         self.neck = self.torso - pose.get("nod", 0.0)
 
 
-def limb_world(spec, base, a, b, default_bend, p):
-    """World directions (upper, lower) of a limb spec at its joint `base`."""
-    if spec[0] == "a":
-        return float(spec[1]), float(spec[2])
-    if spec[0] == "r":
-        spec = _as_target(spec, base, a + b, p)
-    if spec[0] == "t":
-        bend = spec[3] if len(spec) > 3 else default_bend
-        return two_bone(base, (p.L(spec[1]), p.L(spec[2])), a, b, bend)
-    raise ValueError("limb spec %r" % (spec,))
+def limb_world(limb, base, a, b, default_bend, p):
+    """World directions (upper, lower) of a limb limb at its joint `base`."""
+    if limb[0] == "a":
+        return float(limb[1]), float(limb[2])
+    if limb[0] == "r":
+        limb = _as_target(limb, base, a + b, p)
+    if limb[0] == "t":
+        bend = limb[3] if len(limb) > 3 else default_bend
+        return two_bone(base, (p.L(limb[1]), p.L(limb[2])), a, b, bend)
+    raise ValueError("limb limb %r" % (limb,))
 
 
-def _as_target(spec, base, length, p):
-    """A reach spec ("r", angle, reach[, bend]) as a target spec, in figure units."""
-    dx, dy = _dir(spec[1])
-    reach = spec[2] * length
-    return ("t", (base[0] + dx * reach) / p.k, (base[1] + dy * reach) / p.k) + tuple(spec[3:])
+def _as_target(limb, base, length, p):
+    """A reach limb ("r", angle, reach[, bend]) as a target limb, in figure units."""
+    dx, dy = _dir(limb[1])
+    reach = limb[2] * length
+    return ("t", (base[0] + dx * reach) / p.k, (base[1] + dy * reach) / p.k) + tuple(limb[3:])
 
 
 LIMBS = {
@@ -218,14 +218,14 @@ def blend(p0, p1, t, p):
 
 
 def _target(key, pose, p):
-    """The limb spec of `key` in `pose` as a target spec."""
-    spec = pose[key]
-    if spec[0] == "t":
-        return spec
+    """The limb limb of `key` in `pose` as a target limb."""
+    limb = pose[key]
+    if limb[0] == "t":
+        return limb
     upper, lower, end, end_key, joint, (la, lb), bend = LIMBS[key]
     f = Frame(pose, p)
     base = f.shoulder if joint == "shoulder" else f.hip
-    return _as_target(spec, base, p.L(getattr(p, la)) + p.L(getattr(p, lb)), p)
+    return _as_target(limb, base, p.L(getattr(p, la)) + p.L(getattr(p, lb)), p)
 
 
 def _limb_angles(key, pose, p):
