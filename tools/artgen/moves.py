@@ -27,7 +27,7 @@ def a(upper, lower):
 
 
 def moved(limb, dx, dy):
-    """A target limb limb shifted by (dx, dy)."""
+    """A target limb shifted by (dx, dy)."""
     return ("t", limb[1] + dx, limb[2] + dy) + tuple(limb[3:])
 
 

@@ -91,7 +91,7 @@ class Frame:
 
 
 def limb_world(limb, base, a, b, default_bend, p):
-    """World directions (upper, lower) of a limb limb at its joint `base`."""
+    """World directions (upper, lower) of a limb at its joint `base`."""
     if limb[0] == "a":
         return float(limb[1]), float(limb[2])
     if limb[0] == "r":
@@ -99,11 +99,11 @@ def limb_world(limb, base, a, b, default_bend, p):
     if limb[0] == "t":
         bend = limb[3] if len(limb) > 3 else default_bend
         return two_bone(base, (p.L(limb[1]), p.L(limb[2])), a, b, bend)
-    raise ValueError("limb limb %r" % (limb,))
+    raise ValueError("limb %r" % (limb,))
 
 
 def _as_target(limb, base, length, p):
-    """A reach limb ("r", angle, reach[, bend]) as a target limb, in figure units."""
+    """A reach description ("r", angle, reach[, bend]) as a target description, in figure units."""
     dx, dy = _dir(limb[1])
     reach = limb[2] * length
     return ("t", (base[0] + dx * reach) / p.k, (base[1] + dy * reach) / p.k) + tuple(limb[3:])
@@ -218,7 +218,7 @@ def blend(p0, p1, t, p):
 
 
 def _target(key, pose, p):
-    """The limb limb of `key` in `pose` as a target limb."""
+    """The limb of `key` in `pose` as a target description."""
     limb = pose[key]
     if limb[0] == "t":
         return limb
