@@ -31,11 +31,17 @@ flankfist_install_deps() {
   apt-get install -y -q "${missing[@]}"
 }
 
-# Configures and builds one preset (debug, release, asan) into build/<preset>.
+# Configures and builds one preset (debug, release, asan) into build/<preset>; further arguments
+# name the targets to build (default: everything).
 flankfist_build() {
   local preset="$1"
+  shift
   local root
   root="$(flankfist_root)"
   cmake --preset "$preset" -S "$root" >/dev/null
-  cmake --build --preset "$preset" --parallel "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" --parallel "$(nproc)" --target "$@"
+  else
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+  fi
 }
