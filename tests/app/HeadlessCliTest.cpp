@@ -102,6 +102,21 @@ TEST_F(HeadlessCli, ScriptedRunIsByteIdenticalAndStopsAtQuit) {
     EXPECT_NE(a.find(R"({"t":1.0,"f":60,"ev":"input","cmd":"quit")"), std::string::npos);
 }
 
+TEST_F(HeadlessCli, AChapterIsFoughtToItsResultTheSameWayTwice) {
+    Write("s.txt", "2 right\n2.5 right\n3 left\n3.5 left\n");
+    for (const char* name : {"a.jsonl", "b.jsonl"}) {
+        std::filesystem::remove(File("prefs.txt"));
+        const RunResult r = Flankfist("--headless --chapter 1 --script " + File("s.txt").string() + " --prefs " +
+                                      File("prefs.txt").string() + " --trace " + File(name).string());
+        ASSERT_EQ(r.code, 0) << r.err;
+    }
+    const std::string a = Read(File("a.jsonl"));
+    EXPECT_EQ(a, Read(File("b.jsonl")));
+    EXPECT_NE(a.find(R"("ev":"notify","name":"GAME_START")"), std::string::npos);
+    EXPECT_NE(a.find(R"("ev":"spawn")"), std::string::npos);
+    EXPECT_NE(a.find(R"("ev":"notify","name":"GAME_RESULT")"), std::string::npos) << "the run ends after the result";
+}
+
 struct BadInput {
     const char* name;
     const char* script;     // written to s.txt when not null
