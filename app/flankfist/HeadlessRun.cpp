@@ -15,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/shell/ChapterAutoStart.h"
+#include "game/shell/ScriptShortcuts.h"
 
 namespace flankfist::app {
 namespace {
@@ -51,6 +52,7 @@ int RunHeadless(const HeadlessOptions& options) {
         return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.dt));
     }
     engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
+    AddScriptShortcuts(commands);
 
     std::vector<engine::ScriptLine> lines;
     if (!options.scriptPath.empty()) {

@@ -14,10 +14,12 @@ namespace flankfist {
 // when no hero has appeared after `heroWaitSeconds`, or when the game went back to the main screen
 // instead of fighting (a chapter without that stage).
 //
-// While the background screen is absent nothing answers "BG_VIEW_INIT", so the loading chain
-// would stop there: when no background mediator has appeared `standInFrames` frames after
-// "GAME_LOAD", this component sends "LOAD_SCENE_FINISH" in its place (the hero then moves to its
-// battle position and the chain runs on to "GAME_START" as in the game). Put it on a root that
+// The background screen answers "BG_VIEW_INIT" with "LOAD_SCENE_FINISH" itself once its backdrop
+// is up, and this component then stays out of the way. Only with assets that carry no background
+// screen (the battle scenarios' fixtures) would the chain stop there: when no background mediator
+// has appeared `standInFrames` frames after "GAME_LOAD", this component sends "LOAD_SCENE_FINISH"
+// in its place (the hero then moves to its battle position and the chain runs on to "GAME_START"
+// as in the game). Put it on a root that
 // survives scene loads, added before the game scene starts. Main thread only.
 class ChapterAutoStart : public engine::Component {
 public:

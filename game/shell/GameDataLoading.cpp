@@ -7,7 +7,7 @@
 
 namespace flankfist {
 
-void LoadGameData(engine::AssetSystem& assets, std::function<void(const std::string& problem)> done) {
+void LoadGameTables(engine::AssetSystem& assets, std::function<void(const std::string& problem)> done) {
     // Shared between the callbacks so that only the first outcome is reported.
     auto report = std::make_shared<std::function<void(const std::string&)>>(std::move(done));
     auto once = [report](const std::string& problem) {
@@ -17,14 +17,8 @@ void LoadGameData(engine::AssetSystem& assets, std::function<void(const std::str
             callback(problem);
         }
     };
-    assets.Init([&assets, once](bool ok, const std::string& error) {
-        if (!ok) {
-            once(error);
-            return;
-        }
-        GameJson::Instance().Init(
-            assets, [once] { once({}); }, [once](const TableIssue& issue) { once(issue.Describe()); });
-    });
+    GameJson::Instance().Init(
+        assets, [once] { once({}); }, [once](const TableIssue& issue) { once(issue.Describe()); });
 }
 
 }  // namespace flankfist

@@ -11,6 +11,7 @@
 #include "game/feedback/EffectManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/services/LanguageManager.h"
 #include "game/shell/LevelManager.h"
 #include "game/ui/ApplicationFacade.h"
 #include "game/ui/Commands.h"
@@ -20,7 +21,7 @@
 
 namespace flankfist {
 
-// The native bridge, localisation, analytics, advertising, audio and the hit-effect actions join
+// The native bridge, analytics, advertising, audio and the hit-effect actions join
 // this sequence, at their places, with the services that provide them; until then the game runs
 // as with withOutSDK set.
 void GameManager::Awake() {
@@ -29,6 +30,7 @@ void GameManager::Awake() {
     GameGlobalData::WithOutSDK = withOutSDK;
     engine::Time::SetTargetFrameRate(60);
     engine::Input::SetMultiTouchEnabled(true);
+    LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();

@@ -1,7 +1,12 @@
 #include "game/ui/BackgroundView.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "game/shell/MrgLog.h"
+#include "game/ui/ApplicationFacade.h"
+#include "game/ui/battle/BackgroundViewMediator.h"
+#include "game/ui/battle/UIBackgroundItem.h"
 
 namespace flankfist {
 
@@ -11,6 +16,20 @@ void BackgroundView::OnInit() {
     if (rootItem == nullptr) {
         MrgLog::LogError("BackgroundView: the screen has no child root_uiitem");
     }
+    ApplicationFacade::Instance().RegisterMediator(std::make_unique<BackgroundViewMediator>(handle()));
+}
+
+void BackgroundView::OnRemove() { ApplicationFacade::Instance().RemoveMediator(BackgroundViewMediator::NAME); }
+
+void BackgroundView::SetItem(UIBackgroundItem* next) {
+    UIBackgroundItem* current = _item.get();
+    if (current == next) {
+        return;
+    }
+    if (current != nullptr) {
+        engine::GameObject::Destroy(current->gameObject());
+    }
+    _item = next;
 }
 
 }  // namespace flankfist

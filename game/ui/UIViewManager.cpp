@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/shell/MrgLog.h"
 #include "game/ui/ApplicationFacade.h"
@@ -98,8 +100,8 @@ bool UIViewManager::IsLayerAlive(int key) const {
     return found != _layerDic.end() && !found->second.lifetime.expired() && !found->second.Tran->isDestroyed();
 }
 
-// A UI layer is a plain object under the canvas until the UI toolkit brings canvases with sorting
-// orders; the layer key is the sorting order it will take.
+// A UI layer is a full-screen nested canvas whose own sorting order is its key, so screens under
+// layer 20 draw below the hero's sprites (85) and those under 90 and up draw above them.
 void UIViewManager::AddUILayer(int key) {
     if (IsLayerAlive(key)) {
         MrgLog::LogError("UILayer name is exist", key);
@@ -109,6 +111,10 @@ void UIViewManager::AddUILayer(int key) {
     layer.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     layer.transform().SetLocalRotation(0.0f);
     layer.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    layer.AddComponent<engine::RectTransform>().Stretch();
+    auto& canvas = layer.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(key);
     _layerDic[key] = GameLayer{key, &layer, layer.lifetimeToken()};
 }
 

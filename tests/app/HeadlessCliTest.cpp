@@ -73,7 +73,7 @@ TEST_F(HeadlessCli, FixedFrameRunWritesAWellFormedTrace) {
 
 TEST_F(HeadlessCli, ProgressIsSavedOnQuitAndAnUnreadableSaveIsKept) {
     Write("prefs.txt", "not a save\n");
-    const RunResult r = Flankfist("--headless --frames 30 --prefs " + File("prefs.txt").string() + " --trace " +
+    const RunResult r = Flankfist("--headless --frames 240 --prefs " + File("prefs.txt").string() + " --trace " +
                                   File("t.jsonl").string());
     ASSERT_EQ(r.code, 0) << r.err;
     bool kept = false;
@@ -115,6 +115,16 @@ TEST_F(HeadlessCli, AChapterIsFoughtToItsResultTheSameWayTwice) {
     EXPECT_NE(a.find(R"("ev":"notify","name":"GAME_START")"), std::string::npos);
     EXPECT_NE(a.find(R"("ev":"spawn")"), std::string::npos);
     EXPECT_NE(a.find(R"("ev":"notify","name":"GAME_RESULT")"), std::string::npos) << "the run ends after the result";
+}
+
+// Regression: headless screenshots drew every picture (backdrops, icons) as a flat colour, for
+// want of a source to read the pictures from.
+TEST_F(HeadlessCli, ScreenshotsOfABattleShowTheGamesPictures) {
+    const RunResult r = Flankfist("--headless --chapter 1 --frames 300 --prefs " + File("prefs.txt").string() +
+                                  " --screenshot " + File("battle.png").string() + " --shot-at 4");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_GT(fs::file_size(File("battle.png")), 0u);
+    EXPECT_EQ(r.err.find("drawn as a flat colour"), std::string::npos) << r.err;
 }
 
 struct BadInput {

@@ -22,7 +22,12 @@ inline const std::filesystem::path TABLES = ASSETS / "Project" / "GameJson";
 
 // The game's own component types the templates name. The lint runs without the game, so these
 // entries are skipped when the templates are parsed; any other unknown type is a fault.
-inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommon", "EffectBehaviour", "HitText"};
+inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommon", "EffectBehaviour", "HitText",
+                                                             "BattleViewComponent", "UIBackgroundItem", "RawImageWidget",
+                                                             "MainViewComponent", "Level_item", "PropertyItem",
+                                                             "SliderControl", "SpriteResComponent", "MainViewPlaneRotate",
+                                                             "ResultViewComponent", "ContinueViewComponent", "CountDownComponent",
+                                                             "TipViewComponent", "Loading", "SliderButton", "ButtonWarp", "UIButtonWithMultiple", "UIEventHandlerWithMultiple", "UIImageWithText", "EmptyImage", "MyMask", "UICenterOnChild", "UICenterOnChildWithPage", "NestedScrollRect"};
 
 // One template read from an assets folder: its JSON, its parse against the engine's component
 // types, and an instance in the current world.

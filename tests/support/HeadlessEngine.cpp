@@ -12,6 +12,10 @@ void HeadlessEngine::Events::Poll(engine::InputState& input, engine::AppSignals&
         input.Release(key);
     }
     pending.clear();
+    for (const auto& inject : injected) {
+        inject(input);
+    }
+    injected.clear();
     if (pauseChanged) {
         signals.pauseChanged = true;
         signals.paused = paused;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless/FixedClock.h"
@@ -25,6 +26,9 @@ public:
     // Steps whole frames covering at least `seconds` of game time.
     void StepSeconds(double seconds);
 
+    // Runs `inject` on the input state of the next frame, as the backend's own events would arrive
+    // (a tap with engine::InjectTapOn).
+    void QueueInput(std::function<void(engine::InputState&)> inject) { _events.injected.push_back(std::move(inject)); }
     void PressLeft() { _events.pending.push_back(engine::KeyCode::LeftArrow); }
     void PressRight() { _events.pending.push_back(engine::KeyCode::RightArrow); }
     void PauseApp(bool paused) {
@@ -36,6 +40,7 @@ private:
     struct Events : engine::IEventSource {
         void Poll(engine::InputState& input, engine::AppSignals& signals) override;
         std::vector<engine::KeyCode> pending;
+        std::vector<std::function<void(engine::InputState&)>> injected;
         bool pauseChanged = false;
         bool paused = false;
     };

@@ -97,8 +97,18 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
         if (part.empty()) {
             return;
         }
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, part.c_str(), ToSdl(colour));
+        // The font library takes a fully transparent colour for an opaque one, so a faded-out text
+        // is rendered opaque and made transparent on its texture.
+        SDL_Color sdlColour = ToSdl(colour);
+        const bool invisible = sdlColour.a == 0;
+        if (invisible) {
+            sdlColour.a = 255;
+        }
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, part.c_str(), sdlColour);
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+        if (texture && invisible) {
+            SDL_SetTextureAlphaMod(texture, 0);
+        }
         if (!texture) {
             if (!_textFailureLogged) {
                 _textFailureLogged = true;

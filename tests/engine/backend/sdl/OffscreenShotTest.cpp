@@ -241,6 +241,26 @@ TEST_F(OffscreenShotTest, ColouredSpansAreDrawnSideBySideInTheirColours) {
     EXPECT_EQ(greenLeft, 0);
 }
 
+// Regression: a text faded out to alpha 0 (a title flash at its end) was drawn fully opaque.
+TEST_F(OffscreenShotTest, ATextFadedOutToNothingDrawsNothing) {
+    DrawList list;
+    list.Add(Text("GONE", {0.0f, 0.0f}, 1.5f, {1, 1, 1, 0}));
+    const fs::path path = folder / "faded.png";
+
+    OffscreenShot shot;
+    std::string error;
+    ASSERT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    int lit = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            lit += picture.At(x, y).g > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(lit, 0);
+}
+
 TEST_F(OffscreenShotTest, GreyscaleItemsAreDrawnDesaturated) {
     const fs::path png = folder / "red.png";
     SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,0 +1,140 @@
+#include "game/shell/ScriptShortcuts.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/backend/headless/Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerInjection.h"
+#include "engine/ui/UiGeometry.h"
+#include "game/ui/ContinueView.h"
+#include "game/ui/MainView.h"
+#include "game/ui/ResultView.h"
+#include "game/ui/UIViewManager.h"
+#include "game/ui/main/Level_item.h"
+#include "game/ui/main/MainViewComponent.h"
+#include "game/ui/main/PropertyItem.h"
+#include "game/ui/result/ContinueViewComponent.h"
+#include "game/ui/result/ResultViewComponent.h"
+
+namespace flankfist {
+namespace {
+
+using Context = engine::ScriptCommands::Context;
+
+std::string TapOn(Context& context, const engine::GameObject* object, const std::string& what) {
+    if (object == nullptr || !object->activeInHierarchy()) {
+        return what + " is not on screen";
+    }
+    engine::Vec2 centre;
+    if (!engine::ScreenCenter(*object, centre)) {
+        return what + " is under no canvas";
+    }
+    // A finger cannot reach it there; the tap would land on nothing and the run would go on
+    // as if it had worked.
+    const UIViewManager& views = UIViewManager::Instance();
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > views.uiWide || centre.y > views.uiHeight) {
+        return what + " is off screen (at " + std::to_string(static_cast<int>(centre.x)) + ", " +
+               std::to_string(static_cast<int>(centre.y)) + ")";
+    }
+    engine::InjectTap(context.input, centre);
+    return "";
+}
+
+std::string TapButton(Context& context, const engine::Button* button, const std::string& what) {
+    return TapOn(context, button != nullptr ? &button->gameObject() : nullptr, what);
+}
+
+// The root of a shown screen, or null.
+engine::GameObject* ShownRoot(const char* viewName) {
+    UIView* view = UIViewManager::Instance().GetView(viewName);
+    return view != nullptr && view->IsShow() ? view->Root() : nullptr;
+}
+
+template <class View, class Component>
+Component* ShownComponent() {
+    engine::GameObject* root = ShownRoot(View::NAME);
+    return root != nullptr ? root->GetComponent<Component>() : nullptr;
+}
+
+std::string SelectChapter(const engine::ScriptLine& line, Context& context) {
+    const std::string& text = line.args[0];
+    int chapter = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), chapter);
+    if (error != std::errc() || end != text.data() + text.size() || chapter < 1) {
+        return "select-chapter: expected a chapter number of 1 or more, got \"" + text + "\"";
+    }
+    engine::GameObject* root = ShownRoot(MainView::NAME);
+    if (root == nullptr) {
+        return "select-chapter: the main screen is not shown";
+    }
+    const Level_item* entry =
+        root->FindComponentInChildren<Level_item>([chapter](const Level_item& item) { return item.ChapterId == chapter; });
+    if (entry == nullptr) {
+        return "select-chapter: the main screen has no entry for chapter " + text;
+    }
+    return TapButton(context, entry->btnStart, "select-chapter: chapter " + text + "'s entry");
+}
+
+std::string Start(const engine::ScriptLine& /*line*/, Context& context) {
+    const MainViewComponent* main = ShownComponent<MainView, MainViewComponent>();
+    if (main == nullptr) {
+        return "start: the main screen is not shown";
+    }
+    return TapButton(context, main->btnStart, "start: the start button");
+}
+
+std::string Buy(const engine::ScriptLine& line, Context& context) {
+    const std::string& which = line.args[0];
+    if (which != "atk" && which != "hp") {
+        return "buy: expected atk or hp, got \"" + which + "\"";
+    }
+    const Property wanted = which == "atk" ? Property::Atk : Property::Hp;
+    engine::GameObject* root = ShownRoot(MainView::NAME);
+    if (root == nullptr) {
+        return "buy: the main screen is not shown";
+    }
+    const PropertyItem* row =
+        root->FindComponentInChildren<PropertyItem>([wanted](const PropertyItem& item) { return item.CurProperty == wanted; });
+    if (row == nullptr) {
+        return "buy: the main screen has no " + which + " row";
+    }
+    return TapButton(context, row->btnLvUp, "buy: the " + which + " row's buy button");
+}
+
+template <class View, class Component, engine::Button* Component::*Member>
+engine::ScriptCommands::Handler TapScreenButton(std::string screen, std::string what) {
+    return [screen = std::move(screen), what = std::move(what)](const engine::ScriptLine& line, Context& context) {
+        const Component* component = ShownComponent<View, Component>();
+        if (component == nullptr) {
+            return line.command + ": the " + screen + " is not shown";
+        }
+        return TapButton(context, component->*Member, line.command + ": " + what);
+    };
+}
+
+}  // namespace
+
+void AddScriptShortcuts(engine::ScriptCommands& commands) {
+    commands.Add("tap", 1, 1, [](const engine::ScriptLine& line, Context& context) {
+        return TapOn(context, engine::GameObject::Find(line.args[0]), "tap: \"" + line.args[0] + "\"");
+    });
+    commands.Add("select-chapter", 1, 1, SelectChapter);
+    commands.Add("start", 0, 0, Start);
+    commands.Add("buy", 1, 1, Buy);
+    commands.Add("result-main", 0, 0,
+                 TapScreenButton<ResultView, ResultViewComponent, &ResultViewComponent::btn_remain>(
+                     "result screen", "the main-menu button"));
+    commands.Add("result-restart", 0, 0,
+                 TapScreenButton<ResultView, ResultViewComponent, &ResultViewComponent::btn_restart>(
+                     "result screen", "the restart button"));
+    commands.Add("continue-revive", 0, 0,
+                 TapScreenButton<ContinueView, ContinueViewComponent, &ContinueViewComponent::btn_revive>(
+                     "continue screen", "the revive button"));
+    commands.Add("continue-bg", 0, 0,
+                 TapScreenButton<ContinueView, ContinueViewComponent, &ContinueViewComponent::btn_bgBtn>(
+                     "continue screen", "the background"));
+}
+
+}  // namespace flankfist

@@ -1,0 +1,57 @@
+#include "game/ui/battle/BattleComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/ui/battle/BattleViewComponent.h"
+#include "game/ui/battle/RawImageWidget.h"
+#include "game/ui/battle/UIBackgroundItem.h"
+
+namespace flankfist {
+namespace {
+
+// "widgets": a list of object paths of the same backdrop, each holding a RawImageWidget.
+std::string ReadWidgets(UIBackgroundItem& item, const nlohmann::json& value, const engine::ObjectResolver& objects) {
+    if (!value.is_array()) {
+        return "expected a list of object paths";
+    }
+    item.widgets.clear();
+    for (const nlohmann::json& path : value) {
+        if (!path.is_string()) {
+            return "expected a list of object paths";
+        }
+        engine::GameObject* object = objects.Find(path.get<std::string>());
+        if (object == nullptr) {
+            return "no object \"" + path.get<std::string>() + "\"";
+        }
+        auto* widget = object->GetComponent<RawImageWidget>();
+        if (widget == nullptr) {
+            return "object \"" + object->Path() + "\" has no RawImageWidget";
+        }
+        item.widgets.push_back(widget);
+    }
+    return {};
+}
+
+}  // namespace
+
+void RegisterBattleComponents(engine::ComponentRegistry& registry) {
+    registry.Register<BattleViewComponent>("BattleViewComponent")
+        .Reference("btnLeft", &BattleViewComponent::btnLeft)
+        .Reference("btnRight", &BattleViewComponent::btnRight)
+        .Reference("txt_level", &BattleViewComponent::txt_level)
+        .Reference("txt_enemycount", &BattleViewComponent::txt_enemycount)
+        .Reference("txt_tips", &BattleViewComponent::txt_tips);
+    registry.Register<RawImageWidget>("RawImageWidget")
+        .Reference("rimgBg", &RawImageWidget::rimgBg)
+        .Field("speedUp", &RawImageWidget::speedUp);
+    registry.Register<UIBackgroundItem>("UIBackgroundItem").Custom("widgets", ReadWidgets);
+}
+
+}  // namespace flankfist

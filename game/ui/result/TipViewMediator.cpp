@@ -1,0 +1,83 @@
+#include "game/ui/result/TipViewMediator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/shell/MrgLog.h"
+#include "game/ui/Mediators.h"
+#include "game/ui/result/TipViewComponent.h"
+
+namespace flankfist {
+
+TipViewMediator::TipViewMediator(TipViewComponent* view) : Mediator(NAME), _view(view) {}
+
+std::vector<std::string> TipViewMediator::ListNotificationInterests() const { return {Mediators::TIP_VIEW_SHOW}; }
+
+void TipViewMediator::OnRemove() { _fade.Kill(); }
+
+void TipViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
+    if (notification.name() != Mediators::TIP_VIEW_SHOW) {
+        return;
+    }
+    const std::string* message = notification.Body<std::string>();
+    if (message == nullptr || message->empty()) {
+        return;
+    }
+    _tips.push_back(*message);
+    if (_tips.size() == 1) {
+        SetAnimTip();
+    }
+}
+
+void TipViewMediator::SetAnimTip() {
+    TipViewComponent* view = _view.get();
+    if (view == nullptr || view->rectTranTip == nullptr || view->canvasGroupTip == nullptr ||
+        !engine::TweenManager::HasCurrent()) {
+        if (!_tips.empty()) {
+            MrgLog::LogWarning("TipViewMediator: no tip panel to show \"", _tips.front(), "\"");
+        }
+        _tips.clear();
+        return;
+    }
+    if (_tips.empty()) {
+        view->rectTranTip->SetActive(false);
+        return;
+    }
+    if (!view->rectTranTip->activeSelf()) {
+        view->rectTranTip->SetActive(true);
+    }
+    if (view->txtTip != nullptr) {
+        view->txtTip->SetText(_tips.front());
+    }
+    engine::CanvasGroup& group = *view->canvasGroupTip;
+    group.SetAlpha(0.0f);
+    _fade = engine::TweenManager::Current()
+                .Fade([&group] { return group.alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, 1.0f,
+                      FADE_SECONDS)
+                .SetRealTime()
+                .SetLink(group.gameObject())
+                .OnComplete([this] { OnShown(); });
+}
+
+void TipViewMediator::OnShown() {
+    TipViewComponent* view = _view.get();
+    if (view == nullptr || view->canvasGroupTip == nullptr) {
+        return;
+    }
+    engine::CanvasGroup& group = *view->canvasGroupTip;
+    _fade = engine::TweenManager::Current()
+                .Fade([&group] { return group.alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, 0.0f,
+                      FADE_SECONDS)
+                .SetDelay(HOLD_SECONDS)
+                .SetRealTime()
+                .SetLink(group.gameObject())
+                .OnComplete([this] {
+                    if (!_tips.empty()) {
+                        _tips.pop_front();
+                    }
+                    SetAnimTip();
+                });
+}
+
+}  // namespace flankfist

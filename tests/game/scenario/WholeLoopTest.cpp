@@ -1,0 +1,214 @@
+// The whole loop through the real screens, driven by the script shortcuts a headless run uses:
+// loading scene, main screen, a chapter tapped, the battle, the result screen, and back.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/Script.h"
+#include "engine/ui/Text.h"
+#include "game/shell/ScriptShortcuts.h"
+#include "game/ui/BattleView.h"
+#include "game/ui/ContinueView.h"
+#include "game/ui/MainView.h"
+#include "game/ui/ResultView.h"
+#include "game/ui/main/Level_item.h"
+#include "game/ui/result/ContinueViewComponent.h"
+#include "game/ui/result/ResultViewComponent.h"
+#include "tests/game/scenario/GameScenario.h"
+
+namespace flankfist::scenario {
+namespace {
+
+// The shipped screens, hero and foes with the fixture campaign's tables (chapter 1: two short
+// stages paying 150; chapter 3: one Brawler the hero cannot survive without fighting).
+class WholeLoop : public GameScenario {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _prefsPath = std::filesystem::path(::testing::TempDir()) / (std::string("wholeloop_") + info->name() + ".prefs");
+        std::filesystem::remove(_prefsPath);
+        engine::prefs::Open(_prefsPath);
+        engine::mvc::Facade::DestroyInstance();
+        UIViewManager::Instance().Reset();
+        GameGlobalData::CurPassLeveList.clear();
+        GameGlobalData::isPause = false;
+        GameGlobalData::CurSelectChapter = 0;
+
+        engine::trace::SetSink(_sink);
+        AssetOptions sources;
+        sources.tablesDir = "tests/game/scenario/fixtures/tables";
+        sources.assetsDir = "assets";
+        ASSERT_EQ(AddAssetSources(_engine.engine().assets(), sources), "");
+        RegisterGameComponents(_engine.engine().components());
+        RegisterGameScenes(_engine.world(), _engine.engine().assets(),
+                           [this](const std::string& problem) { _loadProblem = problem; });
+        _engine.world().LoadSceneImmediately(LOADING_SCENE);
+        AddScriptShortcuts(_commands);
+    }
+
+    // Runs one script line in the next frame's input phase, as a headless run's script would;
+    // returns the handler's complaint, empty when it ran.
+    std::string Run(const std::string& command, std::vector<std::string> args = {}) {
+        engine::ScriptLine line;
+        line.command = command;
+        line.args = std::move(args);
+        std::string error = _commands.CheckArguments(line);
+        if (!error.empty()) {
+            return error;
+        }
+        _engine.QueueInput([this, line, &error](engine::InputState& input) {
+            engine::AppSignals signals;
+            engine::ScriptCommands::Context context{input, signals};
+            error = _commands.Run(line, context);
+        });
+        _engine.Step();
+        return error;
+    }
+
+    static UIView& View(const char* name) { return *UIViewManager::Instance().GetView(name); }
+    // Null until the game scene has registered the views, or while the screen is hidden.
+    static engine::GameObject* ShownRoot(const char* name) {
+        UIView* view = UIViewManager::Instance().GetView(name);
+        return view != nullptr && view->IsShow() ? view->Root() : nullptr;
+    }
+
+    // Until the main screen is up with chapter 1's entry on it.
+    void WaitForMainScreen() {
+        ASSERT_TRUE(_engine.StepUntil(
+            [&] {
+                engine::GameObject* root = ShownRoot(MainView::NAME);
+                return root != nullptr &&
+                       root->FindComponentInChildren<Level_item>([](const Level_item& item) { return item.ChapterId == 1; });
+            },
+            600))
+            << "no main screen; load problem: " << _loadProblem;
+    }
+
+    void WaitForResultScreen() {
+        ASSERT_TRUE(_engine.StepUntil([&] { return ShownRoot(ResultView::NAME) != nullptr && FirstNotify("RESULT_VIEW_INIT"); },
+                                      60));
+    }
+
+    const ResultViewComponent& Result() const {
+        return *static_cast<ResultView&>(View(ResultView::NAME)).component();
+    }
+
+    // Whether `names` holds `expected` in this order (others may come between).
+    static bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& expected) {
+        auto at = names.begin();
+        for (const std::string& name : expected) {
+            at = std::find(at, names.end(), name);
+            if (at == names.end()) {
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    }
+
+    engine::ScriptCommands _commands;
+};
+
+TEST_F(WholeLoop, MainScreenChapterBattleResultAndBackToTheMainScreen) {
+    WaitForMainScreen();
+    const double goldBefore = GameGlobalData::gold;
+    // The screen opens on the upgrades page: over to the chapters, as a player would, then chapter 1.
+    EXPECT_THAT(Run("select-chapter", {"1"}), ::testing::HasSubstr("chapter 1's entry is off screen"));
+    ASSERT_EQ(Run("tap", {"MainCanvas/LayerUI_50/ui_mainview/btnPageSection"}), "");
+    _engine.StepSeconds(1.5);
+    ASSERT_EQ(Run("select-chapter", {"1"}), "");
+    ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_START").has_value(); }, 300))
+        << ::testing::PrintToString(NotifyNamesFrom(0)) << ::testing::PrintToString(_log.Texts(engine::log::Level::Error));
+    EXPECT_TRUE(_engine.StepUntil([&] { return View(BattleView::NAME).IsShow(); }, 10));
+    EXPECT_FALSE(View(MainView::NAME).IsShow());
+
+    ASSERT_TRUE(FightUntil([&] { return FirstNotify("GAME_RESULT").has_value(); }, 90.0, 0.1));
+    ASSERT_TRUE(FirstNotify("GAME_SUCCESS").has_value()) << "the hero lost chapter 1";
+    WaitForResultScreen();
+    // Filled a frame after "GAME_SUCCESS" moved the stage index to 1: still names the last stage.
+    EXPECT_EQ(Result().txt_title->text(), "Level2");
+    EXPECT_EQ(Result().txt_total->text(), "<color=yellow>COMPLETED!</color>");
+    EXPECT_EQ(Result().txt_goldCount->text(), "150");
+    EXPECT_EQ(GameGlobalData::gold - goldBefore, 150);
+    EXPECT_FALSE(View(BattleView::NAME).IsShow());
+
+    const std::size_t beforeMain = LineCount();
+    ASSERT_EQ(Run("result-main"), "");
+    _engine.Step(5);
+    EXPECT_FALSE(View(ResultView::NAME).IsShow());
+    EXPECT_TRUE(View(MainView::NAME).IsShow());
+    const std::vector<std::string> back = NotifyNamesFrom(beforeMain);
+    EXPECT_TRUE(InOrder(back, {"GAME_MAIN_FROM_BATTLE", "MAIN_VIEW_INIT"})) << ::testing::PrintToString(back);
+    EXPECT_EQ(GameGlobalData::gold - goldBefore, 150) << "the reward is paid once";
+
+    EXPECT_TRUE(InOrder(NotifyNamesFrom(0),
+                        {"GAME_MAIN", "MAIN_VIEW_INIT", "GAME_LOAD", "LOAD_SCENE", "BG_VIEW_INIT", "LOAD_SCENE_FINISH",
+                         "LOAD_PLAYER_FINISH", "LOAD_ALL_FINISH", "GAME_START", "BATTLE_VIEW_INIT", "GAME_SUCCESS",
+                         "GAME_RESULT", "RESULT_VIEW_INIT", "GAME_MAIN_FROM_BATTLE", "MAIN_VIEW_INIT"}))
+        << ::testing::PrintToString(NotifyNamesFrom(0));
+    EXPECT_TRUE(_loadProblem.empty()) << _loadProblem;
+}
+
+TEST_F(WholeLoop, RestartAfterADefeatFightsTheSameChapterFromItsFirstStage) {
+    WaitForMainScreen();
+    GameGlobalData::UnLockLevelID = 3;  // the start button fights chapter 3
+    ASSERT_EQ(Run("start"), "");
+    ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_START").has_value(); }, 300));
+    ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_FAIL").has_value(); }, 60 * 60));
+    WaitForResultScreen();
+    EXPECT_EQ(Result().txt_title->text(), "Level0");
+    EXPECT_EQ(Result().txt_total->text(), "<color=blue>FAILED</color>");
+    EXPECT_EQ(Result().txt_goldCount->text(), "0");
+
+    const std::size_t beforeRestart = LineCount();
+    ASSERT_EQ(Run("result-restart"), "");
+    ASSERT_TRUE(_engine.StepUntil([&] { return Notifies("GAME_START").size() == 2; }, 300))
+        << ::testing::PrintToString(NotifyNamesFrom(beforeRestart));
+    EXPECT_EQ(GameGlobalData::CurSelectChapter, 3);
+    EXPECT_EQ(GameGlobalData::CurEnterLevelID, 0);
+    EXPECT_FALSE(View(ResultView::NAME).IsShow());
+    EXPECT_TRUE(View(BattleView::NAME).IsShow());
+    EXPECT_FALSE(GameGlobalData::isPause);
+    EXPECT_TRUE(InOrder(NotifyNamesFrom(beforeRestart), {"GAME_MAIN", "GAME_LOAD", "BG_VIEW_INIT", "GAME_START"}));
+}
+
+TEST_F(WholeLoop, TheContinueScreenCountsDownAndRevivesThroughItsShortcuts) {
+    WaitForMainScreen();
+    GameGlobalData::UnLockLevelID = 3;
+    ASSERT_EQ(Run("start"), "");
+    ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_FAIL").has_value(); }, 60 * 60));
+    WaitForResultScreen();
+    // Nothing in the game offers the revive; shown here as a flow that wanted it would.
+    UIViewManager::Instance().HideView<ResultView>();
+    UIViewManager::Instance().ShowView<ContinueView>("CONTINUE_VIEW_INIT");
+    ASSERT_TRUE(_engine.StepUntil([&] { return ShownRoot(ContinueView::NAME) != nullptr; }, 10));
+    const ContinueViewComponent& screen = *static_cast<ContinueView&>(View(ContinueView::NAME)).component();
+    EXPECT_EQ(screen.txt_time->text(), "10");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Run("continue-bg"), "");
+    }
+    ASSERT_TRUE(_engine.StepUntil([&] { return screen.txt_time->text() != "10"; }, 90));
+    EXPECT_EQ(screen.txt_time->text(), "6");
+
+    ASSERT_EQ(Run("continue-revive"), "");
+    EXPECT_TRUE(FirstNotify("GAME_CONTINUE").has_value());
+    EXPECT_EQ(ShownRoot(ContinueView::NAME), nullptr);
+    EXPECT_FALSE(GameGlobalData::isPause);
+    EXPECT_EQ(Notifies("GAME_RESULT").size(), 1u);
+}
+
+TEST_F(WholeLoop, ShortcutsNameWhatTheyCouldNotFind) {
+    WaitForMainScreen();
+    EXPECT_EQ(Run("result-main"), "result-main: the result screen is not shown");
+    EXPECT_EQ(Run("continue-revive"), "continue-revive: the continue screen is not shown");
+    EXPECT_EQ(Run("select-chapter", {"99"}), "select-chapter: the main screen has no entry for chapter 99");
+    EXPECT_EQ(Run("select-chapter", {"x"}), "select-chapter: expected a chapter number of 1 or more, got \"x\"");
+    EXPECT_EQ(Run("buy", {"gold"}), "buy: expected atk or hp, got \"gold\"");
+    EXPECT_EQ(Run("tap", {"MainCanvas/NoSuchThing"}), "tap: \"MainCanvas/NoSuchThing\" is not on screen");
+    EXPECT_TRUE(FirstNotify("GAME_LOAD") == std::nullopt);
+}
+
+}  // namespace
+}  // namespace flankfist::scenario
