@@ -113,18 +113,11 @@ void Slider::OnPointerDown(PointerEventData& data) {
         return;
     }
     _grabOffset = {};
+    // A press on the handle keeps its grip point; anywhere else on the track jumps there.
     RectTransform* handle = _handle.get();
-    const GameObject* track = handle ? handle->gameObject().parent() : nullptr;
-    UiPlacement trackAt;
-    UiPlacement handleAt;
-    Vec2 pointer;
-    if (track && handle->gameObject().activeInHierarchy() && ResolvePlacement(*track, trackAt) &&
-        ResolvePlacement(handle->gameObject(), handleAt) && ScreenToLocal(*track, data.position, pointer)) {
-        const Affine2 handleToTrack = trackAt.toCanvas.Inverse() * handleAt.toCanvas;
-        if (handleAt.rect.Contains(handleToTrack.Inverse().Apply(pointer))) {
-            _grabOffset = Sub(pointer, handleToTrack.Apply(handleAt.rect.center()));
-            return;
-        }
+    if (handle && handle->gameObject().activeInHierarchy() &&
+        HandleGrabOffset(handle->gameObject(), data.position, _grabOffset)) {
+        return;
     }
     FollowPointer(data.position);
 }

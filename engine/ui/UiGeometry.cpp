@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiMath.h"
 
 namespace engine {
 
@@ -63,6 +64,23 @@ bool ScreenToLocal(const GameObject& object, Vec2 screenPoint, Vec2& out) {
         return false;
     }
     out = placement.toCanvas.Inverse().Apply(root->ScreenToCanvas(screenPoint));
+    return true;
+}
+
+bool HandleGrabOffset(const GameObject& handle, Vec2 screenPoint, Vec2& out) {
+    const GameObject* track = handle.parent();
+    UiPlacement trackAt;
+    UiPlacement handleAt;
+    Vec2 pointer;
+    if (!track || !ResolvePlacement(*track, trackAt) || !ResolvePlacement(handle, handleAt) ||
+        !ScreenToLocal(*track, screenPoint, pointer)) {
+        return false;
+    }
+    const Affine2 handleToTrack = trackAt.toCanvas.Inverse() * handleAt.toCanvas;
+    if (!handleAt.rect.Contains(handleToTrack.Inverse().Apply(pointer))) {
+        return false;
+    }
+    out = ui_math::Sub(pointer, handleToTrack.Apply(handleAt.rect.center()));
     return true;
 }
 

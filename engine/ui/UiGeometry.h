@@ -27,5 +27,9 @@ bool CanvasBounds(const GameObject& object, Rect& out);
 bool ScreenCenter(const GameObject& object, Vec2& out);
 // A screen point in the object's own space (its pivot at (0, 0), y up).
 bool ScreenToLocal(const GameObject& object, Vec2 screenPoint, Vec2& out);
+// When the screen point lies on `handle`'s rectangle: the point's offset from the handle's centre,
+// in the space of the handle's parent (the track a slider or scrollbar handle moves along).
+// False when the point is off the handle or the handle has no parent.
+bool HandleGrabOffset(const GameObject& handle, Vec2 screenPoint, Vec2& out);
 
 }  // namespace engine
