@@ -5,6 +5,7 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,39 +27,10 @@
 namespace flankfist {
 namespace {
 
-// A list of object paths of the same prefab, each holding a T (a transform for T = Transform).
-template <class T>
-std::string ReadReferences(const nlohmann::json& value, const engine::ObjectResolver& objects, std::vector<T*>& out) {
-    if (!value.is_array()) {
-        return "expected a list of object paths";
-    }
-    out.clear();
-    for (const nlohmann::json& path : value) {
-        if (!path.is_string()) {
-            return "expected a list of object paths";
-        }
-        engine::GameObject* object = objects.Find(path.get<std::string>());
-        if (object == nullptr) {
-            return "no object \"" + path.get<std::string>() + "\"";
-        }
-        T* target = nullptr;
-        if constexpr (std::is_same_v<T, engine::Transform>) {
-            target = &object->transform();
-        } else {
-            target = object->GetComponent<T>();
-        }
-        if (target == nullptr) {
-            return "object \"" + object->Path() + "\" has no component of the type this list holds";
-        }
-        out.push_back(target);
-    }
-    return {};
-}
-
 template <class C, class T>
 auto References(std::vector<T*> C::*member) {
     return [member](C& component, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-        return ReadReferences(value, objects, component.*member);
+        return engine::ReadReferenceList(value, objects, component.*member);
     };
 }
 

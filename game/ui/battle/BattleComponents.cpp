@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -18,25 +19,7 @@ namespace {
 
 // "widgets": a list of object paths of the same backdrop, each holding a RawImageWidget.
 std::string ReadWidgets(UIBackgroundItem& item, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-    if (!value.is_array()) {
-        return "expected a list of object paths";
-    }
-    item.widgets.clear();
-    for (const nlohmann::json& path : value) {
-        if (!path.is_string()) {
-            return "expected a list of object paths";
-        }
-        engine::GameObject* object = objects.Find(path.get<std::string>());
-        if (object == nullptr) {
-            return "no object \"" + path.get<std::string>() + "\"";
-        }
-        auto* widget = object->GetComponent<RawImageWidget>();
-        if (widget == nullptr) {
-            return "object \"" + object->Path() + "\" has no RawImageWidget";
-        }
-        item.widgets.push_back(widget);
-    }
-    return {};
+    return engine::ReadReferenceList(value, objects, item.widgets);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -39,19 +40,7 @@ std::string ReadPictures(const nlohmann::json& value, std::vector<std::string>& 
 
 // The page buttons by object path, in page order.
 std::string PageButtons(SliderControl& slider, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-    if (!value.is_array()) {
-        return "expected a list of object paths";
-    }
-    slider.pageButtons.clear();
-    for (const nlohmann::json& path : value) {
-        engine::GameObject* object = path.is_string() ? objects.Find(path.get<std::string>()) : nullptr;
-        engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
-        if (button == nullptr) {
-            return "page button " + path.dump() + " is no object with a Button";
-        }
-        slider.pageButtons.push_back(button);
-    }
-    return {};
+    return engine::ReadReferenceList(value, objects, slider.pageButtons);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,30 +27,6 @@
 
 namespace flankfist {
 namespace {
-
-// A list of object paths of the same prefab, each holding a T.
-template <class T>
-std::string ReadComponentList(std::vector<T*>& out, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-    if (!value.is_array()) {
-        return "expected a list of object paths";
-    }
-    out.clear();
-    for (const nlohmann::json& path : value) {
-        if (!path.is_string()) {
-            return "expected a list of object paths";
-        }
-        engine::GameObject* object = objects.Find(path.get<std::string>());
-        if (object == nullptr) {
-            return "no object \"" + path.get<std::string>() + "\"";
-        }
-        T* component = object->GetComponent<T>();
-        if (component == nullptr) {
-            return "object \"" + object->Path() + "\" lacks the component this list holds";
-        }
-        out.push_back(component);
-    }
-    return {};
-}
 
 template <class T>
 void RegisterPageSnapper(engine::ComponentTypeBuilder<T> type) {
@@ -76,20 +53,20 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
         .Field("initIndex", &UIButtonWithMultiple::initIndex)
         .Custom("imgContents",
                 [](UIButtonWithMultiple& button, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-                    return ReadComponentList(button.imgContents, value, objects);
+                    return engine::ReadReferenceList(value, objects, button.imgContents);
                 })
         .Custom("txtContents",
                 [](UIButtonWithMultiple& button, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-                    return ReadComponentList(button.txtContents, value, objects);
+                    return engine::ReadReferenceList(value, objects, button.txtContents);
                 });
     registry.Register<UIEventHandlerWithMultiple>("UIEventHandlerWithMultiple")
         .Custom("imgContents",
                 [](UIEventHandlerWithMultiple& handler, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-                    return ReadComponentList(handler.imgContents, value, objects);
+                    return engine::ReadReferenceList(value, objects, handler.imgContents);
                 })
         .Custom("txtContents",
                 [](UIEventHandlerWithMultiple& handler, const nlohmann::json& value, const engine::ObjectResolver& objects) {
-                    return ReadComponentList(handler.txtContents, value, objects);
+                    return engine::ReadReferenceList(value, objects, handler.txtContents);
                 });
     registry.Register<UIImageWithText>("UIImageWithText")
         .Reference("imgBg", &UIImageWithText::imgBg)
