@@ -12,6 +12,7 @@ struct HeadlessOptions {
     double dt = 1.0 / 60.0;
     std::string assetsDir;   // --assets
     std::string tablesDir;   // --tables
+    std::string bundleDir;   // the packed bundles; empty: beside the executable
     std::string prefsPath;   // --prefs; empty: the user's data folder
     std::vector<std::string> screenshots;
     std::vector<double> shotTimes;
@@ -19,8 +20,9 @@ struct HeadlessOptions {
 };
 
 // Runs the game without a window. Returns the process exit code: 0 for a clean run, 2 for bad
-// input (an unreadable or malformed script, a trace file that cannot be written), with the
-// message on stderr.
+// input (an unreadable or malformed script, a trace file that cannot be written) or a --chapter
+// run that could not play its chapter (locked, not in the game, no battle), with the message on
+// stderr.
 int RunHeadless(const HeadlessOptions& options);
 
 }  // namespace flankfist::app

@@ -31,7 +31,7 @@ std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
     engine::prefs::Open(prefs);
 
     AssetOptions assets;
-    assets.bundleDir = DefaultBundleDir();
+    assets.bundleDir = options.bundleDir.empty() ? DefaultBundleDir() : std::filesystem::path(options.bundleDir);
     assets.assetsDir = options.assetsDir;
     assets.tablesDir = options.tablesDir;
     if (std::string bad = AddAssetSources(engine.assets(), assets); !bad.empty()) {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/flankfist/HeadlessRun.h"
+#include "app/flankfist/Simulate.h"
 #include "game/config/TableChecker.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     CLI::App* check = cli.add_subcommand("check-tables", "Check the fifteen tables in DIR (format and references)");
     check->add_option("DIR", tablesToCheck, "Folder holding Chapter.json and the other tables")->required();
 
+    flankfist::app::SimulateOptions simulateOptions;
+    CLI::App* simulate = flankfist::app::AddSimulateCommand(cli, simulateOptions);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
         }
         std::cerr << "check-tables: " << tablesToCheck << ": the fifteen tables pass\n";
         return 0;
+    }
+
+    if (simulate->parsed()) {
+        return flankfist::app::RunSimulate(simulateOptions);
     }
 
     if (!headless) {

@@ -63,6 +63,29 @@ private:
     bool _failed = false;
 };
 
+// Hands every line to two sinks: a run's own bookkeeping and a file, say.
+class TeeSink : public ISink {
+public:
+    TeeSink(std::shared_ptr<ISink> first, std::shared_ptr<ISink> second)
+        : _first(std::move(first)), _second(std::move(second)) {}
+    void Write(const Fields& line) override {
+        _first->Write(line);
+        _second->Write(line);
+    }
+    // Flushes both; the first failure is reported.
+    bool Flush(std::string& error) override {
+        const bool first = _first->Flush(error);
+        std::string secondError;
+        const bool second = _second->Flush(secondError);
+        if (first && !second) error = secondError;
+        return first && second;
+    }
+
+private:
+    std::shared_ptr<ISink> _first;
+    std::shared_ptr<ISink> _second;
+};
+
 // Keeps lines in memory; for tests.
 class MemorySink : public ISink {
 public:

@@ -1,0 +1,153 @@
+#include "app/flankfist/SimulatedRun.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/flankfist/HeadlessRun.h"
+#include "app/flankfist/Startup.h"
+#include "engine/backend/headless/FixedClock.h"
+#include "engine/backend/headless/Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/native/desktop/DesktopNativeHost.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
+#include "engine/trace/Trace.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/config/GameJson.h"
+#include "game/progress/GamePrefsHelper.h"
+#include "game/shell/ChapterAutoStart.h"
+#include "game/shell/GameRandom.h"
+#include "game/sim/RunLedger.h"
+#include "game/sim/UpgradeShopper.h"
+
+namespace flankfist::app {
+namespace {
+
+// Remembers the first error the game logs, to explain a run that went nowhere.
+class FirstError {
+public:
+    FirstError()
+        : _handle(engine::log::AddListener([this](engine::log::Level level, std::string_view text) {
+              if (level == engine::log::Level::Error && _text.empty()) _text = text;
+          })) {}
+    ~FirstError() { engine::log::RemoveListener(_handle); }
+    FirstError(const FirstError&) = delete;
+    FirstError& operator=(const FirstError&) = delete;
+    const std::string& text() const { return _text; }
+
+private:
+    std::string _text;
+    int _handle;
+};
+
+std::string FoeName(int id) {
+    for (const FoeBasicStruct& row : GameJson::FoeJson) {
+        if (row.ID == id) return row.enemyName.empty() ? "foe " + std::to_string(id) : row.enemyName;
+    }
+    return "foe " + std::to_string(id);
+}
+
+}  // namespace
+
+std::uint64_t RunSeed(std::uint64_t seed, int chapter, int run) {
+    // Mixes the three so neighbouring runs draw unrelated numbers.
+    std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(chapter) * 0xBF58476D1CE4E5B9ull +
+                      static_cast<std::uint64_t>(run) * 0x94D049BB133111EBull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+RunRecord PlaySimulatedRun(const RunSpec& spec) {
+    RunRecord record;
+    std::string problem;
+    auto ledger = std::make_shared<RunLedger>();
+    BoughtLevels levels;
+    double played = 0;
+    {
+        FirstError firstError;
+        std::shared_ptr<engine::trace::ISink> sink = ledger;
+        if (!spec.tracePath.empty()) {
+            std::string error;
+            if (auto file = engine::trace::FileSink::Open(spec.tracePath.string(), error)) {
+                sink = std::make_shared<engine::trace::TeeSink>(ledger, std::move(file));
+            } else {
+                problem = error;
+            }
+        }
+        engine::trace::SetSink(sink);
+        GameRandom::Seed(spec.seed);
+
+        HeadlessOptions options;
+        options.prefsPath = spec.prefsFile.string();
+        options.tablesDir = spec.tablesDir;
+        options.assetsDir = spec.assetsDir;
+        options.bundleDir = spec.bundleDir;
+        options.dt = spec.dt;
+
+        engine::FixedClock clock(static_cast<float>(spec.dt));
+        engine::native::DesktopNativeHost host;
+        engine::ScriptPlayer script({}, engine::ScriptCommands::WithEngineCommands(), "");
+        engine::Engine engine(clock, script);
+        bool quit = false;
+        if (!problem.empty()) {
+            // The trace could not be opened: nothing is played.
+        } else if (std::string bad = StartGame(engine, options, [&](const std::string& why) {
+                problem = why;
+                engine.RequestQuit();
+            });
+            !bad.empty()) {
+            problem = bad;
+        } else {
+            // A player who has unlocked the chapter fought.
+            engine::prefs::Store().SetInt(GamePrefsHelper::KEY_UNLOCK_LEVEL_ID, spec.chapter);
+
+            engine::GameObject& player = engine::GameObject::Create("SimulatedPlayer");
+            engine.world().DontDestroyOnLoad(player);
+            auto& shopper = player.AddComponent<UpgradeShopper>();
+            shopper.plan = spec.upgrades;
+            shopper.chapter = spec.chapter;
+            auto& starter = player.AddComponent<ChapterAutoStart>();
+            starter.chapter = spec.chapter;
+            starter.secondsAfterResult = 0.0f;
+            starter.onBattleOver = [&] {
+                quit = true;
+                engine.RequestQuit();
+            };
+            auto& autopilot = player.AddComponent<Autopilot>();
+            autopilot.profile = spec.profile;
+            autopilot.seed = spec.seed;
+
+            const auto maxFrames = static_cast<long long>(std::ceil(spec.maxSeconds / spec.dt));
+            long long frames = 0;
+            while (frames < maxFrames) {
+                ++frames;
+                if (!engine.Frame()) break;
+            }
+            played = static_cast<double>(frames) * spec.dt;
+            levels = shopper.bought();
+            if (problem.empty() && ledger->battleStarted() && !ledger->battleOver()) ledger->TimeOut();
+            if (problem.empty() && !ledger->battleOver()) {
+                problem = quit ? "the chapter never reached a result" : "no result after " + std::to_string(spec.maxSeconds) + " s of game time";
+                if (!firstError.text().empty()) problem += " (first error: " + firstError.text() + ")";
+            }
+        }
+        engine.Quit();
+        engine::trace::SetSink(nullptr);
+        if (std::string error; !sink->Flush(error) && problem.empty()) problem = error;
+    }
+    record = ledger->Record(FoeName);
+    record.chapter = spec.chapter;
+    record.run = spec.run;
+    record.seed = spec.seed;
+    record.atkLevel = levels.atk;
+    record.hpLevel = levels.hp;
+    record.problem = problem;
+    record.playedSeconds = played;
+    return record;
+}
+
+}  // namespace flankfist::app

@@ -1,0 +1,79 @@
+// How fast the balance simulator plays: game seconds per wall-clock second for one run of chapter 1
+// on one core, and how `simulate` scales from one process to one per core.
+//
+//   build/release/bench/bench_simulate
+//
+// "speed" is simulated game seconds (loading and menus included) per second of wall time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "app/flankfist/RunPool.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using flankfist::app::RunSpec;
+
+std::vector<RunSpec> ChapterOneRuns(int count) {
+    std::vector<RunSpec> specs;
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "flankfist-bench-simulate";
+    std::filesystem::create_directories(scratch);
+    for (int run = 0; run < count; ++run) {
+        RunSpec spec;
+        spec.chapter = 1;
+        spec.run = run;
+        spec.seed = flankfist::app::RunSeed(1, 1, run);
+        spec.bundleDir = FLANKFIST_BUNDLE_DIR;
+        spec.prefsFile = scratch / ("run-" + std::to_string(run) + ".prefs");
+        specs.push_back(spec);
+    }
+    return specs;
+}
+
+// Plays the runs and reports the game seconds they covered and the wall time taken.
+void Play(benchmark::State& state, int runs, int jobs) {
+    const std::vector<RunSpec> specs = ChapterOneRuns(runs);
+    double played = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto records = flankfist::app::PlayRuns(specs, jobs, nullptr);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        for (const auto& record : records) {
+            if (!record.problem.empty()) state.SkipWithError(record.problem.c_str());
+            played += record.playedSeconds;
+        }
+    }
+    state.counters["game_s"] = benchmark::Counter(played, benchmark::Counter::kAvgIterations);
+    state.counters["speed"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+}
+
+void BM_ChapterOneOnOneCore(benchmark::State& state) { Play(state, 1, 1); }
+BENCHMARK(BM_ChapterOneOnOneCore)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same 48 runs spread over 1, 2, 4 … processes, up to one per core.
+void BM_SimulateScaling(benchmark::State& state) { Play(state, 48, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_SimulateScaling)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        for (int jobs = 1; jobs < cores; jobs *= 2) b->Arg(jobs);
+        b->Arg(cores);
+    });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::log::SetConsoleEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

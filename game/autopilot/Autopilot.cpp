@@ -1,0 +1,57 @@
+#include "game/autopilot/Autopilot.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/mvc/Mediator.h"
+#include "game/actors/PlayerManager.h"
+#include "game/ui/ApplicationFacade.h"
+#include "game/ui/Commands.h"
+
+namespace flankfist {
+namespace {
+
+constexpr const char* LISTENER = "AutopilotMediator";
+
+template <class Battle>
+class BattleListener : public engine::mvc::Mediator {
+public:
+    explicit BattleListener(std::shared_ptr<Battle> battle) : Mediator(LISTENER), _battle(std::move(battle)) {}
+
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {Commands::GAME_START, Commands::GAME_SUCCESS, Commands::GAME_FAIL};
+    }
+    void HandleNotification(const engine::mvc::Notification& notification) override {
+        _battle->on = notification.name() == Commands::GAME_START;
+    }
+
+private:
+    std::shared_ptr<Battle> _battle;
+};
+
+}  // namespace
+
+bool Autopilot::fighting() const { return _battle != nullptr && _battle->on; }
+
+void Autopilot::Awake() {
+    _battle = std::make_shared<Battle>();
+    ApplicationFacade& facade = ApplicationFacade::Instance();
+    facade.RemoveMediator(LISTENER);
+    facade.RegisterMediator(std::make_unique<BattleListener<Battle>>(_battle));
+}
+
+void Autopilot::Start() { _brain = std::make_unique<AutopilotBrain>(profile, seed); }
+
+void Autopilot::OnDestroy() { ApplicationFacade::Instance().RemoveMediator(LISTENER); }
+
+void Autopilot::Update() {
+    if (!fighting() || _brain == nullptr) return;
+    if (const std::optional<int> dir = _brain->Decide(LookAtBattle(), engine::Time::deltaTime())) {
+        ++_presses;
+        PlayerManager::Instance().PlayerAttack(*dir);
+    }
+}
+
+}  // namespace flankfist

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// Runs the real executable in a scratch folder of the test's own and reads back what it wrote.
+namespace clitest {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name) c = (c == '/') ? '_' : c;
+        _dir = fs::temp_directory_path() / ("flankfist_cli_" + name);
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    fs::path File(const std::string& name) const { return _dir / name; }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name), std::ios::binary) << text;
+    }
+
+    static std::string Read(const fs::path& path) { return ReadFile(path); }
+
+    RunResult Flankfist(const std::string& args) const {
+        const fs::path outFile = _dir / "stdout.txt";
+        const fs::path errFile = _dir / "stderr.txt";
+        const std::string cmd =
+            std::string(FLANKFIST_BIN) + " " + args + " >" + outFile.string() + " 2>" + errFile.string();
+        const int status = std::system(cmd.c_str());
+        RunResult r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = Read(outFile);
+        r.err = Read(errFile);
+        return r;
+    }
+
+private:
+    fs::path _dir;
+};
+
+}  // namespace clitest
