@@ -28,6 +28,7 @@
 #include "game/actors/PlayerManager.h"
 #include "game/data/HealthData.h"
 #include "game/fsm/FsmManager.h"
+#include "game/progress/GamePrefsHelper.h"
 #include "game/shell/AssetSetup.h"
 #include "game/shell/ChapterAutoStart.h"
 #include "game/shell/GameComponents.h"
@@ -79,6 +80,8 @@ void BM_BattleFrame(benchmark::State& state) {
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "bench_battle_frame.prefs";
     std::filesystem::remove(prefs);
     engine::prefs::Open(prefs);
+    // The crowd's chapter is picked on the main screen like any other, so it must be open.
+    engine::prefs::Store().SetInt(GamePrefsHelper::KEY_UNLOCK_LEVEL_ID, kCrowdChapter);
 
     const long long allocationsAtStart = bench::HeapAllocations();
     engine::FixedClock clock(kFrame);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/flankfist/Startup.h"
 #include "engine/backend/headless/FixedClock.h"
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/shell/ChapterAutoStart.h"
 #include "game/shell/ScriptShortcuts.h"
 
@@ -101,13 +103,24 @@ int RunHeadless(const HeadlessOptions& options) {
             !bad.empty()) {
             return Fail(bad);
         }
+        ChapterAutoStart* chapterStart = nullptr;
         if (options.chapter > 0) {
             // Plays the player's taps on the main screen; the run ends a second after the result.
             engine::GameObject& starter = engine::GameObject::Create("ChapterAutoStart");
             engine.world().DontDestroyOnLoad(starter);
-            auto& chapterStart = starter.AddComponent<ChapterAutoStart>();
-            chapterStart.chapter = options.chapter;
-            chapterStart.onBattleOver = [&engine] { engine.RequestQuit(); };
+            chapterStart = &starter.AddComponent<ChapterAutoStart>();
+            chapterStart->chapter = options.chapter;
+            chapterStart->onBattleOver = [&engine] { engine.RequestQuit(); };
+        }
+        if (!options.autopilot.empty()) {
+            // A stand-in player fights every battle of the run.
+            const std::optional<AutopilotProfile> profile = AutopilotProfile::Named(options.autopilot);
+            if (!profile) return Fail("--autopilot must be perfect, casual or mash, got \"" + options.autopilot + "\"");
+            engine::GameObject& player = engine::GameObject::Create("Autopilot");
+            engine.world().DontDestroyOnLoad(player);
+            auto& autopilot = player.AddComponent<Autopilot>();
+            autopilot.profile = *profile;
+            autopilot.seed = options.seed;
         }
         long long frame = 0;
         while (options.frames <= 0 || frame < options.frames) {
@@ -123,6 +136,9 @@ int RunHeadless(const HeadlessOptions& options) {
         }
         if (std::string error; code == 0 && !pictures.AtEnd(engine.world(), error)) {
             code = Fail(error);
+        }
+        if (code == 0 && chapterStart != nullptr && !chapterStart->problem().empty()) {
+            code = Fail("--chapter " + std::to_string(options.chapter) + ": " + chapterStart->problem());
         }
         engine.Quit();
         engine::log::Info("headless run ended after " + std::to_string(frame) + " frames");

@@ -17,6 +17,8 @@ struct HeadlessOptions {
     std::vector<std::string> screenshots;
     std::vector<double> shotTimes;
     int chapter = 0;  // --chapter: fight this chapter from its first stage, then end the run
+    std::string autopilot;           // --autopilot: a stand-in player's profile; empty: none
+    unsigned long long seed = 1;     // --seed: the autopilot's chance
 };
 
 // Runs the game without a window. Returns the process exit code: 0 for a clean run, 2 for bad

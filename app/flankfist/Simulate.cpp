@@ -178,8 +178,9 @@ int RunSimulate(const SimulateOptions& options) {
     }
     for (const ChapterSummary& summary : summaries) {
         if (summary.problems > 0) {
-            std::fprintf(stderr, "flankfist simulate: chapter %d: %d runs reached no result: %s\n", summary.chapter,
-                         summary.problems, summary.firstProblem.c_str());
+            std::fprintf(stderr, "flankfist simulate: chapter %d: %d %s no result: %s\n", summary.chapter,
+                         summary.problems, summary.problems == 1 ? "run reached" : "runs reached",
+                         summary.firstProblem.c_str());
             return 1;
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/backend/headless/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SplitMix64.h"
 #include "engine/core/World.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/prefs/Prefs.h"
@@ -54,11 +55,8 @@ std::string FoeName(int id) {
 
 std::uint64_t RunSeed(std::uint64_t seed, int chapter, int run) {
     // Mixes the three so neighbouring runs draw unrelated numbers.
-    std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(chapter) * 0xBF58476D1CE4E5B9ull +
-                      static_cast<std::uint64_t>(run) * 0x94D049BB133111EBull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return engine::SplitMix64::Mix(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(chapter) * 0xBF58476D1CE4E5B9ULL +
+                                   static_cast<std::uint64_t>(run) * 0x94D049BB133111EBULL);
 }
 
 RunRecord PlaySimulatedRun(const RunSpec& spec) {
@@ -129,6 +127,7 @@ RunRecord PlaySimulatedRun(const RunSpec& spec) {
             }
             played = static_cast<double>(frames) * spec.dt;
             levels = shopper.bought();
+            if (problem.empty()) problem = starter.problem();
             if (problem.empty() && ledger->battleStarted() && !ledger->battleOver()) ledger->TimeOut();
             if (problem.empty() && !ledger->battleOver()) {
                 problem = quit ? "the chapter never reached a result" : "no result after " + std::to_string(spec.maxSeconds) + " s of game time";

@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     cli.add_option("--chapter", run.chapter,
                    "Fight chapter N from its first stage; the run ends a second after the result")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--autopilot", run.autopilot, "Let a stand-in player fight the battles: perfect, casual or mash")
+        ->check(CLI::IsMember({"perfect", "casual", "mash"}));
+    cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")->capture_default_str();
     cli.add_option("--shot-at", run.shotTimes, "Game seconds at which the matching --screenshot is taken");
 
     std::string tablesToCheck;

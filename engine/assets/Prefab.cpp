@@ -29,6 +29,8 @@ public:
         for (const auto& [key, value] : node.items()) {
             if (key == "name") {
                 // Read by Name() before this, since the object's messages carry its path.
+            } else if (key == "tag") {
+                Field(path, key, property_value::Read(value, out.tag), value);
             } else if (key == "active") {
                 Field(path, key, property_value::Read(value, out.active), value);
             } else if (key == "position") {

@@ -25,6 +25,7 @@ struct PrefabComponent {
 // One object of a prefab with its local transform (rotation in degrees).
 struct PrefabObject {
     std::string name;
+    std::string tag;
     bool active = true;
     Vec3 position{};
     float rotation = 0.0f;

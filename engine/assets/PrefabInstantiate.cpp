@@ -15,6 +15,7 @@ struct Built {
 // Creates the objects and components below `object`, which is already inactive in the
 // hierarchy, so no component hears Awake yet.
 void BuildTree(const PrefabObject& node, GameObject& object, std::vector<Built>& built) {
+    object.SetTag(node.tag);
     Transform& transform = object.transform();
     transform.SetLocalPosition(node.position);
     transform.SetLocalRotation(node.rotation);

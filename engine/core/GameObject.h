@@ -29,6 +29,11 @@ public:
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // A label for telling kinds of object apart ("Enemy", "Player"); empty when the object has none.
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    // Whether the object carries `tag`. An object without a tag carries none, not even "".
+    bool CompareTag(std::string_view tag) const { return !_tag.empty() && _tag == tag; }
 
     bool activeSelf() const { return _active; }
     bool activeInHierarchy() const;
@@ -145,6 +150,7 @@ private:
 
     World& _world;
     std::string _name;
+    std::string _tag;
     Transform _transform;
     bool _active = true;
     bool _pendingDestroy = false;

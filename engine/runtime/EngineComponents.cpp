@@ -1,6 +1,7 @@
 #include "engine/runtime/EngineComponents.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
@@ -10,6 +11,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimComponents(registry);
     RegisterRenderComponents(registry);
     RegisterUiComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace engine

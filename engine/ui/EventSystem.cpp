@@ -62,6 +62,11 @@ GameObject* RaycastObject(Vec2 position) {
     return hit ? &hit->gameObject() : nullptr;
 }
 
+template <class Targets>
+bool HasObject(const Targets& targets, const GameObject* object) {
+    return std::any_of(targets.begin(), targets.end(), [object](const auto& t) { return t.get() == object; });
+}
+
 }  // namespace
 
 GameObject* EventSystem::Target::get() const { return lifetime.expired() ? nullptr : object; }
@@ -73,7 +78,10 @@ void EventSystem::Target::Set(GameObject* target) {
 
 EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().front(); }
 
-void EventSystem::OnEnable() { Enabled().push_back(this); }
+void EventSystem::OnEnable() {
+    Enabled().push_back(this);
+    _inputPointer = World::Current().input().pointerPosition();
+}
 
 void EventSystem::OnDisable() {
     std::erase(Enabled(), this);
@@ -87,6 +95,12 @@ void EventSystem::OnDisable() {
         }
     }
     Reset();
+    PointerEventData data;
+    data.position = _hoverPosition.value_or(Vec2{});
+    for (const Target& left : _hovered) {
+        Deliver<IPointerExitHandler>(left.get(), [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+    _hovered.clear();
 }
 
 void EventSystem::Update() {
@@ -94,13 +108,21 @@ void EventSystem::Update() {
         return;
     }
     // A copy: a handler may report more input, which waits for the next frame.
-    const std::vector<PointerEvent> events = World::Current().input().pointerEvents();
+    const InputState& input = World::Current().input();
+    const std::vector<PointerEvent> events = input.pointerEvents();
     for (const PointerEvent& event : events) {
         Process(event);
     }
+    // A pointer moved with nothing held changes only the input's position.
+    const Vec2 now = input.pointerPosition();
+    if (!(now == _inputPointer) && !(_hoverPosition && now == *_hoverPosition)) {
+        Hover(now);
+    }
+    _inputPointer = now;
 }
 
 void EventSystem::Process(const PointerEvent& event) {
+    Hover(event.position);
     switch (event.phase) {
         case PointerEvent::Phase::Down:
             if (_down) {
@@ -118,6 +140,32 @@ void EventSystem::Process(const PointerEvent& event) {
                 Release(event.position);
             }
             break;
+    }
+}
+
+void EventSystem::Hover(Vec2 position) {
+    _hoverPosition = position;
+    GameObject* over = RaycastObject(position);
+    std::vector<Target> now;
+    for (GameObject* o = over; o; o = o->parent()) {
+        now.emplace_back().Set(o);
+    }
+    PointerEventData data = _data;
+    data.position = position;
+    data.pointerCurrentRaycast = over;
+    // Replaced before any handler runs: one that delivers a pointer happening of its own (a tap
+    // made from code) starts from where the pointer is now.
+    std::vector<Target> before = std::move(_hovered);
+    _hovered = now;
+    for (const Target& left : before) {
+        if (GameObject* o = left.get(); o && !HasObject(now, o)) {
+            Deliver<IPointerExitHandler>(o, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        }
+    }
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if (GameObject* o = it->get(); o && !HasObject(before, o)) {
+            Deliver<IPointerEnterHandler>(o, [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        }
     }
 }
 

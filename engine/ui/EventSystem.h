@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
@@ -12,6 +14,11 @@ inline constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f;
 
 // Turns the pointer into UI events. Each update it takes the frame's pointer happenings from the
 // world's input, in order, and for each:
+//   any      first, when the topmost raycast target at the happening's position is another than
+//            before, the objects the pointer left hear OnPointerExit (innermost first), then those
+//            it came over hear OnPointerEnter (outermost first). A pointer that moves with nothing
+//            held (a mouse) reports only its position; the update follows that too. The pointer
+//            stays over what it was last over until it is seen elsewhere, also after a release.
 //   press    raycasts; the object under it that handles presses hears OnPointerDown (if none does,
 //            the one that handles clicks takes the press); the one that handles drags is chosen
 //            and hears OnInitializePotentialDrag.
@@ -22,7 +29,9 @@ inline constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f;
 //   release  the pressed object hears OnPointerUp; if the click handler under the release point is
 //            the pressed object, it hears OnPointerClick; a drag in progress ends with OnEndDrag.
 // Handlers are found as PointerHandlers.h says. An object destroyed or deactivated meanwhile
-// hears nothing more. Put one in each scene; while one is enabled, later ones stay idle.
+// hears nothing more. When the event system is disabled, whatever is pressed hears its release
+// and whatever the pointer is over hears its exit. Put one in each scene; while one is enabled,
+// later ones stay idle.
 class EventSystem : public Component {
 public:
     // Pixels the pointer must travel from the press before a drag begins.
@@ -50,6 +59,8 @@ private:
         void Set(GameObject* target);
     };
 
+    // Enter and exit for the pointer seen at `position`.
+    void Hover(Vec2 position);
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
@@ -62,6 +73,11 @@ private:
     PointerEventData _data;
     Target _press;
     Target _drag;
+    // The objects the pointer is over: the topmost raycast target, then its parents up to the root.
+    std::vector<Target> _hovered;
+    std::optional<Vec2> _hoverPosition;  // where that was worked out; none before the first time
+    // Where the input's pointer was at the end of the last update, to notice a bare position change.
+    Vec2 _inputPointer{};
 };
 
 }  // namespace engine

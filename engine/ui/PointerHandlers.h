@@ -8,6 +8,22 @@
 // object implementing it hears the event. Main thread, during the event system's update.
 namespace engine {
 
+// Unlike the others, enter and exit do not stop at the first handler: an object counts as under
+// the pointer while the topmost raycast target is it or one of its descendants. Each object that
+// comes under the pointer hears OnPointerEnter once, each that stops being under it OnPointerExit
+// once; moving between two children of a panel therefore tells the panel nothing.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& data) = 0;
+};
+
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

@@ -27,6 +27,12 @@ constexpr float MENU_SCALE = 2.0f;
 constexpr float BATTLE_SCALE_TIME = 0.5f;
 constexpr float CAMERA_SETTLE_DELAY = 0.1f;
 constexpr float BATTLE_ORTHOGRAPHIC_SIZE = 9.6f;
+// The menu pose stands high above the battle line. While the main screen is up the camera looks
+// this far above the hero's feet, which puts the hero at menu size in the room the upgrades page
+// leaves between its stats bar and its property rows (ui_mainview.prefab, PageCapacity: the two
+// change together). The battle camera looks at the battle line, where the backdrops' kerb is.
+constexpr float MENU_CAMERA_ABOVE_FEET = 0.4f;
+constexpr float BATTLE_CAMERA_Y = 0.0f;
 // The weapon row every hero fights with.
 constexpr int MELEE_WEAPON_ROW = 1;
 
@@ -139,13 +145,17 @@ void PlayerManager::RefreshVO() {
 }
 
 void PlayerManager::PlayerInMainPos() {
-    if (Player* player = CurPlayer()) player->InMainPos();
+    if (Player* player = CurPlayer()) {
+        player->InMainPos();
+        AimCamera({0, player->transform().position().y + MENU_CAMERA_ABOVE_FEET});
+    }
     ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_REFRESHTXT);
 }
 
 void PlayerManager::PlayerInBattlePos() {
     if (Player* player = CurPlayer()) {
         player->InBattlePos();
+        AimCamera({player->LogicalNode().x, BATTLE_CAMERA_Y});
     } else {
         MrgLog::LogError("the battle is loading without a hero");
     }
@@ -196,6 +206,13 @@ void PlayerManager::PlayerAttack(int dir) {
 Player* PlayerManager::CurPlayer() const { return _curPlayerAlive.expired() ? nullptr : _curPlayer; }
 
 engine::Camera* PlayerManager::cam() const { return engine::Camera::Main(); }
+
+void PlayerManager::AimCamera(engine::Vec2 centre) const {
+    engine::Camera* camera = cam();
+    if (camera == nullptr) return;
+    engine::Transform& view = camera->transform();
+    view.SetPosition({centre.x, centre.y, view.position().z});
+}
 
 Player* PlayerManager::Find(PlayerType type) const {
     const auto found = _playerDic.find(type);

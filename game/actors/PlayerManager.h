@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "game/actors/PlayerType.h"
 #include "game/actors/PlayerVo.h"
 #include "game/shell/Singleton.h"
@@ -34,9 +35,11 @@ public:
     void SetPlayerType(PlayerType type);
     // Recomputes the combat values and applies them to the hero (after an upgrade purchase).
     void RefreshVO();
-    // Hero to the main-menu pose, then "MAIN_VIEW_REFRESHTXT".
+    // Hero to the main-menu pose with the camera raised to show it on the main screen, then
+    // "MAIN_VIEW_REFRESHTXT".
     void PlayerInMainPos();
-    // Hero to the battle position, then "LOAD_PLAYER_FINISH".
+    // Hero to the battle position with the camera back on the battle line, then
+    // "LOAD_PLAYER_FINISH".
     void PlayerInBattlePos();
     // "BG_VIEW_SCALE" 1.0, the hero shrinks to scale 1 over 0.5 s, then "GAME_START".
     void StartGame();
@@ -65,6 +68,8 @@ private:
 
     // Fills _curPlayerVo from the weapon row at index `id` and the upgrades.
     void SetPlayerVo(int id);
+    // Puts the main camera's centre on `centre` (world units), keeping its depth.
+    void AimCamera(engine::Vec2 centre) const;
     // Key, Init, values and main-menu pose of a loaded hero that becomes current.
     void Activate(Player& player, int heroIndex);
     void OnHeroLoaded(PlayerType type, engine::GameObject* instance);

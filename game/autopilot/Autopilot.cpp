@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/mvc/Mediator.h"
+#include "engine/mvc/ListeningMediator.h"
 #include "game/actors/PlayerManager.h"
 #include "game/ui/ApplicationFacade.h"
 #include "game/ui/Commands.h"
@@ -15,22 +15,6 @@ namespace {
 
 constexpr const char* LISTENER = "AutopilotMediator";
 
-template <class Battle>
-class BattleListener : public engine::mvc::Mediator {
-public:
-    explicit BattleListener(std::shared_ptr<Battle> battle) : Mediator(LISTENER), _battle(std::move(battle)) {}
-
-    std::vector<std::string> ListNotificationInterests() const override {
-        return {Commands::GAME_START, Commands::GAME_SUCCESS, Commands::GAME_FAIL};
-    }
-    void HandleNotification(const engine::mvc::Notification& notification) override {
-        _battle->on = notification.name() == Commands::GAME_START;
-    }
-
-private:
-    std::shared_ptr<Battle> _battle;
-};
-
 }  // namespace
 
 bool Autopilot::fighting() const { return _battle != nullptr && _battle->on; }
@@ -39,7 +23,12 @@ void Autopilot::Awake() {
     _battle = std::make_shared<Battle>();
     ApplicationFacade& facade = ApplicationFacade::Instance();
     facade.RemoveMediator(LISTENER);
-    facade.RegisterMediator(std::make_unique<BattleListener<Battle>>(_battle));
+    std::shared_ptr<Battle> battle = _battle;
+    facade.RegisterMediator(std::make_unique<engine::mvc::ListeningMediator>(
+        LISTENER, std::vector<std::string>{Commands::GAME_START, Commands::GAME_SUCCESS, Commands::GAME_FAIL},
+        [battle](const engine::mvc::Notification& notification) {
+            battle->on = notification.name() == Commands::GAME_START;
+        }));
 }
 
 void Autopilot::Start() { _brain = std::make_unique<AutopilotBrain>(profile, seed); }

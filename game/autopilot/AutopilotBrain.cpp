@@ -37,7 +37,7 @@ std::optional<int> SideToStrike(const BattleSight& sight, float reach) {
 }
 
 AutopilotBrain::AutopilotBrain(AutopilotProfile profile, std::uint64_t seed)
-    : _profile(std::move(profile)), _state(seed) {
+    : _profile(std::move(profile)), _random(seed) {
     DrawTriggerFactor();
 }
 
@@ -45,14 +45,7 @@ void AutopilotBrain::DrawTriggerFactor() {
     _triggerFactor = _profile.earlyPressChance > 0 && Uniform() < _profile.earlyPressChance ? _profile.earlyReachFactor : 1.0f;
 }
 
-float AutopilotBrain::Uniform() {
-    // splitmix64: small, fast and the same on every machine.
-    std::uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
-}
+float AutopilotBrain::Uniform() { return _random.NextFloat(); }
 
 int AutopilotBrain::MaybeWrong(int dir) { return Uniform() < _profile.wrongPressChance ? -dir : dir; }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/SplitMix64.h"
+
 #include "game/autopilot/AutopilotProfile.h"
 #include "game/autopilot/BattleSight.h"
 
@@ -33,7 +35,7 @@ private:
     float Uniform();
 
     AutopilotProfile _profile;
-    std::uint64_t _state;
+    engine::SplitMix64 _random;
     std::optional<Pending> _pending;
     // How far off a foe may be for the next decision: the reach, or now and then more (an
     // impatient tap). Drawn again after every press.

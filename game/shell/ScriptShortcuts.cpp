@@ -7,11 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInjection.h"
-#include "engine/ui/UiGeometry.h"
+#include "game/shell/ScreenTaps.h"
 #include "game/ui/ContinueView.h"
 #include "game/ui/MainView.h"
 #include "game/ui/ResultView.h"
-#include "game/ui/UIViewManager.h"
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
 #include "game/ui/main/PropertyItem.h"
@@ -24,19 +23,9 @@ namespace {
 using Context = engine::ScriptCommands::Context;
 
 std::string TapOn(Context& context, const engine::GameObject* object, const std::string& what) {
-    if (object == nullptr || !object->activeInHierarchy()) {
-        return what + " is not on screen";
-    }
     engine::Vec2 centre;
-    if (!engine::ScreenCenter(*object, centre)) {
-        return what + " is under no canvas";
-    }
-    // A finger cannot reach it there; the tap would land on nothing and the run would go on
-    // as if it had worked.
-    const UIViewManager& views = UIViewManager::Instance();
-    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > views.uiWide || centre.y > views.uiHeight) {
-        return what + " is off screen (at " + std::to_string(static_cast<int>(centre.x)) + ", " +
-               std::to_string(static_cast<int>(centre.y)) + ")";
+    if (std::string bad = TapPoint(object, what, centre); !bad.empty()) {
+        return bad;
     }
     engine::InjectTap(context.input, centre);
     return "";
@@ -46,18 +35,6 @@ std::string TapButton(Context& context, const engine::Button* button, const std:
     return TapOn(context, button != nullptr ? &button->gameObject() : nullptr, what);
 }
 
-// The root of a shown screen, or null.
-engine::GameObject* ShownRoot(const char* viewName) {
-    UIView* view = UIViewManager::Instance().GetView(viewName);
-    return view != nullptr && view->IsShow() ? view->Root() : nullptr;
-}
-
-template <class View, class Component>
-Component* ShownComponent() {
-    engine::GameObject* root = ShownRoot(View::NAME);
-    return root != nullptr ? root->GetComponent<Component>() : nullptr;
-}
-
 std::string SelectChapter(const engine::ScriptLine& line, Context& context) {
     const std::string& text = line.args[0];
     int chapter = 0;
@@ -65,12 +42,10 @@ std::string SelectChapter(const engine::ScriptLine& line, Context& context) {
     if (error != std::errc() || end != text.data() + text.size() || chapter < 1) {
         return "select-chapter: expected a chapter number of 1 or more, got \"" + text + "\"";
     }
-    engine::GameObject* root = ShownRoot(MainView::NAME);
-    if (root == nullptr) {
+    if (ShownScreenRoot(MainView::NAME) == nullptr) {
         return "select-chapter: the main screen is not shown";
     }
-    const Level_item* entry =
-        root->FindComponentInChildren<Level_item>([chapter](const Level_item& item) { return item.ChapterId == chapter; });
+    const Level_item* entry = ChapterEntryOnMainScreen(chapter);
     if (entry == nullptr) {
         return "select-chapter: the main screen has no entry for chapter " + text;
     }
@@ -78,7 +53,7 @@ std::string SelectChapter(const engine::ScriptLine& line, Context& context) {
 }
 
 std::string Start(const engine::ScriptLine& /*line*/, Context& context) {
-    const MainViewComponent* main = ShownComponent<MainView, MainViewComponent>();
+    const MainViewComponent* main = ShownScreenComponent<MainView, MainViewComponent>();
     if (main == nullptr) {
         return "start: the main screen is not shown";
     }
@@ -91,7 +66,7 @@ std::string Buy(const engine::ScriptLine& line, Context& context) {
         return "buy: expected atk or hp, got \"" + which + "\"";
     }
     const Property wanted = which == "atk" ? Property::Atk : Property::Hp;
-    engine::GameObject* root = ShownRoot(MainView::NAME);
+    engine::GameObject* root = ShownScreenRoot(MainView::NAME);
     if (root == nullptr) {
         return "buy: the main screen is not shown";
     }
@@ -106,7 +81,7 @@ std::string Buy(const engine::ScriptLine& line, Context& context) {
 template <class View, class Component, engine::Button* Component::*Member>
 engine::ScriptCommands::Handler TapScreenButton(std::string screen, std::string what) {
     return [screen = std::move(screen), what = std::move(what)](const engine::ScriptLine& line, Context& context) {
-        const Component* component = ShownComponent<View, Component>();
+        const Component* component = ShownScreenComponent<View, Component>();
         if (component == nullptr) {
             return line.command + ": the " + screen + " is not shown";
         }

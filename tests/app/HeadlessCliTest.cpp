@@ -1,58 +1,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/app/CliRunner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using clitest::RunResult;
 
-struct RunResult {
-    int code = -1;
-    std::string err;
-};
-
-class HeadlessCli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() / ("flankfist_cli_" + std::string(info->name()));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
-
-    fs::path File(const std::string& name) const { return _dir / name; }
-
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name), std::ios::binary) << text;
-    }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    RunResult Flankfist(const std::string& args) const {
-        const fs::path errFile = _dir / "stderr.txt";
-        const std::string cmd = std::string(FLANKFIST_BIN) + " " + args + " 2>" + errFile.string();
-        const int status = std::system(cmd.c_str());
-        RunResult r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = Read(errFile);
-        return r;
-    }
-
-private:
-    fs::path _dir;
-};
+class HeadlessCli : public clitest::CliTest {};
 
 TEST_F(HeadlessCli, FixedFrameRunWritesAWellFormedTrace) {
     const RunResult r = Flankfist("--headless --frames 600 --prefs " + File("prefs.txt").string() + " --trace " +
@@ -172,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MalformedTable", nullptr, "--frames 60 --tables " FLANKFIST_SOURCE "/tests/game/config/fixtures/malformed",
                  "FoeBasic.json row 2 (ID 2), field \"defense\": expected an integer, found 1.5"},
         BadInput{"MissingTablesFolder", nullptr, "--frames 60 --tables /nonexistent/tables",
-                 "--tables /nonexistent/tables: not a folder"}),
+                 "--tables /nonexistent/tables: not a folder"},
+        // A fresh save opens chapter 1 only; the run stops at the locked entry instead of hanging.
+        BadInput{"LockedChapter", nullptr, "--chapter 2", "--chapter 2: chapter 2 is locked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

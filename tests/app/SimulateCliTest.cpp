@@ -97,3 +97,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class AutopilotCli : public clitest::CliTest {};
+
+TEST_F(AutopilotCli, AHeadlessChapterPlayedByTheAutopilotIsWonTheSameWayTwice) {
+    std::string traces[2];
+    for (std::string& trace : traces) {
+        fs::remove(File("prefs.txt"));
+        const clitest::RunResult r = Flankfist("--headless --chapter 1 --autopilot perfect --seed 3 --prefs " +
+                                               File("prefs.txt").string() + " --trace " + File("t.jsonl").string());
+        ASSERT_EQ(r.code, 0) << r.err;
+        trace = Read(File("t.jsonl"));
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_NE(traces[0].find("\"name\":\"GAME_SUCCESS\""), std::string::npos) << "the perfect player clears chapter 1";
+    EXPECT_NE(traces[0].find("\"source\":\"Player0\""), std::string::npos) << "the hero struck";
+}
+
+TEST_F(AutopilotCli, AnUnknownProfileIsRefused) {
+    const clitest::RunResult r = Flankfist("--headless --chapter 1 --autopilot lazy");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--autopilot"), std::string::npos) << r.err;
+}
+
+}  // namespace

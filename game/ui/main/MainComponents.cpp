@@ -6,6 +6,7 @@
 #include "engine/assets/ReferenceList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/ui/main/SliderControl.h"
 #include "game/ui/main/SpriteResComponent.h"
 #include "game/ui/main/UIPagePoint.h"
+#include "game/ui/main/UIScrollViewNevigation.h"
 
 namespace flankfist {
 namespace {
@@ -84,6 +86,10 @@ void RegisterMainComponents(engine::ComponentRegistry& registry) {
         .Field("m_y", &MainViewPlaneRotate::m_y)
         .Field("m_z", &MainViewPlaneRotate::m_z);
     registry.Register<UIPagePoint>("UIPagePoint").Reference("imgPoint", &UIPagePoint::imgPoint);
+    registry.Register<UIScrollViewNevigation>("UIScrollViewNevigation")
+        .Reference("scrollRect", &UIScrollViewNevigation::scrollRect)
+        .Reference("viewport", &UIScrollViewNevigation::viewport)
+        .Reference("content", &UIScrollViewNevigation::content);
 }
 
 }  // namespace flankfist

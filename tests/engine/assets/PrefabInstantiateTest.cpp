@@ -18,7 +18,7 @@ using test::Label;
 using test::Mover;
 
 const std::string PLAYER = R"({
-  "name": "Player",
+  "name": "Player", "tag": "Player",
   "position": [1, 2, 3], "rotation": 90, "scale": [2, 3],
   "components": [
     {"type": "Mover", "speed": 4.5, "lives": 3, "flying": true, "tag": "hero", "offset": [1, -1],
@@ -57,6 +57,7 @@ TEST_F(PrefabInstantiateTest, BuildsTheTreeWithItsTransformsComponentsAndValues)
     ASSERT_NE(player, nullptr);
 
     EXPECT_EQ(player->name(), "Player");
+    EXPECT_EQ(player->tag(), "Player");
     EXPECT_TRUE(player->activeSelf());
     EXPECT_EQ(player->parent(), nullptr);
     EXPECT_EQ(player->transform().localPosition(), (Vec3{1, 2, 3}));
@@ -65,6 +66,7 @@ TEST_F(PrefabInstantiateTest, BuildsTheTreeWithItsTransformsComponentsAndValues)
     ASSERT_EQ(player->childCount(), 2u);
     GameObject& hpParent = player->child(0);
     EXPECT_EQ(hpParent.name(), "HpParent");
+    EXPECT_EQ(hpParent.tag(), "") << "a child has its own tag, none unless given";
     EXPECT_EQ(hpParent.transform().localPosition(), (Vec3{0, 1.5f, -1}));
     EXPECT_EQ(hpParent.transform().localScale(), (Vec3{1, 1, 4}));
     GameObject* hpTxt = player->FindChild("HpParent/HpTxt");

@@ -58,6 +58,7 @@ TEST_F(PrefabParseTest, MalformedFilesAreRefusedNamingTheObjectAndTheField) {
         {"name with a slash", R"({"name": "a/b"})", {"object \"(root)\"", "without '/'", "\"a/b\""}},
         {"empty name", R"({"name": ""})", {"field \"name\""}},
         {"active not a flag", p + R"("active": "yes"})", {"object \"P\"", "field \"active\"", "\"yes\""}},
+        {"tag not text", p + R"("tag": 3})", {"object \"P\"", "field \"tag\"", "expected"}},
         {"short position", p + R"("position": [1]})", {"object \"P\"", "field \"position\"", "[1]"}},
         {"position of strings", p + R"("position": ["1", "2"]})", {"field \"position\""}},
         {"rotation not a number", p + R"("rotation": "90"})", {"field \"rotation\"", "expected a number"}},
@@ -132,6 +133,7 @@ TEST_F(PrefabParseTest, DefaultsAreThoseOfAFreshObject) {
     ASSERT_NE(prefab, nullptr) << ::testing::PrintToString(errors);
     const PrefabObject& root = prefab->root();
     EXPECT_EQ(root.name, "Bare");
+    EXPECT_EQ(root.tag, "");
     EXPECT_TRUE(root.active);
     EXPECT_EQ(root.position, (Vec3{0, 0, 0}));
     EXPECT_EQ(root.rotation, 0.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -58,6 +60,23 @@ TEST(SceneGraph, FindByPathAndComponentsInChildren) {
     view.SetActive(false);
     EXPECT_EQ(canvas.GetComponentInChildren<Marker>(), nullptr);
     EXPECT_NE(canvas.GetComponentInChildren<Marker>(true), nullptr);
+}
+
+TEST(SceneGraph, AnObjectCarriesAtMostItsOneTag) {
+    World world;
+    GameObject& foe = GameObject::Create("Enemy_3");
+    EXPECT_EQ(foe.tag(), "");
+    struct Case {
+        const char* tag;  // the object's
+        const char* asked;
+        bool carries;
+    };
+    for (const Case c : {Case{"Enemy", "Enemy", true}, Case{"Enemy", "enemy", false}, Case{"Enemy", "", false},
+                         Case{"", "", false}, Case{"", "Enemy", false}}) {
+        SCOPED_TRACE(std::string(c.tag) + " asked " + c.asked);
+        foe.SetTag(c.tag);
+        EXPECT_EQ(foe.CompareTag(c.asked), c.carries);
+    }
 }
 
 TEST(FrameTime, ScaledAndUnscaledTimeAccumulateFromFrameStart) {

@@ -56,6 +56,23 @@ private:
     std::string _name;
 };
 
+// Writes down the pointer coming over and leaving, as "<name>:enter@x" and "<name>:exit@x" with the
+// pointer's canvas x.
+class HoverRecorder : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    HoverRecorder(std::vector<std::string>& log, std::string name) : _log(log), _name(std::move(name)) {}
+    void OnPointerEnter(PointerEventData& d) override {
+        _log.push_back(_name + ":enter@" + std::to_string(static_cast<int>(d.position.x)));
+    }
+    void OnPointerExit(PointerEventData& d) override {
+        _log.push_back(_name + ":exit@" + std::to_string(static_cast<int>(d.position.x)));
+    }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _name;
+};
+
 // Hears clicks only.
 class ClickOnly : public Component, public IPointerClickHandler {
 public:
@@ -78,8 +95,10 @@ protected:
         return o.AddComponent<Button>();
     }
 
-    UiTestWorld ui;
+    // Declared first: recorders write to it until the world is gone (the event system lets go of
+    // what is pressed and what the pointer is over when the world takes it down).
     std::vector<std::string> log;
+    UiTestWorld ui;
 };
 
 TEST_F(PointerEventsTest, AClickIsAPressAndAReleaseOnTheSameTarget) {
@@ -252,6 +271,76 @@ TEST_F(PointerEventsTest, OnlyTheFirstEnabledEventSystemDelivers) {
     EXPECT_EQ(EventSystem::current(), &second);
     ui.Frame([&](InputState& in) { InjectTapOn(in, button.gameObject()); });
     EXPECT_EQ(clicks, 2);
+}
+
+// Two boxes side by side, 0-200 and 300-500 along x, 0-200 up: the pointer at (x, 100).
+class HoverTest : public PointerEventsTest {
+protected:
+    HoverTest() {
+        Target("Left", nullptr, 0, 0, 200, 200).AddComponent<HoverRecorder>(log, "L");
+        Target("Right", nullptr, 300, 0, 200, 200).AddComponent<HoverRecorder>(log, "R");
+    }
+    static Vec2 At(float x) { return UiTestWorld::Screen(x, 100); }
+};
+
+TEST_F(HoverTest, EnterAndExitFollowThePointerOntoAndOffTheTopmostTarget) {
+    ui.Frame([](InputState& in) { in.PointerPress(At(100)); });
+    ui.Frame([](InputState& in) {
+        in.PointerMove(At(150));  // still over the left box: nothing
+        in.PointerMove(At(250));  // the gap
+        in.PointerMove(At(350));
+    });
+    ui.Frame([](InputState& in) { in.PointerRelease(At(350)); });
+    EXPECT_EQ(log, (std::vector<std::string>{"L:enter@100", "L:exit@250", "R:enter@350"}))
+        << "a release leaves the pointer where it is";
+    log.clear();
+    ui.Frame([](InputState& in) { InjectTap(in, At(120)); });
+    EXPECT_EQ(log, (std::vector<std::string>{"R:exit@120", "L:enter@120"}));
+}
+
+TEST_F(HoverTest, APointerMovedWithNothingHeldIsFollowedToo) {
+    ui.Frame();
+    EXPECT_TRUE(log.empty()) << "a pointer never reported is over nothing";
+    ui.Frame([](InputState& in) { in.PointerMove(At(50)); });
+    ui.Frame();
+    ui.Frame([](InputState& in) {
+        in.PointerMove(At(320));  // only the last position of the frame counts
+        in.PointerMove(At(400));
+    });
+    ui.Frame([](InputState& in) { in.PointerMove(At(250)); });
+    EXPECT_EQ(log, (std::vector<std::string>{"L:enter@50", "L:exit@400", "R:enter@400", "R:exit@250"}));
+}
+
+TEST_F(HoverTest, OnlyWhatIsTopmostAndItsParentsAreUnderThePointer) {
+    // A panel with two children over the left box: the panel is under the pointer over either
+    // child, and the box beneath it is covered.
+    GameObject& panel = Target("Panel", nullptr, 0, 0, 200, 200);
+    panel.AddComponent<HoverRecorder>(log, "P");
+    Target("A", &panel, 0, 0, 100, 200).AddComponent<HoverRecorder>(log, "A");
+    Target("B", &panel, 100, 0, 100, 200).AddComponent<HoverRecorder>(log, "B");
+    ui.Frame([](InputState& in) { in.PointerMove(At(50)); });
+    ui.Frame([](InputState& in) { in.PointerMove(At(150)); });
+    ui.Frame([](InputState& in) { in.PointerMove(At(350)); });
+    EXPECT_EQ(log, (std::vector<std::string>{"P:enter@50", "A:enter@50", "A:exit@150", "B:enter@150", "B:exit@350",
+                                             "P:exit@350", "R:enter@350"}));
+}
+
+TEST_F(HoverTest, TargetsGoneOrHiddenHearNoExitAndDisablingTheSystemLetsGo) {
+    GameObject& left = *GameObject::Find("Canvas/Left");
+    ui.Frame([](InputState& in) { in.PointerMove(At(50)); });
+    left.SetActive(false);
+    ui.Frame([](InputState& in) { in.PointerMove(At(350)); });
+    left.SetActive(true);
+    ui.Frame([](InputState& in) { in.PointerMove(At(50)); });
+    ui.events.SetEnabled(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"L:enter@50", "R:enter@350", "R:exit@50", "L:enter@50", "L:exit@50"}));
+    // A tap delivered from code moves the pointer by itself; the input's own pointer has not moved.
+    log.clear();
+    ui.events.SetEnabled(true);
+    ui.events.Process({PointerEvent::Phase::Down, At(350)});
+    ui.events.Process({PointerEvent::Phase::Up, At(350)});
+    ui.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"R:enter@350"}));
 }
 
 TEST_F(PointerEventsTest, InputStateKeepsTheFramesPointerHappeningsInOrder) {

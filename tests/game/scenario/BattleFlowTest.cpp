@@ -50,9 +50,11 @@ TEST_F(BattleFlow, AWaveReleasesItsFoesAtTheirTimesFromTheirSides) {
     }
 }
 
+// The battle screen hears "BATTLE_VIEW_INIT" once when it is shown for the battle, and again from
+// the level state when the next stage begins.
 TEST_F(BattleFlow, AClearedStageStartsTheNextStageAtOnce) {
     StartChapter(1);
-    ASSERT_TRUE(FightUntil([&] { return Notifies("BATTLE_VIEW_INIT").size() == 1; }, 30.0, 0.1));
+    ASSERT_TRUE(FightUntil([&] { return Notifies("BATTLE_VIEW_INIT").size() == 2; }, 30.0, 0.1));
 
     const std::vector<Json> removes = Lines("remove");
     ASSERT_EQ(removes.size(), 2u);
@@ -60,7 +62,7 @@ TEST_F(BattleFlow, AClearedStageStartsTheNextStageAtOnce) {
     ASSERT_EQ(levelEntries.size(), 2u);
     // The level tick after the last foe left: the stage is over and the next one has begun.
     EXPECT_EQ(F(levelEntries[1]), F(removes[1]) + 1);
-    EXPECT_EQ(F(Notifies("BATTLE_VIEW_INIT")[0]), F(levelEntries[1]));
+    EXPECT_EQ(F(Notifies("BATTLE_VIEW_INIT")[1]), F(levelEntries[1]));
     EXPECT_EQ(GameGlobalData::CurEnterLevelID, 1);
     ASSERT_FALSE(GameGlobalData::CurPassLeveList.empty());
     EXPECT_EQ(GameGlobalData::CurPassLeveList[0], 1);
@@ -82,7 +84,7 @@ TEST_F(BattleFlow, ClearingTheLastStageWinsTheChapter) {
     EXPECT_FALSE(LevelManager::Instance().IsFighting());
     EXPECT_EQ(LevelManager::Instance().stageData, nullptr);
 
-    // Nothing but the win and its result after the last foe left.
+    // Nothing but the win, its result and the result screen filling itself after the last foe left.
     const Json lastRemove = Lines("remove").back();
     std::vector<std::string> after;
     for (const Json& line : Lines("notify")) {
@@ -90,7 +92,7 @@ TEST_F(BattleFlow, ClearingTheLastStageWinsTheChapter) {
             after.push_back(line["name"].get<std::string>());
         }
     }
-    EXPECT_EQ(after, (std::vector<std::string>{"GAME_SUCCESS", "GAME_RESULT"}));
+    EXPECT_EQ(after, (std::vector<std::string>{"GAME_SUCCESS", "GAME_RESULT", "RESULT_VIEW_INIT"}));
     // The result ends a --chapter run a second later.
     EXPECT_NEAR(Now() - T(*FirstNotify("GAME_RESULT")), 1.0, 2 * DT);
 }
@@ -102,6 +104,7 @@ TEST_F(BattleFlow, AChapterWithoutAFurtherStageGoesBackToTheMainScreen) {
     ASSERT_TRUE(FightUntil([&] { return _starter->isOver(); }, 60.0, 0.1));
 
     EXPECT_TRUE(_log.Has(Level::Error, "has no stage 2"));
+    EXPECT_EQ(_starter->problem(), "chapter 2 went back to the main screen without a result");
     EXPECT_TRUE(Notifies("GAME_SUCCESS").empty());
     EXPECT_EQ(Notifies("GAME_MAIN").size(), 2u);  // start-up, then the way back
     EXPECT_FALSE(LevelManager::Instance().IsFighting());

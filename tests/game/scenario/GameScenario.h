@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/DirectorySource.h"
 #include "engine/core/World.h"
 #include "engine/mvc/Facade.h"
 #include "engine/prefs/Prefs.h"
@@ -26,6 +27,7 @@
 #include "game/data/StageData.h"
 #include "game/data/WaveData.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/progress/GamePrefsHelper.h"
 #include "game/shell/AssetSetup.h"
 #include "game/shell/ChapterAutoStart.h"
 #include "game/shell/GameComponents.h"
@@ -42,9 +44,10 @@ namespace flankfist::scenario {
 using Json = engine::trace::Fields;
 
 // The whole game on the headless engine with the fixture campaign (tests/game/scenario/fixtures:
-// three short chapters, stick-figure hero and foe templates), traced into memory. A test starts
-// a chapter with StartChapter(n) and reads what happened from the trace. Every test gets fresh
-// progress in its own preferences file.
+// short chapters, stick-figure hero and foe templates) and the shipped screens behind it, traced
+// into memory. A test starts a chapter with StartChapter(n), which taps it on the main screen,
+// and reads what happened from the trace. Every test gets fresh progress in its own preferences
+// file.
 class GameScenario : public ::testing::Test {
 protected:
     static constexpr double DT = 1.0 / 60.0;
@@ -65,9 +68,11 @@ protected:
 
         engine::trace::SetSink(_sink);
         AssetOptions sources;
-        sources.tablesDir = "tests/game/scenario/fixtures/tables";
+        sources.tablesDir = _tablesDir;
         sources.assetsDir = "tests/game/scenario/fixtures/assets";
         ASSERT_EQ(AddAssetSources(_engine.engine().assets(), sources), "");
+        // Everything the fixture does not hold (the screens, backdrops, sounds) as shipped.
+        _engine.engine().assets().AddSource(std::make_unique<engine::DirectorySource>("assets"));
         RegisterGameComponents(_engine.engine().components());
         RegisterGameScenes(_engine.world(), _engine.engine().assets(),
                            [this](const std::string& problem) { _loadProblem = problem; });
@@ -80,15 +85,27 @@ protected:
         engine::trace::SetSink(nullptr);
     }
 
-    // Fights chapter `chapter` from its first stage; returns once "GAME_START" has been sent.
+    // Fights chapter `chapter` from its first stage, picked on the main screen as a player would;
+    // returns once "GAME_START" has been sent. The saved progress opens chapters 1 to `chapter`;
+    // call it before the first frame, while the game has not read the save yet.
     void StartChapter(int chapter) {
+        OpenChapters(chapter);
+        AddChapterAutoStart(chapter);
+        ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_START").has_value(); }, 600))
+            << "no GAME_START; load problem: " << _loadProblem << "; " << _starter->problem();
+        ASSERT_TRUE(_loadProblem.empty()) << _loadProblem;
+    }
+
+    // The saved progress the game reads on its first frames opens chapters 1 to `highest`.
+    static void OpenChapters(int highest) { engine::prefs::Store().SetInt(GamePrefsHelper::KEY_UNLOCK_LEVEL_ID, highest); }
+
+    // The player of a --chapter run, about to pick `chapter` on the main screen.
+    ChapterAutoStart& AddChapterAutoStart(int chapter) {
         engine::GameObject& root = engine::GameObject::Create("ChapterAutoStart");
         _engine.world().DontDestroyOnLoad(root);
         _starter = &root.AddComponent<ChapterAutoStart>();
         _starter->chapter = chapter;
-        ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_START").has_value(); }, 600))
-            << "no GAME_START; load problem: " << _loadProblem;
-        ASSERT_TRUE(_loadProblem.empty()) << _loadProblem;
+        return *_starter;
     }
 
     // Steps until `done` holds, pressing towards the nearest foe every `tapSeconds` when asked.
@@ -174,6 +191,8 @@ protected:
     std::shared_ptr<engine::trace::MemorySink> _sink = std::make_shared<engine::trace::MemorySink>();
     testsupport::HeadlessEngine _engine;
     ChapterAutoStart* _starter = nullptr;
+    // The tables folder; a derived fixture may point it elsewhere before this SetUp runs.
+    std::filesystem::path _tablesDir = "tests/game/scenario/fixtures/tables";
     std::string _loadProblem;
     std::filesystem::path _prefsPath;
 };

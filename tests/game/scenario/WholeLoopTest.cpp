@@ -7,15 +7,25 @@
 #include <vector>
 
 #include "engine/backend/headless/Script.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerInjection.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
+#include "game/progress/PlayerUpgradeManager.h"
 #include "game/shell/ScriptShortcuts.h"
 #include "game/ui/BattleView.h"
 #include "game/ui/ContinueView.h"
 #include "game/ui/MainView.h"
 #include "game/ui/ResultView.h"
+#include "game/ui/TipView.h"
 #include "game/ui/main/Level_item.h"
+#include "game/ui/main/MainViewComponent.h"
+#include "game/ui/main/PropertyItem.h"
+#include "game/ui/main/SliderControl.h"
 #include "game/ui/result/ContinueViewComponent.h"
 #include "game/ui/result/ResultViewComponent.h"
+#include "game/ui/result/TipViewComponent.h"
 #include "tests/game/scenario/GameScenario.h"
 
 namespace flankfist::scenario {
@@ -94,6 +104,15 @@ protected:
     const ResultViewComponent& Result() const {
         return *static_cast<ResultView&>(View(ResultView::NAME)).component();
     }
+    static const MainViewComponent& MainScreen() { return *static_cast<MainView&>(View(MainView::NAME)).component; }
+    static const Level_item& Entry(int chapter) {
+        return *ShownRoot(MainView::NAME)->FindComponentInChildren<Level_item>(
+            [chapter](const Level_item& item) { return item.ChapterId == chapter; });
+    }
+    static const PropertyItem& Row(Property property) {
+        return *ShownRoot(MainView::NAME)->FindComponentInChildren<PropertyItem>(
+            [property](const PropertyItem& item) { return item.CurProperty == property; });
+    }
 
     // Whether `names` holds `expected` in this order (others may come between).
     static bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& expected) {
@@ -113,6 +132,17 @@ protected:
 
 TEST_F(WholeLoop, MainScreenChapterBattleResultAndBackToTheMainScreen) {
     WaitForMainScreen();
+    // A fresh install: chapter 1 open with nothing cleared, the rest locked, 1000 gold and the
+    // prices of the first upgrade levels.
+    EXPECT_EQ(Entry(1).txtPassLevel->text(), "0/2");
+    EXPECT_TRUE(Entry(1).btnStart->IsInteractable());
+    EXPECT_FALSE(Entry(1).txtClean->gameObject().activeSelf());
+    EXPECT_FALSE(Entry(2).btnStart->IsInteractable());
+    EXPECT_TRUE(Entry(2).lockMark->activeSelf());
+    EXPECT_EQ(GameGlobalData::gold, 1000.0);
+    EXPECT_EQ(MainScreen().txt_gold->text(), "1K");
+    EXPECT_EQ(Row(Property::Atk).txtCost->text(), "33");
+    EXPECT_EQ(Row(Property::Hp).txtCost->text(), "30");
     const double goldBefore = GameGlobalData::gold;
     // The screen opens on the upgrades page: over to the chapters, as a player would, then chapter 1.
     EXPECT_THAT(Run("select-chapter", {"1"}), ::testing::HasSubstr("chapter 1's entry is off screen"));
@@ -142,6 +172,12 @@ TEST_F(WholeLoop, MainScreenChapterBattleResultAndBackToTheMainScreen) {
     const std::vector<std::string> back = NotifyNamesFrom(beforeMain);
     EXPECT_TRUE(InOrder(back, {"GAME_MAIN_FROM_BATTLE", "MAIN_VIEW_INIT"})) << ::testing::PrintToString(back);
     EXPECT_EQ(GameGlobalData::gold - goldBefore, 150) << "the reward is paid once";
+    // Chapter 1 cleared: every stage counted, the cleared mark, and chapter 2 open.
+    EXPECT_EQ(Entry(1).txtPassLevel->text(), "2/2");
+    EXPECT_TRUE(Entry(1).txtClean->gameObject().activeSelf());
+    EXPECT_TRUE(Entry(2).btnStart->IsInteractable());
+    EXPECT_FALSE(Entry(2).lockMark->activeSelf());
+    EXPECT_EQ(Entry(2).txtPassLevel->text(), "0/2");
 
     EXPECT_TRUE(InOrder(NotifyNamesFrom(0),
                         {"GAME_MAIN", "MAIN_VIEW_INIT", "GAME_LOAD", "LOAD_SCENE", "BG_VIEW_INIT", "LOAD_SCENE_FINISH",
@@ -174,6 +210,26 @@ TEST_F(WholeLoop, RestartAfterADefeatFightsTheSameChapterFromItsFirstStage) {
     EXPECT_TRUE(InOrder(NotifyNamesFrom(beforeRestart), {"GAME_MAIN", "GAME_LOAD", "BG_VIEW_INIT", "GAME_START"}));
 }
 
+TEST_F(WholeLoop, BackFromALostBattleTheHeroIsAtFullHealthOnTheMainScreen) {
+    WaitForMainScreen();
+    GameGlobalData::UnLockLevelID = 3;
+    ASSERT_EQ(Run("start"), "");
+    ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_FAIL").has_value(); }, 60 * 60));
+    WaitForResultScreen();
+    const Player* hero = PlayerManager::Instance().CurPlayer();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->heroData->health(), 0.0);
+
+    ASSERT_EQ(Run("result-main"), "");
+    _engine.Step(2);
+    ASSERT_EQ(PlayerManager::Instance().CurPlayer(), hero);
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_EQ(hero->heroData->health(), 300.0);  // the fixture hero row, no upgrades bought
+    EXPECT_EQ(hero->HpTxt->text(), "300");
+    EXPECT_FALSE(hero->HpParent->activeSelf()) << "the menu pose hides the bar";
+    EXPECT_EQ(MainScreen().txt_hpNum->text(), "300");
+}
+
 TEST_F(WholeLoop, TheContinueScreenCountsDownAndRevivesThroughItsShortcuts) {
     WaitForMainScreen();
     GameGlobalData::UnLockLevelID = 3;
@@ -197,6 +253,52 @@ TEST_F(WholeLoop, TheContinueScreenCountsDownAndRevivesThroughItsShortcuts) {
     EXPECT_EQ(ShownRoot(ContinueView::NAME), nullptr);
     EXPECT_FALSE(GameGlobalData::isPause);
     EXPECT_EQ(Notifies("GAME_RESULT").size(), 1u);
+}
+
+TEST_F(WholeLoop, BuyingWithTooLittleGoldShowsWhyAndChangesNothing) {
+    WaitForMainScreen();
+    GameGlobalData::gold = 20;
+    const std::string price = Row(Property::Atk).txtCost->text();
+    ASSERT_EQ(Run("buy", {"atk"}), "");
+
+    const TipViewComponent& tip = *ShownRoot(TipView::NAME)->GetComponent<TipViewComponent>();
+    EXPECT_TRUE(tip.rectTranTip->activeInHierarchy());
+    EXPECT_EQ(tip.txtTip->text(), "No Enough Gold");
+    EXPECT_EQ(GameGlobalData::gold, 20.0);
+    EXPECT_EQ(PlayerUpgradeManager::Instance().upgradeAckTimes, 0);
+    EXPECT_EQ(Row(Property::Atk).txtCost->text(), price);
+    EXPECT_EQ(MainScreen().txt_gold->text(), "20");
+    _engine.StepSeconds(2.1);
+    EXPECT_FALSE(tip.rectTranTip->activeInHierarchy()) << "the message goes after its two seconds";
+}
+
+// A finger on the upgrades page (the scroller at its middle) drags the pages to the right and lets
+// go; the scroller snaps to the nearer whole page and names it. The drag starts over the attack
+// row's buy button, which must not take it for a tap.
+TEST_F(WholeLoop, AFingerDraggingThePagesSnapsToTheNearerOne) {
+    WaitForMainScreen();
+    SliderControl& pages = *MainScreen().sliderControl;
+    struct Case {
+        float pixels;  // a full page is 1080; 0.25 of the scroller's travel is 540
+        float snapsTo;
+        const char* title;
+    };
+    for (const Case c : {Case{400.0f, 0.5f, "CAPCITY"}, Case{700.0f, 0.0f, "SECTION"}}) {
+        SCOPED_TRACE(c.pixels);
+        ASSERT_EQ(pages.value(), 0.5f);
+        engine::Vec2 from;
+        ASSERT_TRUE(engine::ScreenCenter(Row(Property::Atk).btnLvUp->gameObject(), from));
+        _engine.QueueInput([&](engine::InputState& input) { engine::InjectDrag(input, from, {from.x + c.pixels, from.y}, 8); });
+        _engine.Step();
+        EXPECT_TRUE(pages.isSnapping()) << "the release starts the snap";
+        ASSERT_TRUE(_engine.StepUntil([&] { return !pages.isSnapping(); }, 120));
+        EXPECT_EQ(pages.value(), c.snapsTo);
+        EXPECT_EQ(MainScreen().txt_tabTitle->text(), c.title);
+        EXPECT_EQ(GameGlobalData::gold, 1000.0) << "the drag bought nothing";
+        // Back to the upgrades page for the next finger.
+        pages.OnButtonClick(1);
+        ASSERT_TRUE(_engine.StepUntil([&] { return !pages.isSnapping(); }, 120));
+    }
 }
 
 TEST_F(WholeLoop, ShortcutsNameWhatTheyCouldNotFind) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
+#include "game/actors/Player.h"
 #include "game/actors/PlayerManager.h"
 #include "game/config/GameJson.h"
 #include "game/config/GameUtils.h"
@@ -179,6 +182,42 @@ TEST_F(MainViewTest, HeroValuesIncludeTheHerosOwnRow) {
 
     EXPECT_EQ(screen().txt_atkNum->text(), "12.5");
     EXPECT_EQ(screen().txt_hpNum->text(), "120");
+}
+
+// Where a world height shows on the root canvas (1080 x 1920 units on the default screen), y up.
+float CanvasYOf(float worldY) {
+    const engine::CameraView view = engine::Camera::Main()->view();
+    return 960.0f + (worldY - view.position.y) * 960.0f / view.orthographicSize;
+}
+
+TEST_F(MainViewTest, TheHeroStandsInTheRoomOfTheUpgradesPageAndFightsOnTheBattleLine) {
+    GameJson::HeroJson.clear();
+    HeroStruct row;
+    row.ID = 1;
+    row.Size = {130, 200};
+    row.Health = 300;
+    GameJson::HeroJson.push_back(row);
+    PlayerManager::Instance().Init();
+    ASSERT_TRUE(_engine.StepUntil([] { return PlayerManager::Instance().CurPlayer() != nullptr; }, 30)) << Problems();
+    const Player& hero = *PlayerManager::Instance().CurPlayer();
+
+    // Between the bottom of the stats bar and the top of the property rows, with room to spare.
+    engine::Rect stats;
+    engine::Rect rows;
+    ASSERT_TRUE(engine::CanvasBounds(*screen().txt_hpNum->gameObject().parent(), stats));
+    ASSERT_TRUE(engine::CanvasBounds(*screen().propertyParent, rows));
+    const float feetY = hero.transform().position().y;
+    const float feet = CanvasYOf(feetY);
+    const float head = CanvasYOf(feetY + hero.Size().y * hero.transform().lossyScale().y);
+    EXPECT_GT(feet, rows.max().y);
+    EXPECT_LT(head, stats.min().y);
+    const float room = stats.min().y - rows.max().y;
+    EXPECT_NEAR((feet + head) / 2, rows.max().y + room / 2, room * 0.1f) << "feet " << feet << ", head " << head;
+
+    // The camera comes back to the battle line, where the backdrops' kerb is.
+    PlayerManager::Instance().PlayerInBattlePos();
+    EXPECT_EQ(engine::Camera::Main()->view().position, (engine::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(CanvasYOf(hero.transform().position().y), 960.0f);
 }
 
 class MainViewUnknownBackdropTest : public MainViewFixture {

@@ -57,6 +57,9 @@ protected:
         return prefab ? engine::Instantiate(*prefab, &ui.canvasObject) : nullptr;
     }
 
+    // Declared first: handlers write to it until the world is gone (the event system lets go of
+    // what the pointer is over when the world takes it down).
+    std::vector<std::string> handlerLog;
     UiTestWorld ui;
     engine::ComponentRegistry registry;
     std::unique_ptr<const engine::Prefab> prefab;
@@ -106,16 +109,19 @@ TEST_F(WidgetPrefab, AnEmptyImageTakesTapsWithoutDrawing) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A touch pad in the middle of the screen, its glow picture on top of it.
+constexpr const char* PAD = R"({
+  "name": "Pad",
+  "components": [
+    {"type": "RectTransform", "sizeDelta": [300, 300]},
+    {"type": "EmptyImage"},
+    {"type": "UIEventHandlerWithMultiple", "imgContents": ["Glow"], "txtContents": []}
+  ],
+  "children": [{"name": "Glow", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]
+})";
+
 TEST_F(WidgetPrefab, EventHandlerForwardsATapToTheCallbacksThatAreSet) {
-    engine::GameObject* pad = Make(R"({
-      "name": "Pad",
-      "components": [
-        {"type": "RectTransform", "sizeDelta": [300, 300]},
-        {"type": "EmptyImage"},
-        {"type": "UIEventHandlerWithMultiple", "imgContents": ["Glow"], "txtContents": []}
-      ],
-      "children": [{"name": "Glow", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]
-    })");
+    engine::GameObject* pad = Make(PAD);
     ASSERT_NE(pad, nullptr);
     auto* handler = pad->GetComponent<UIEventHandlerWithMultiple>();
     ASSERT_NE(handler, nullptr);
@@ -127,6 +133,32 @@ TEST_F(WidgetPrefab, EventHandlerForwardsATapToTheCallbacksThatAreSet) {
     ui.Frame();
     ui.Frame([&](engine::InputState& in) { EXPECT_TRUE(engine::InjectTapOn(in, *pad)); });
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "click"}));
+}
+
+TEST_F(WidgetPrefab, EventHandlerForwardsThePointerComingOverAndLeaving) {
+    engine::GameObject* pad = Make(PAD);
+    ASSERT_NE(pad, nullptr);
+    auto* handler = pad->GetComponent<UIEventHandlerWithMultiple>();
+    ASSERT_NE(handler, nullptr);
+    const auto note = [this](const std::string& what) {
+        return [this, what](engine::PointerEventData& data) {
+            const engine::GameObject* over = data.pointerCurrentRaycast;
+            handlerLog.push_back(what + " over " + (over != nullptr ? over->name() : "nothing"));
+        };
+    };
+    handler->ActionPointerEnter = note("enter");
+    handler->ActionPointerExit = note("exit");
+    handler->ActionPointerDown = note("down");
+    ui.Frame();
+    // The glow on top is the pad's own: over it the pointer is over the pad.
+    ui.Frame([&](engine::InputState& in) { EXPECT_TRUE(engine::InjectTapOn(in, *pad)); });
+    ui.Frame([](engine::InputState& in) { engine::InjectTap(in, UiTestWorld::Screen(1000, 100)); });
+    EXPECT_EQ(handlerLog, (std::vector<std::string>{"enter over Glow", "down over Glow", "exit over nothing"}));
+
+    handlerLog.clear();
+    handler->ActionPointerEnter = nullptr;  // unset: the pointer coming over is ignored
+    ui.Frame([&](engine::InputState& in) { EXPECT_TRUE(engine::InjectTapOn(in, *pad)); });
+    EXPECT_EQ(handlerLog, (std::vector<std::string>{"down over Glow"}));
 }
 
 TEST(ButtonWarp, EnableSwapsTheStatePictures) {

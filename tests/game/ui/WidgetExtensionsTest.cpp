@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/timer/TimerScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInjection.h"
@@ -18,6 +19,7 @@
 #include "game/ui/widgets/PluginExtensions.h"
 #include "game/ui/widgets/SceneExtensions.h"
 #include "tests/engine/ui/UiTestWorld.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace flankfist {
 namespace {
@@ -103,6 +105,51 @@ TEST(SceneExtensions, OriginAndStretchResetTheTransform) {
     SceneExtensions::SetUIStretch(rect);
     EXPECT_EQ(rect.offsetMin(), (engine::Vec2{0, 0}));
     EXPECT_EQ(rect.offsetMax(), (engine::Vec2{0, 0}));
+}
+
+TEST(SceneExtensions, CompareTagsWithOrNeedsTheObjectAndAnyOneOfTheTags) {
+    engine::World world;
+    engine::GameObject& foe = engine::GameObject::Create("Enemy_1");
+    foe.SetTag("Enemy");
+    engine::GameObject& plain = engine::GameObject::Create("Stone");
+    struct Case {
+        const engine::GameObject* object;
+        std::vector<std::string> tags;
+        bool matches;
+    };
+    const Case cases[] = {
+        {&foe, {"Player", "Enemy"}, true}, {&foe, {"Enemy"}, true},     {&foe, {"Player"}, false}, {&foe, {}, false},
+        {&plain, {"", "Enemy"}, false},    {nullptr, {"Enemy"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.tags) + (c.object ? " on " + c.object->name() : " on nothing"));
+        EXPECT_EQ(SceneExtensions::CompareTagsWithOr(c.object, c.tags), c.matches);
+    }
+}
+
+TEST(SceneExtensions, SetKinematicWithVelocityZeroStopsTheBodyEitherWay) {
+    struct Case {
+        bool wasKinematic;
+        bool isKinematic;
+        float fallAfterAFrame;  // a dynamic body starts falling from rest
+    };
+    const float dt = 0.1f;
+    for (const Case c : {Case{false, true, 0.0f}, Case{true, false, -9.81f * dt * dt}, Case{true, true, 0.0f},
+                         Case{false, false, -9.81f * dt * dt}}) {
+        SCOPED_TRACE(::testing::Message() << "kinematic " << c.wasKinematic << " -> " << c.isKinematic);
+        testsupport::HeadlessEngine engine(dt);
+        auto& body = engine::GameObject::Create("Crate").AddComponent<engine::Rigidbody2D>();
+        body.SetKinematic(c.wasKinematic);
+        body.SetVelocity({3, 4});
+        engine.Step();
+        const engine::Vec3 before = body.transform().position();
+        SceneExtensions::SetKinematicWithVelocityZero(body, c.isKinematic);
+        EXPECT_EQ(body.isKinematic(), c.isKinematic);
+        EXPECT_EQ(body.velocity(), (engine::Vec2{0, 0}));
+        engine.Step();
+        EXPECT_EQ(body.transform().position().x, before.x);
+        EXPECT_NEAR(body.transform().position().y - before.y, c.fallAfterAFrame, 1e-5f);
+    }
 }
 
 TEST(GameExtensions, GraphicGreyReachesInactiveChildrenAndComesBack) {

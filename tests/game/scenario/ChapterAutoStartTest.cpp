@@ -1,0 +1,109 @@
+// The player of a --chapter run: the taps it makes on the real screens, and the clear stop when the
+// chapter cannot be played that way.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Text.h"
+#include "game/ui/MainView.h"
+#include "game/ui/main/MainViewComponent.h"
+#include "tests/game/scenario/GameScenario.h"
+
+namespace flankfist::scenario {
+namespace {
+
+using ::testing::HasSubstr;
+
+using ChapterAutoStartOnScreens = GameScenario;
+
+const MainViewComponent& MainScreen() {
+    return *static_cast<MainView*>(UIViewManager::Instance().GetView(MainView::NAME))->component;
+}
+
+TEST_F(ChapterAutoStartOnScreens, TurnsToTheChaptersPageAndTapsTheEntry) {
+    StartChapter(1);
+    EXPECT_TRUE(_starter->hasStarted());
+    EXPECT_EQ(_starter->problem(), "");
+
+    const std::vector<Json> taps = Lines("input");
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_EQ(taps[0]["cmd"], "tap");
+    EXPECT_EQ(taps[0]["args"], Json::array({"MainCanvas/LayerUI_50/ui_mainview/btnPageSection"}));
+    EXPECT_EQ(taps[1]["cmd"], "select-chapter");
+    EXPECT_EQ(taps[1]["args"], Json::array({"1"}));
+    // The page came to rest first (its title names it), then the entry's own press loaded the
+    // chapter and hid the main screen in the frame of the tap.
+    EXPECT_GT(taps[1]["f"].get<long long>(), taps[0]["f"].get<long long>());
+    EXPECT_EQ(MainScreen().txt_tabTitle->text(), "SECTION");
+    EXPECT_EQ((*FirstNotify("GAME_LOAD"))["f"], taps[1]["f"]);
+    EXPECT_EQ(GameGlobalData::CurSelectChapter, 1);
+    EXPECT_FALSE(UIViewManager::Instance().GetView(MainView::NAME)->IsShow());
+}
+
+struct CannotPlay {
+    const char* name;
+    int chapter;
+    int openUpTo;
+    int extraChapters;  // appended to the fixture's chapter table, one stage each
+    const char* problem;
+};
+
+// The fixture campaign, with more chapters when a row asks for them.
+class ChapterAutoStartGivesUp : public GameScenario, public ::testing::WithParamInterface<CannotPlay> {
+protected:
+    void SetUp() override {
+        if (GetParam().extraChapters > 0) {
+            _tablesDir = std::filesystem::path(::testing::TempDir()) / (std::string("autostart_") + GetParam().name);
+            std::filesystem::remove_all(_tablesDir);
+            std::filesystem::create_directories(_tablesDir);
+            const std::filesystem::path fixture = "tests/game/scenario/fixtures/tables";
+            for (const auto& table : std::filesystem::directory_iterator(fixture)) {
+                std::filesystem::copy_file(table.path(), _tablesDir / table.path().filename());
+            }
+            AppendChapters(_tablesDir / "Chapter.json", GetParam().extraChapters);
+        }
+        GameScenario::SetUp();
+    }
+
+    static void AppendChapters(const std::filesystem::path& table, int count) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::parse(std::ifstream(table));
+        nlohmann::ordered_json row = rows.back();
+        for (int i = 0; i < count; ++i) {
+            row["ID"] = row["ID"].get<int>() + 1;
+            row["ChapterLevel"] = row["ChapterLevel"].get<int>() + 1;
+            rows.push_back(row);
+        }
+        std::ofstream(table) << rows.dump();
+    }
+};
+
+TEST_P(ChapterAutoStartGivesUp, EndsTheRunNamingTheChapterWithoutLoadingIt) {
+    const CannotPlay& row = GetParam();
+    OpenChapters(row.openUpTo);
+    int overCalls = 0;
+    AddChapterAutoStart(row.chapter).onBattleOver = [&] { ++overCalls; };
+    ASSERT_TRUE(_engine.StepUntil([&] { return _starter->isOver(); }, 600)) << _loadProblem;
+
+    EXPECT_THAT(_starter->problem(), HasSubstr(row.problem));
+    EXPECT_TRUE(_log.Has(engine::log::Level::Error, row.problem));
+    EXPECT_EQ(overCalls, 1);
+    EXPECT_FALSE(_starter->hasStarted());
+    _engine.Step(30);
+    EXPECT_FALSE(FirstNotify("GAME_LOAD").has_value());
+    EXPECT_TRUE(UIViewManager::Instance().GetView(MainView::NAME)->IsShow());
+    EXPECT_EQ(overCalls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChapterAutoStartGivesUp,
+    ::testing::Values(CannotPlay{"Locked", 2, 1, 0, "chapter 2 is locked; the highest open chapter is 1"},
+                      CannotPlay{"NotInTheGame", 9, 9, 0, "chapter 9 is not in this game, which has 5 chapters"},
+                      // Seven entries are taller than the page, and the list does not scroll: a tap
+                      // at the seventh's centre would land on the start button below it.
+                      CannotPlay{"BelowTheVisibleList", 7, 7, 2,
+                                 "chapter 7's entry lies outside the visible part of the chapter list"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace flankfist::scenario
