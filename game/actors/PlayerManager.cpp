@@ -148,11 +148,19 @@ void PlayerManager::PlayerInMainPos() {
     if (Player* player = CurPlayer()) {
         player->InMainPos();
         AimCamera({0, player->transform().position().y + MENU_CAMERA_ABOVE_FEET});
+        _inMenu = true;
     }
     ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_REFRESHTXT);
 }
 
+void PlayerManager::FollowMenuPage(float offsetX) {
+    Player* player = CurPlayer();
+    if (!_inMenu || player == nullptr) return;
+    AimCamera({player->transform().position().x - offsetX, player->transform().position().y + MENU_CAMERA_ABOVE_FEET});
+}
+
 void PlayerManager::PlayerInBattlePos() {
+    _inMenu = false;
     if (Player* player = CurPlayer()) {
         player->InBattlePos();
         AimCamera({player->LogicalNode().x, BATTLE_CAMERA_Y});

@@ -41,6 +41,10 @@ public:
     // Hero to the battle position with the camera back on the battle line, then
     // "LOAD_PLAYER_FINISH".
     void PlayerInBattlePos();
+    // While the hero stands in the main menu: shifts the camera so the hero appears `offsetX`
+    // world units right of its menu spot (the page it stands on has scrolled by that much).
+    // Does nothing once the hero has gone to battle.
+    void FollowMenuPage(float offsetX);
     // "BG_VIEW_SCALE" 1.0, the hero shrinks to scale 1 over 0.5 s, then "GAME_START".
     void StartGame();
     void ReSetPlayer();
@@ -83,6 +87,7 @@ private:
     Player* _curPlayer = nullptr;
     std::weak_ptr<const void> _curPlayerAlive;
     PlayerVo _curPlayerVo;
+    bool _inMenu = false;  // between PlayerInMainPos and PlayerInBattlePos
 };
 
 }  // namespace flankfist

@@ -17,8 +17,11 @@ constexpr float LOADING_BACKDROP_SCALE = 1.5f;
 void LoadCommand::Execute(const engine::mvc::Notification& notification) {
     const std::string& name = notification.name();
     if (name == Commands::LOAD_SCENE) {
-        UIViewManager::Instance().ShowView<BackgroundView>(Mediators::BG_VIEW_INIT);
+        // The loading zoom goes first: a backdrop that is already up answers "BG_VIEW_INIT" at
+        // once and the chain runs through to the battle's own zoom (1.0) inside ShowView, which a
+        // later 1.5 would undo for the whole battle. A backdrop still to come starts at 1.5 anyway.
         SendNotification(Mediators::BG_VIEW_SCALE, LOADING_BACKDROP_SCALE);
+        UIViewManager::Instance().ShowView<BackgroundView>(Mediators::BG_VIEW_INIT);
     } else if (name == Commands::LOAD_SCENE_FINISH) {
         PlayerManager::Instance().PlayerInBattlePos();
         HitTextManager::Instance().Init();

@@ -25,7 +25,7 @@ inline const std::filesystem::path TABLES = ASSETS / "Project" / "GameJson";
 inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommon", "EffectBehaviour", "HitText",
                                                              "BattleViewComponent", "UIBackgroundItem", "RawImageWidget",
                                                              "MainViewComponent", "Level_item", "PropertyItem",
-                                                             "SliderControl", "SpriteResComponent", "MainViewPlaneRotate",
+                                                             "SliderControl", "SpriteResComponent", "MainViewPlaneRotate", "MenuHeroOnPage",
                                                              "ResultViewComponent", "ContinueViewComponent", "CountDownComponent",
                                                              "TipViewComponent", "Loading", "SliderButton", "ButtonWarp", "UIButtonWithMultiple", "UIEventHandlerWithMultiple", "UIImageWithText", "EmptyImage", "MyMask", "UICenterOnChild", "UICenterOnChildWithPage", "NestedScrollRect"};
 

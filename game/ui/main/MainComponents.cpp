@@ -13,6 +13,7 @@
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
 #include "game/ui/main/MainViewPlaneRotate.h"
+#include "game/ui/main/MenuHeroOnPage.h"
 #include "game/ui/main/PropertyItem.h"
 #include "game/ui/main/SliderControl.h"
 #include "game/ui/main/SpriteResComponent.h"
@@ -85,6 +86,7 @@ void RegisterMainComponents(engine::ComponentRegistry& registry) {
         .Field("m_x", &MainViewPlaneRotate::m_x)
         .Field("m_y", &MainViewPlaneRotate::m_y)
         .Field("m_z", &MainViewPlaneRotate::m_z);
+    registry.Register<MenuHeroOnPage>("MenuHeroOnPage").Reference("page", &MenuHeroOnPage::page);
     registry.Register<UIPagePoint>("UIPagePoint").Reference("imgPoint", &UIPagePoint::imgPoint);
     registry.Register<UIScrollViewNevigation>("UIScrollViewNevigation")
         .Reference("scrollRect", &UIScrollViewNevigation::scrollRect)

@@ -14,6 +14,7 @@
 #include "engine/ui/UiGeometry.h"
 #include "game/progress/PlayerUpgradeManager.h"
 #include "game/shell/ScriptShortcuts.h"
+#include "game/ui/BackgroundView.h"
 #include "game/ui/BattleView.h"
 #include "game/ui/ContinueView.h"
 #include "game/ui/MainView.h"
@@ -22,6 +23,7 @@
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
 #include "game/ui/main/PropertyItem.h"
+#include "game/ui/battle/UIBackgroundItem.h"
 #include "game/ui/main/SliderControl.h"
 #include "game/ui/result/ContinueViewComponent.h"
 #include "game/ui/result/ResultViewComponent.h"
@@ -208,6 +210,12 @@ TEST_F(WholeLoop, RestartAfterADefeatFightsTheSameChapterFromItsFirstStage) {
     EXPECT_TRUE(View(BattleView::NAME).IsShow());
     EXPECT_FALSE(GameGlobalData::isPause);
     EXPECT_TRUE(InOrder(NotifyNamesFrom(beforeRestart), {"GAME_MAIN", "GAME_LOAD", "BG_VIEW_INIT", "GAME_START"}));
+
+    // The same backdrop serves again: its loading zoom must still give way to the battle's.
+    _engine.StepSeconds(1.0f);
+    const auto& background = dynamic_cast<BackgroundView&>(View(BackgroundView::NAME));
+    ASSERT_NE(background.item(), nullptr);
+    EXPECT_FLOAT_EQ(background.item()->transform().localScale().x, 1.0f);
 }
 
 TEST_F(WholeLoop, BackFromALostBattleTheHeroIsAtFullHealthOnTheMainScreen) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "game/progress/PlayerUpgradeManager.h"
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
+#include "game/ui/main/SliderControl.h"
 #include "game/ui/main/MainViewMediator.h"
 #include "game/ui/main/PropertyItem.h"
 #include "tests/game/ui/MainViewFixture.h"
@@ -213,6 +216,18 @@ TEST_F(MainViewTest, TheHeroStandsInTheRoomOfTheUpgradesPageAndFightsOnTheBattle
     EXPECT_LT(head, stats.min().y);
     const float room = stats.min().y - rows.max().y;
     EXPECT_NEAR((feet + head) / 2, rows.max().y + room / 2, room * 0.1f) << "feet " << feet << ", head " << head;
+
+    // Turning to the chapters page takes the hero along with its page, off the screen; turning
+    // back brings it home.
+    const auto heroOnScreenX = [&] { return hero.transform().position().x - engine::Camera::Main()->view().position.x; };
+    const auto turnTo = [&](int page) {
+        screen().sliderControl->OnButtonClick(page);
+        return _engine.StepUntil([&] { return !screen().sliderControl->isSnapping(); }, 240);
+    };
+    ASSERT_TRUE(turnTo(0));
+    EXPECT_GT(std::fabs(heroOnScreenX()), UIViewManager::Instance().screenWideHalf());
+    ASSERT_TRUE(turnTo(1));
+    EXPECT_NEAR(heroOnScreenX(), 0.0f, 0.05f);
 
     // The camera comes back to the battle line, where the backdrops' kerb is.
     PlayerManager::Instance().PlayerInBattlePos();
