@@ -34,7 +34,7 @@ struct Facade::MediatorEntry {
     }
 };
 
-Facade::Facade() = default;
+Facade::Facade() : _interestedAtDepth(MAX_DEPTH) {}
 
 Facade::~Facade() {
     while (!_mediators.empty()) {
@@ -206,7 +206,8 @@ void Facade::Deliver(const Notification& notification) {
             log::Error("Facade: the command factory of \"" + notification.name() + "\" made no command");
         }
     }
-    std::vector<std::shared_ptr<MediatorEntry>> interested;
+    // SendNotification has counted this delivery in _depth and never lets it pass MAX_DEPTH.
+    std::vector<std::shared_ptr<MediatorEntry>>& interested = _interestedAtDepth[static_cast<std::size_t>(_depth - 1)];
     for (const auto& entry : _mediators) {
         if (entry->IsInterestedIn(notification.name())) {
             interested.push_back(entry);
@@ -217,6 +218,8 @@ void Facade::Deliver(const Notification& notification) {
             entry->mediator->HandleNotification(notification);
         }
     }
+    // Let go at once: a mediator removed during the delivery is freed here, not on a later send.
+    interested.clear();
 }
 
 void Facade::SetSendObserver(SendObserver observer) { _observer = std::move(observer); }

@@ -115,6 +115,11 @@ private:
     std::map<std::string, CommandFactory> _commands;
     // Registration order. Entries are shared with the deliveries walking them.
     std::vector<std::shared_ptr<MediatorEntry>> _mediators;
+    // For each delivery depth, the mediators that were interested when the delivery at that
+    // depth began; emptied when it returns and kept for the next one, so a send allocates nothing
+    // once the lists have grown. Sized once to the deepest delivery allowed, so a nested send never
+    // moves the list an outer delivery is walking.
+    std::vector<std::vector<std::shared_ptr<MediatorEntry>>> _interestedAtDepth;
     SendObserver _observer;
     int _depth = 0;  // notifications being delivered right now
 };

@@ -29,17 +29,19 @@ void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col)
     _isUse = true;
     gameObject().SetActive(true);
 
+    // Both halves are made here, on the frame of the blow, the second waiting out the first, so
+    // the rest of the show makes nothing. A tween reads its start when it starts, and tweens
+    // update in the order they were made: on the frame the halves meet, the first half writes its
+    // end before the second half reads it as its start.
     engine::TweenManager& tweens = engine::Engine::Current().tweens();
+    const float top = tran.localPosition().y + RISE;
     tweens.Scale(tran, {2.0f, 2.0f, 2.0f}, HALF_SHOW_SECONDS);
+    tweens.MoveY(tran, top, HALF_SHOW_SECONDS);
+    tweens.Scale(tran, {0.0f, 0.0f, 0.0f}, HALF_SHOW_SECONDS).SetDelay(HALF_SHOW_SECONDS);
     // The tweens die with the object, so `this` is alive whenever they complete.
-    tweens.MoveY(tran, tran.localPosition().y + RISE, HALF_SHOW_SECONDS).OnComplete([this] {
-        engine::Transform& t = transform();
-        engine::TweenManager& later = engine::Engine::Current().tweens();
-        later.Scale(t, {0.0f, 0.0f, 0.0f}, HALF_SHOW_SECONDS);
-        later.MoveY(t, t.localPosition().y + RISE, HALF_SHOW_SECONDS).OnComplete([this] {
-            _isUse = false;
-            gameObject().SetActive(false);
-        });
+    tweens.MoveY(tran, top + RISE, HALF_SHOW_SECONDS).SetDelay(HALF_SHOW_SECONDS).OnComplete([this] {
+        _isUse = false;
+        gameObject().SetActive(false);
     });
 }
 

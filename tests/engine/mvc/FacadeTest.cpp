@@ -138,6 +138,22 @@ TEST_F(FacadeTest, DeliveryIsSynchronousAndDepthFirst) {
     EXPECT_EQ(&loader.facade(), &facade) << "a registered mediator sends through its own facade";
 }
 
+// The interested mediators of a delivery are kept per depth and reused from send to send; a
+// send from inside a delivery must neither cut short nor add to the outer one's listeners.
+TEST_F(FacadeTest, ANestedSendLeavesTheOuterDeliveryItsOwnListeners) {
+    Recorder& first = Add("first", {"X"});
+    Add("second", {"X", "Y"});
+    Add("third", {"Y"});
+    first.onHandle = [&](const Notification&) { first.SendNotification("Y"); };
+    log.clear();
+    facade.SendNotification("X");
+    facade.SendNotification("X");
+    const Log once{"first:X", "second:Y", "third:Y", "second:X"};
+    Log twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(log, twice);
+}
+
 TEST_F(FacadeTest, MediatorRegistryQueriesAndHooks) {
     LogCapture capture;
     Recorder& main = Add("MainViewMediator", {"MAIN_VIEW_INIT"});

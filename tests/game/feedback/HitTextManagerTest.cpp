@@ -112,6 +112,30 @@ TEST_F(HitTextManagerTest, AShowRisesFourUnitsGrowsThenShrinksAndEndsAfterOneSec
     EXPECT_FALSE(text->gameObject().activeSelf());
 }
 
+// At sixty frames a second the halves meet on frame 30 and the figure is free on frame 60, no
+// frame sooner or later, however the two halves are put together.
+TEST_F(HitTextManagerTest, AShowPeaksOnFrameThirtyAndIsFreeOnFrameSixty) {
+    InitAndLoad();
+    manager().Spawn({0, 3.0f, 0}, "-1", RED);
+    HitText* text = manager().at(0);
+
+    _headless.Step(30);
+    EXPECT_FLOAT_EQ(text->transform().localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(text->transform().localPosition().y, 7.0f);
+    _headless.Step();
+    EXPECT_LT(text->transform().localScale().x, 2.0f) << "shrinks from the frame after the peak";
+    EXPECT_GT(text->transform().localPosition().y, 7.0f) << "and goes on rising";
+
+    _headless.Step(28);
+    EXPECT_TRUE(text->IsUse()) << "frame 59";
+    EXPECT_TRUE(text->gameObject().activeSelf());
+    _headless.Step();
+    EXPECT_FALSE(text->IsUse()) << "frame 60";
+    EXPECT_FALSE(text->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(text->transform().localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(text->transform().localPosition().y, 9.0f);
+}
+
 // Regression: a hit landing before the template has arrived found an empty pool and nothing to copy.
 TEST_F(HitTextManagerTest, ASpawnBeforeTheTemplateArrivesIsSkipped) {
     manager().Spawn({}, "-5", RED);  // no Init at all
