@@ -168,8 +168,10 @@ int RunSimulate(const SimulateOptions& options) {
     WriteTable(std::cout, heading, summaries);
     std::cout.flush();
 
-    if (!options.jsonPath.empty() && !WriteFile(options.jsonPath, ReportJson(heading, summaries).dump(2) + "\n", error)) {
-        return Fail(error);
+    if (!options.jsonPath.empty()) {
+        nlohmann::json report = ReportJson(heading, summaries);
+        report["runs"] = records;  // every run stage by stage, for those who tune by hand
+        if (!WriteFile(options.jsonPath, report.dump(2) + "\n", error)) return Fail(error);
     }
     if (!options.csvPath.empty()) {
         std::ostringstream csv;

@@ -31,6 +31,9 @@ TEST_F(Simulate, TheSameSeedGivesTheSameReportWhateverTheNumberOfProcesses) {
     EXPECT_EQ(one, three);
     EXPECT_EQ(oneTable, lastOut);
     EXPECT_EQ(one["chapters"][0]["runs"], 3);
+    ASSERT_EQ(one["runs"].size(), 3u) << "each run is in the report too";
+    EXPECT_EQ(one["runs"][2]["run"], 2);
+    EXPECT_FALSE(one["runs"][0]["stages"].empty());
     ASSERT_FALSE(one["chapters"][0]["stages"].empty()) << "the runs reached the battle";
     EXPECT_NE(oneTable.find("Chapter 1 ("), std::string::npos) << oneTable;
     EXPECT_NE(Read(File("r.csv")).find("\n1,all,3,"), std::string::npos);
