@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/flankfist/RunPool.h"
+#include "app/flankfist/Startup.h"
 #include "game/sim/SimReport.h"
 
 namespace flankfist::app {
@@ -150,6 +151,9 @@ int RunSimulate(const SimulateOptions& options) {
         }
     }
     const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    HeadlessOptions bundles;
+    bundles.assetsDir = options.assetsDir;
+    KeepBundlesOpen(bundles);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<RunRecord> records = PlayRuns(specs, jobs, ShowProgress);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

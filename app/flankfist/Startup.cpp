@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/BundleSource.h"
 #include "engine/backend/sdl/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -23,6 +25,17 @@ std::filesystem::path DefaultBundleDir() {
 }
 
 }  // namespace
+
+void KeepBundlesOpen(const HeadlessOptions& options) {
+    if (!options.assetsDir.empty()) return;
+    engine::BundleSource::KeepOpened(true);
+    AssetOptions assets;
+    assets.bundleDir = options.bundleDir.empty() ? DefaultBundleDir() : std::filesystem::path(options.bundleDir);
+    engine::AssetSystem preload;
+    if (!AddAssetSources(preload, assets).empty()) return;
+    preload.Init([](bool, const std::string&) {});
+    preload.Pump();  // opening happens on the pump
+}
 
 std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
                       std::function<void(const std::string& problem)> onLoadProblem) {

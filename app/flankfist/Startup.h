@@ -17,4 +17,10 @@ namespace flankfist::app {
 std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
                       std::function<void(const std::string& problem)> onLoadProblem);
 
+// Opens the packed bundles the game would read with `options` once, and keeps them in memory for
+// this process and the processes forked from it, so each simulated run starts without reading
+// and checking them again. Does nothing when the options load a folder of assets instead; a
+// bundle that fails here is simply opened (and reported) by each run as usual.
+void KeepBundlesOpen(const HeadlessOptions& options);
+
 }  // namespace flankfist::app

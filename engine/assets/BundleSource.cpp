@@ -2,9 +2,28 @@
 
 #include "engine/assets/FileBytes.h"
 
+#include <map>
 #include <utility>
 
 namespace engine {
+namespace {
+
+struct Kept {
+    bool on = false;
+    std::map<std::string, std::shared_ptr<const void>> bundles;  // by path
+};
+
+Kept& KeptBundles() {
+    static Kept kept;
+    return kept;
+}
+
+}  // namespace
+
+void BundleSource::KeepOpened(bool keep) {
+    KeptBundles().on = keep;
+    if (!keep) KeptBundles().bundles.clear();
+}
 
 BundleSource::BundleSource(std::filesystem::path file, ByteHook unscramble)
     : _file(std::move(file)), _unscramble(std::move(unscramble)) {}
@@ -12,8 +31,14 @@ BundleSource::BundleSource(std::filesystem::path file, ByteHook unscramble)
 std::string BundleSource::Describe() const { return "bundle " + _file.string(); }
 
 bool BundleSource::Open(std::string& error) {
-    _bytes.clear();
-    _index.clear();
+    _opened.reset();
+    Kept& kept = KeptBundles();
+    if (kept.on) {
+        if (const auto found = kept.bundles.find(_file.string()); found != kept.bundles.end()) {
+            _opened = std::static_pointer_cast<const Opened>(found->second);
+            return true;
+        }
+    }
     std::string bytes;
     if (!ReadFileBytes(_file, bytes, error)) {
         error = Describe() + ": " + error;
@@ -25,20 +50,27 @@ bool BundleSource::Open(std::string& error) {
         error = Describe() + ": " + error;
         return false;
     }
-    _bytes = std::move(bytes);
-    _index = std::move(index);
+    auto opened = std::make_shared<Opened>();
+    opened->bytes = std::move(bytes);
+    opened->index = std::move(index);
+    _opened = std::move(opened);
+    if (kept.on) kept.bundles[_file.string()] = _opened;
     return true;
 }
 
-bool BundleSource::Has(const std::string& key) const { return _index.contains(key); }
+bool BundleSource::Has(const std::string& key) const { return _opened != nullptr && _opened->index.contains(key); }
 
 bool BundleSource::Read(const std::string& key, std::string& out, std::string& error) const {
-    const auto found = _index.find(key);
-    if (found == _index.end()) {
+    if (_opened == nullptr) {
+        error = Describe() + ": is not open";
+        return false;
+    }
+    const auto found = _opened->index.find(key);
+    if (found == _opened->index.end()) {
         error = Describe() + ": has no asset \"" + key + "\"";
         return false;
     }
-    out.assign(_bytes, found->second.offset, found->second.size);
+    out.assign(_opened->bytes, found->second.offset, found->second.size);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace engine {
 
@@ -18,16 +20,26 @@ public:
 
     BundleSource(std::filesystem::path file, ByteHook unscramble);
 
+    // While on, every bundle file opened stays in memory for the rest of the process, and a later
+    // Open of the same file (the same path) serves it from there without reading or checking it
+    // again; processes forked afterwards share those pages. For a tool that starts the game many
+    // times from one process (the balance simulator). Off again drops what was kept.
+    static void KeepOpened(bool keep);
+
     std::string Describe() const override;
     bool Open(std::string& error) override;
     bool Has(const std::string& key) const override;
     bool Read(const std::string& key, std::string& out, std::string& error) const override;
 
 private:
+    struct Opened {
+        std::string bytes;  // unscrambled
+        bundle::Index index;
+    };
+
     std::filesystem::path _file;
     ByteHook _unscramble;
-    std::string _bytes;
-    bundle::Index _index;
+    std::shared_ptr<const Opened> _opened;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,28 @@ TEST(BundleSource, ReadsBackEveryAssetTheWriterPacked) {
     EXPECT_FALSE(source.Read("Assets.Project.GameJson.Hero.json", bytes, error));
     EXPECT_THAT(error, HasSubstr("Assets.Project.GameJson.Hero.json"));
     EXPECT_THAT(error, HasSubstr(file.string()));
+}
+
+TEST(BundleSource, KeptBundlesAreServedAgainWithoutTheFile) {
+    test::TempFolder temp;
+    const auto file = temp.Write("tables.bundle", Scrambled(Packed()));
+    std::string error;
+    BundleSource::KeepOpened(true);
+    {
+        BundleSource first(file, Unscramble(KEY));
+        ASSERT_TRUE(first.Open(error)) << error;
+    }
+    std::filesystem::remove(file);
+    BundleSource again(file, Unscramble(KEY));
+    ASSERT_TRUE(again.Open(error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(again.Read(ENTRIES[1].key, bytes, error)) << error;
+    EXPECT_EQ(bytes, ENTRIES[1].bytes);
+
+    BundleSource::KeepOpened(false);
+    BundleSource gone(file, Unscramble(KEY));
+    EXPECT_FALSE(gone.Open(error)) << "once no longer kept, the missing file is missed";
+    EXPECT_TRUE(again.Read(ENTRIES[1].key, bytes, error)) << "a source that holds the bytes keeps them";
 }
 
 TEST(BundleSource, WriterIsDeterministicWhateverTheInputOrder) {
