@@ -18,31 +18,31 @@
 
 namespace {
 
-using flankfist::app::RunSpec;
+using flankfist::app::RunSetup;
 
-std::vector<RunSpec> ChapterOneRuns(int count) {
-    std::vector<RunSpec> specs;
+std::vector<RunSetup> ChapterOneRuns(int count) {
+    std::vector<RunSetup> setups;
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "flankfist-bench-simulate";
     std::filesystem::create_directories(scratch);
     for (int run = 0; run < count; ++run) {
-        RunSpec spec;
-        spec.chapter = 1;
-        spec.run = run;
-        spec.seed = flankfist::app::RunSeed(1, 1, run);
-        spec.bundleDir = FLANKFIST_BUNDLE_DIR;
-        spec.prefsFile = scratch / ("run-" + std::to_string(run) + ".prefs");
-        specs.push_back(spec);
+        RunSetup setup;
+        setup.chapter = 1;
+        setup.run = run;
+        setup.seed = flankfist::app::RunSeed(1, 1, run);
+        setup.bundleDir = FLANKFIST_BUNDLE_DIR;
+        setup.prefsFile = scratch / ("run-" + std::to_string(run) + ".prefs");
+        setups.push_back(setup);
     }
-    return specs;
+    return setups;
 }
 
 // Plays the runs and reports the game seconds they covered and the wall time taken.
 void Play(benchmark::State& state, int runs, int jobs) {
-    const std::vector<RunSpec> specs = ChapterOneRuns(runs);
+    const std::vector<RunSetup> setups = ChapterOneRuns(runs);
     double played = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto records = flankfist::app::PlayRuns(specs, jobs, nullptr);
+        const auto records = flankfist::app::PlayRuns(setups, jobs, nullptr);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(wall);
         for (const auto& record : records) {

@@ -34,19 +34,19 @@ bool WriteAll(int fd, const std::string& text) {
 
 // In the child: play the run, send its record up the pipe, leave without running any exit
 // handlers of the parent's state.
-[[noreturn]] void PlayInChild(const RunSpec& spec, int fd) {
+[[noreturn]] void PlayInChild(const RunSetup& setup, int fd) {
     engine::log::SetConsoleEnabled(false);
-    const RunRecord record = PlaySimulatedRun(spec);
+    const RunRecord record = PlaySimulatedRun(setup);
     const bool sent = WriteAll(fd, nlohmann::json(record).dump());
     ::close(fd);
     ::_exit(sent ? 0 : 3);
 }
 
-RunRecord Failed(const RunSpec& spec, std::string why) {
+RunRecord Failed(const RunSetup& setup, std::string why) {
     RunRecord record;
-    record.chapter = spec.chapter;
-    record.run = spec.run;
-    record.seed = spec.seed;
+    record.chapter = setup.chapter;
+    record.run = setup.run;
+    record.seed = setup.seed;
     record.problem = std::move(why);
     return record;
 }
@@ -58,34 +58,34 @@ std::string Ended(int status) {
     return {};
 }
 
-RunRecord Collect(const RunSpec& spec, Worker& worker) {
+RunRecord Collect(const RunSetup& setup, Worker& worker) {
     int status = 0;
     while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (std::string why = Ended(status); !why.empty()) return Failed(spec, why);
+    if (std::string why = Ended(status); !why.empty()) return Failed(setup, why);
     try {
         return nlohmann::json::parse(worker.output).get<RunRecord>();
     } catch (const std::exception& e) {
-        return Failed(spec, std::string("the run's record could not be read: ") + e.what());
+        return Failed(setup, std::string("the run's record could not be read: ") + e.what());
     }
 }
 
 }  // namespace
 
-std::vector<RunRecord> PlayRuns(const std::vector<RunSpec>& specs, int jobs,
+std::vector<RunRecord> PlayRuns(const std::vector<RunSetup>& setups, int jobs,
                                 const std::function<void(int finished, int total)>& progress) {
-    std::vector<RunRecord> records(specs.size());
+    std::vector<RunRecord> records(setups.size());
     std::vector<Worker> running;
     std::size_t next = 0;
     int finished = 0;
-    const int total = static_cast<int>(specs.size());
+    const int total = static_cast<int>(setups.size());
     if (jobs < 1) jobs = 1;
 
-    while (next < specs.size() || !running.empty()) {
-        while (next < specs.size() && static_cast<int>(running.size()) < jobs) {
+    while (next < setups.size() || !running.empty()) {
+        while (next < setups.size() && static_cast<int>(running.size()) < jobs) {
             int pipeFds[2];
             if (::pipe(pipeFds) != 0) {
-                records[next] = Failed(specs[next], std::string("no pipe for the run: ") + std::strerror(errno));
+                records[next] = Failed(setups[next], std::string("no pipe for the run: ") + std::strerror(errno));
                 ++next;
                 if (progress) progress(++finished, total);
                 continue;
@@ -94,12 +94,12 @@ std::vector<RunRecord> PlayRuns(const std::vector<RunSpec>& specs, int jobs,
             if (pid == 0) {
                 ::close(pipeFds[0]);
                 for (const Worker& other : running) ::close(other.fd);
-                PlayInChild(specs[next], pipeFds[1]);
+                PlayInChild(setups[next], pipeFds[1]);
             }
             ::close(pipeFds[1]);
             if (pid < 0) {
                 ::close(pipeFds[0]);
-                records[next] = Failed(specs[next], std::string("no process for the run: ") + std::strerror(errno));
+                records[next] = Failed(setups[next], std::string("no process for the run: ") + std::strerror(errno));
                 ++next;
                 if (progress) progress(++finished, total);
                 continue;
@@ -118,9 +118,9 @@ std::vector<RunRecord> PlayRuns(const std::vector<RunSpec>& specs, int jobs,
                 ::kill(worker.pid, SIGKILL);
                 ::close(worker.fd);
                 ::waitpid(worker.pid, nullptr, 0);
-                records[worker.index] = Failed(specs[worker.index], why);
+                records[worker.index] = Failed(setups[worker.index], why);
             }
-            for (; next < specs.size(); ++next) records[next] = Failed(specs[next], why);
+            for (; next < setups.size(); ++next) records[next] = Failed(setups[next], why);
             break;
         }
         for (std::size_t i = running.size(); i-- > 0;) {
@@ -134,7 +134,7 @@ std::vector<RunRecord> PlayRuns(const std::vector<RunSpec>& specs, int jobs,
                 continue;
             }
             ::close(worker.fd);
-            records[worker.index] = Collect(specs[worker.index], worker);
+            records[worker.index] = Collect(setups[worker.index], worker);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
             ++finished;
             if (progress) progress(finished, total);

@@ -132,22 +132,22 @@ int RunSimulate(const SimulateOptions& options) {
     ScratchFolder scratch;
     if (scratch.path().empty()) return Fail("cannot make a scratch folder for the runs' saved progress");
 
-    std::vector<RunSpec> specs;
+    std::vector<RunSetup> setups;
     for (const int chapter : *chapters) {
         for (int run = 0; run < options.runs; ++run) {
-            RunSpec spec;
-            spec.chapter = chapter;
-            spec.run = run;
-            spec.seed = RunSeed(options.seed, chapter, run);
-            spec.profile = *profile;
-            spec.upgrades = *upgrades;
-            spec.tablesDir = options.tablesDir;
-            spec.assetsDir = options.assetsDir;
-            spec.dt = options.dt;
+            RunSetup setup;
+            setup.chapter = chapter;
+            setup.run = run;
+            setup.seed = RunSeed(options.seed, chapter, run);
+            setup.profile = *profile;
+            setup.upgrades = *upgrades;
+            setup.tablesDir = options.tablesDir;
+            setup.assetsDir = options.assetsDir;
+            setup.dt = options.dt;
             const std::string name = "chapter-" + std::to_string(chapter) + "-run-" + std::to_string(run);
-            spec.prefsFile = scratch.path() / (name + ".prefs");
-            if (!options.tracesDir.empty()) spec.tracePath = std::filesystem::path(options.tracesDir) / (name + ".jsonl");
-            specs.push_back(std::move(spec));
+            setup.prefsFile = scratch.path() / (name + ".prefs");
+            if (!options.tracesDir.empty()) setup.tracePath = std::filesystem::path(options.tracesDir) / (name + ".jsonl");
+            setups.push_back(std::move(setup));
         }
     }
     const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -155,7 +155,7 @@ int RunSimulate(const SimulateOptions& options) {
     bundles.assetsDir = options.assetsDir;
     KeepBundlesOpen(bundles);
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<RunRecord> records = PlayRuns(specs, jobs, ShowProgress);
+    const std::vector<RunRecord> records = PlayRuns(setups, jobs, ShowProgress);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     double played = 0;
     for (const RunRecord& record : records) played += record.playedSeconds;

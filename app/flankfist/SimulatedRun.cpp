@@ -59,7 +59,7 @@ std::uint64_t RunSeed(std::uint64_t seed, int chapter, int run) {
                                    static_cast<std::uint64_t>(run) * 0x94D049BB133111EBULL);
 }
 
-RunRecord PlaySimulatedRun(const RunSpec& spec) {
+RunRecord PlaySimulatedRun(const RunSetup& setup) {
     RunRecord record;
     std::string problem;
     auto ledger = std::make_shared<RunLedger>();
@@ -68,25 +68,25 @@ RunRecord PlaySimulatedRun(const RunSpec& spec) {
     {
         FirstError firstError;
         std::shared_ptr<engine::trace::ISink> sink = ledger;
-        if (!spec.tracePath.empty()) {
+        if (!setup.tracePath.empty()) {
             std::string error;
-            if (auto file = engine::trace::FileSink::Open(spec.tracePath.string(), error)) {
+            if (auto file = engine::trace::FileSink::Open(setup.tracePath.string(), error)) {
                 sink = std::make_shared<engine::trace::TeeSink>(ledger, std::move(file));
             } else {
                 problem = error;
             }
         }
         engine::trace::SetSink(sink);
-        GameRandom::Seed(spec.seed);
+        GameRandom::Seed(setup.seed);
 
         HeadlessOptions options;
-        options.prefsPath = spec.prefsFile.string();
-        options.tablesDir = spec.tablesDir;
-        options.assetsDir = spec.assetsDir;
-        options.bundleDir = spec.bundleDir;
-        options.dt = spec.dt;
+        options.prefsPath = setup.prefsFile.string();
+        options.tablesDir = setup.tablesDir;
+        options.assetsDir = setup.assetsDir;
+        options.bundleDir = setup.bundleDir;
+        options.dt = setup.dt;
 
-        engine::FixedClock clock(static_cast<float>(spec.dt));
+        engine::FixedClock clock(static_cast<float>(setup.dt));
         engine::native::DesktopNativeHost host;
         engine::ScriptPlayer script({}, engine::ScriptCommands::WithEngineCommands(), "");
         engine::Engine engine(clock, script);
@@ -101,36 +101,36 @@ RunRecord PlaySimulatedRun(const RunSpec& spec) {
             problem = bad;
         } else {
             // A player who has unlocked the chapter fought.
-            engine::prefs::Store().SetInt(GamePrefsHelper::KEY_UNLOCK_LEVEL_ID, spec.chapter);
+            engine::prefs::Store().SetInt(GamePrefsHelper::KEY_UNLOCK_LEVEL_ID, setup.chapter);
 
             engine::GameObject& player = engine::GameObject::Create("SimulatedPlayer");
             engine.world().DontDestroyOnLoad(player);
             auto& shopper = player.AddComponent<UpgradeShopper>();
-            shopper.plan = spec.upgrades;
-            shopper.chapter = spec.chapter;
+            shopper.plan = setup.upgrades;
+            shopper.chapter = setup.chapter;
             auto& starter = player.AddComponent<ChapterAutoStart>();
-            starter.chapter = spec.chapter;
+            starter.chapter = setup.chapter;
             starter.secondsAfterResult = 0.0f;
             starter.onBattleOver = [&] {
                 quit = true;
                 engine.RequestQuit();
             };
             auto& autopilot = player.AddComponent<Autopilot>();
-            autopilot.profile = spec.profile;
-            autopilot.seed = spec.seed;
+            autopilot.profile = setup.profile;
+            autopilot.seed = setup.seed;
 
-            const auto maxFrames = static_cast<long long>(std::ceil(spec.maxSeconds / spec.dt));
+            const auto maxFrames = static_cast<long long>(std::ceil(setup.maxSeconds / setup.dt));
             long long frames = 0;
             while (frames < maxFrames) {
                 ++frames;
                 if (!engine.Frame()) break;
             }
-            played = static_cast<double>(frames) * spec.dt;
+            played = static_cast<double>(frames) * setup.dt;
             levels = shopper.bought();
             if (problem.empty()) problem = starter.problem();
             if (problem.empty() && ledger->battleStarted() && !ledger->battleOver()) ledger->TimeOut();
             if (problem.empty() && !ledger->battleOver()) {
-                problem = quit ? "the chapter never reached a result" : "no result after " + std::to_string(spec.maxSeconds) + " s of game time";
+                problem = quit ? "the chapter never reached a result" : "no result after " + std::to_string(setup.maxSeconds) + " s of game time";
                 if (!firstError.text().empty()) problem += " (first error: " + firstError.text() + ")";
             }
         }
@@ -139,9 +139,9 @@ RunRecord PlaySimulatedRun(const RunSpec& spec) {
         if (std::string error; !sink->Flush(error) && problem.empty()) problem = error;
     }
     record = ledger->Record(FoeName);
-    record.chapter = spec.chapter;
-    record.run = spec.run;
-    record.seed = spec.seed;
+    record.chapter = setup.chapter;
+    record.run = setup.run;
+    record.seed = setup.seed;
     record.atkLevel = levels.atk;
     record.hpLevel = levels.hp;
     record.problem = problem;

@@ -12,7 +12,7 @@ namespace flankfist::app {
 
 // One attempt at a chapter, played headless from the loading scene through the main screen to the
 // result, by the autopilot.
-struct RunSpec {
+struct RunSetup {
     int chapter = 1;
     int run = 0;
     std::uint64_t seed = 1;  // the autopilot's (and the game's) seed for this run
@@ -29,7 +29,7 @@ struct RunSpec {
 
 // Plays the run in this process. A run that reaches no result comes back with `problem` set.
 // Uses the process's game state: run it in a fresh process (see RunPool).
-RunRecord PlaySimulatedRun(const RunSpec& spec);
+RunRecord PlaySimulatedRun(const RunSetup& setup);
 
 // The seed of run `run` of `chapter` for the seed the user gave: independent of the order and
 // the number of processes the runs are spread over.
