@@ -1,7 +1,7 @@
 #include "app/flankfist/Simulate.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <chrono>
@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -47,7 +47,8 @@ std::optional<std::vector<int>> ParseChapters(std::string_view text) {
         const std::optional<int> first = Number(part.substr(0, dash));
         const std::optional<int> last = dash == std::string_view::npos ? first : Number(part.substr(dash + 1));
         if (!first || !last || *last < *first || *last - *first > 1000) return std::nullopt;
-        for (int chapter = *first; chapter <= *last; ++chapter) chapters.insert(chapter);
+        for (int chapter = *first; chapter <= *last; ++chapter)
+            chapters.insert(chapter);
         start = comma + 1;
     }
     return std::vector<int>(chapters.begin(), chapters.end());
@@ -95,18 +96,23 @@ bool WriteFile(const std::string& path, const std::string& text, std::string& er
 }  // namespace
 
 CLI::App* AddSimulateCommand(CLI::App& cli, SimulateOptions& options) {
-    CLI::App* simulate = cli.add_subcommand("simulate", "Play chapters headless with the autopilot and report how they went");
+    CLI::App* simulate =
+        cli.add_subcommand("simulate", "Play chapters headless with the autopilot and report how they went");
     simulate->add_option("--chapters", options.chapters, "Chapters to play: 1-5, 2 or 1,3-4")->capture_default_str();
-    simulate->add_option("--runs", options.runs, "Runs per chapter")->check(CLI::Range(1, 100000))->capture_default_str();
+    simulate->add_option("--runs", options.runs, "Runs per chapter")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
     simulate->add_option("--profile", options.profile, "How the autopilot plays: perfect, casual or mash")
         ->check(CLI::IsMember({"perfect", "casual", "mash"}))
         ->capture_default_str();
-    simulate->add_option("--upgrades", options.upgrades,
-                         "Upgrade levels to fight with: atk=N,hp=N, none, or affordable (what the starting gold and "
-                         "the earlier chapters' first-clear rewards buy)")
+    simulate
+        ->add_option("--upgrades", options.upgrades,
+                     "Upgrade levels to fight with: atk=N,hp=N, none, or affordable (what the starting gold and "
+                     "the earlier chapters' first-clear rewards buy)")
         ->capture_default_str();
     simulate->add_option("--seed", options.seed, "Seed of the autopilot's chance")->capture_default_str();
-    simulate->add_option("--tables", options.tablesDir, "Take the tables from DIR/<Table>.json (the rest from the bundles)");
+    simulate->add_option("--tables", options.tablesDir,
+                         "Take the tables from DIR/<Table>.json (the rest from the bundles)");
     simulate->add_option("--assets", options.assetsDir, "Load assets from this folder instead of the packed bundles");
     simulate->add_option("--json", options.jsonPath, "Also write the report as JSON to this file");
     simulate->add_option("--csv", options.csvPath, "Also write the report as CSV (a line per chapter and stage)");
@@ -120,7 +126,8 @@ CLI::App* AddSimulateCommand(CLI::App& cli, SimulateOptions& options) {
 
 int RunSimulate(const SimulateOptions& options) {
     const std::optional<std::vector<int>> chapters = ParseChapters(options.chapters);
-    if (!chapters) return Fail("--chapters: expected chapter numbers like 1-5, 2 or 1,3-4, got \"" + options.chapters + "\"");
+    if (!chapters)
+        return Fail("--chapters: expected chapter numbers like 1-5, 2 or 1,3-4, got \"" + options.chapters + "\"");
     std::string error;
     const std::optional<UpgradePlan> upgrades = UpgradePlan::Parse(options.upgrades, error);
     if (!upgrades) return Fail(error);
@@ -146,11 +153,13 @@ int RunSimulate(const SimulateOptions& options) {
             setup.dt = options.dt;
             const std::string name = "chapter-" + std::to_string(chapter) + "-run-" + std::to_string(run);
             setup.prefsFile = scratch.path() / (name + ".prefs");
-            if (!options.tracesDir.empty()) setup.tracePath = std::filesystem::path(options.tracesDir) / (name + ".jsonl");
+            if (!options.tracesDir.empty())
+                setup.tracePath = std::filesystem::path(options.tracesDir) / (name + ".jsonl");
             setups.push_back(std::move(setup));
         }
     }
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     HeadlessOptions bundles;
     bundles.assetsDir = options.assetsDir;
     KeepBundlesOpen(bundles);
@@ -158,7 +167,8 @@ int RunSimulate(const SimulateOptions& options) {
     const std::vector<RunRecord> records = PlayRuns(setups, jobs, ShowProgress);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     double played = 0;
-    for (const RunRecord& record : records) played += record.playedSeconds;
+    for (const RunRecord& record : records)
+        played += record.playedSeconds;
     std::fprintf(stderr, "simulate: %zu runs, %.0f s of game time in %.1f s on %d processes (%.0f times real time)\n",
                  records.size(), played, wall, jobs, wall > 0 ? played / wall : 0.0);
 

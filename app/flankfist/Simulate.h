@@ -19,7 +19,7 @@ struct SimulateOptions {
     std::string jsonPath;
     std::string csvPath;
     std::string tracesDir;  // each run's trace as DIR/chapter-C-run-R.jsonl
-    int jobs = 0;  // 0: one per core
+    int jobs = 0;           // 0: one per core
     double dt = 1.0 / 60.0;
 };
 

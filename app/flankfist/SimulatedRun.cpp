@@ -55,7 +55,8 @@ std::string FoeName(int id) {
 
 std::uint64_t RunSeed(std::uint64_t seed, int chapter, int run) {
     // Mixes the three so neighbouring runs draw unrelated numbers.
-    return engine::SplitMix64::Mix(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(chapter) * 0xBF58476D1CE4E5B9ULL +
+    return engine::SplitMix64::Mix(seed * 0x9E3779B97F4A7C15ULL +
+                                   static_cast<std::uint64_t>(chapter) * 0xBF58476D1CE4E5B9ULL +
                                    static_cast<std::uint64_t>(run) * 0x94D049BB133111EBULL);
 }
 
@@ -93,11 +94,12 @@ RunRecord PlaySimulatedRun(const RunSetup& setup) {
         bool quit = false;
         if (!problem.empty()) {
             // The trace could not be opened: nothing is played.
-        } else if (std::string bad = StartGame(engine, options, [&](const std::string& why) {
-                problem = why;
-                engine.RequestQuit();
-            });
-            !bad.empty()) {
+        } else if (std::string bad = StartGame(engine, options,
+                                               [&](const std::string& why) {
+                                                   problem = why;
+                                                   engine.RequestQuit();
+                                               });
+                   !bad.empty()) {
             problem = bad;
         } else {
             // A player who has unlocked the chapter fought.
@@ -130,7 +132,8 @@ RunRecord PlaySimulatedRun(const RunSetup& setup) {
             if (problem.empty()) problem = starter.problem();
             if (problem.empty() && ledger->battleStarted() && !ledger->battleOver()) ledger->TimeOut();
             if (problem.empty() && !ledger->battleOver()) {
-                problem = quit ? "the chapter never reached a result" : "no result after " + std::to_string(setup.maxSeconds) + " s of game time";
+                problem = quit ? "the chapter never reached a result"
+                               : "no result after " + std::to_string(setup.maxSeconds) + " s of game time";
                 if (!firstError.text().empty()) problem += " (first error: " + firstError.text() + ")";
             }
         }

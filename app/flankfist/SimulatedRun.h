@@ -18,13 +18,13 @@ struct RunSetup {
     std::uint64_t seed = 1;  // the autopilot's (and the game's) seed for this run
     AutopilotProfile profile = AutopilotProfile::Casual();
     UpgradePlan upgrades;
-    std::string tablesDir;   // empty: the shipped tables
-    std::string assetsDir;   // empty: the packed bundles
-    std::string bundleDir;   // where the packed bundles are; empty: beside the executable
+    std::string tablesDir;  // empty: the shipped tables
+    std::string assetsDir;  // empty: the packed bundles
+    std::string bundleDir;  // where the packed bundles are; empty: beside the executable
     double dt = 1.0 / 60.0;
-    double maxSeconds = 900.0;  // game seconds before the run is called off (out of time)
-    std::filesystem::path prefsFile;      // a scratch file for the run's saved progress
-    std::filesystem::path tracePath;      // also write the run's trace here; empty: no file
+    double maxSeconds = 900.0;        // game seconds before the run is called off (out of time)
+    std::filesystem::path prefsFile;  // a scratch file for the run's saved progress
+    std::filesystem::path tracePath;  // also write the run's trace here; empty: no file
 };
 
 // Plays the run in this process. A run that reaches no result comes back with `problem` set.

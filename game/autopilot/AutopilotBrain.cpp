@@ -23,8 +23,8 @@ std::optional<int> SideToStrike(const BattleSight& sight, float reach) {
         const float distance = std::fabs(foe.x - sight.hero.x);
         if (distance > reach) continue;
         const bool windingUp = IsWindingUp(foe);
-        const bool better = best == nullptr || (windingUp && !bestWindingUp) ||
-                            (windingUp == bestWindingUp && distance < bestDistance);
+        const bool better =
+            best == nullptr || (windingUp && !bestWindingUp) || (windingUp == bestWindingUp && distance < bestDistance);
         if (better) {
             best = &foe;
             bestDistance = distance;
@@ -42,7 +42,8 @@ AutopilotBrain::AutopilotBrain(AutopilotProfile profile, std::uint64_t seed)
 }
 
 void AutopilotBrain::DrawTriggerFactor() {
-    _triggerFactor = _profile.earlyPressChance > 0 && Uniform() < _profile.earlyPressChance ? _profile.earlyReachFactor : 1.0f;
+    _triggerFactor =
+        _profile.earlyPressChance > 0 && Uniform() < _profile.earlyPressChance ? _profile.earlyReachFactor : 1.0f;
 }
 
 float AutopilotBrain::Uniform() { return _random.NextFloat(); }

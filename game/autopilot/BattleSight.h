@@ -11,9 +11,9 @@ namespace flankfist {
 struct FoeSight {
     float x = 0;
     float y = 0;
-    int facing = 1;           // +1 looks right, -1 looks left
-    float health = 1;         // health bar fill, 0..1
-    std::string animation;    // the animation playing, empty when none
+    int facing = 1;         // +1 looks right, -1 looks left
+    float health = 1;       // health bar fill, 0..1
+    std::string animation;  // the animation playing, empty when none
 };
 
 struct HeroSight {

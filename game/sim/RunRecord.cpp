@@ -3,8 +3,9 @@
 namespace flankfist {
 
 void to_json(nlohmann::json& out, const StageRecord& stage) {
-    out = {{"stage", stage.stage},           {"cleared", stage.cleared},       {"seconds", stage.seconds},
-           {"damageTaken", stage.damageTaken}, {"healthLeft", stage.healthLeft}, {"healthMax", stage.healthMax},
+    out = {{"stage", stage.stage},           {"cleared", stage.cleared},
+           {"seconds", stage.seconds},       {"damageTaken", stage.damageTaken},
+           {"healthLeft", stage.healthLeft}, {"healthMax", stage.healthMax},
            {"kills", stage.kills},           {"killer", stage.killer},
            {"timedOut", stage.timedOut}};
 }
@@ -22,10 +23,11 @@ void from_json(const nlohmann::json& in, StageRecord& stage) {
 }
 
 void to_json(nlohmann::json& out, const RunRecord& run) {
-    out = {{"chapter", run.chapter},   {"run", run.run},         {"seed", run.seed},
-           {"atkLevel", run.atkLevel}, {"hpLevel", run.hpLevel}, {"won", run.won},
-           {"timedOut", run.timedOut},
-           {"problem", run.problem},   {"seconds", run.seconds}, {"playedSeconds", run.playedSeconds},
+    out = {{"chapter", run.chapter},   {"run", run.run},
+           {"seed", run.seed},         {"atkLevel", run.atkLevel},
+           {"hpLevel", run.hpLevel},   {"won", run.won},
+           {"timedOut", run.timedOut}, {"problem", run.problem},
+           {"seconds", run.seconds},   {"playedSeconds", run.playedSeconds},
            {"stages", run.stages}};
 }
 

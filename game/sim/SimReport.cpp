@@ -52,7 +52,8 @@ struct Tally {
             out.worstClearSeconds = worstClear;
             out.meanHealthLeftShare = healthShare / cleared;
         }
-        for (const auto& [foe, count] : killers) out.killers.push_back({foe, count});
+        for (const auto& [foe, count] : killers)
+            out.killers.push_back({foe, count});
         std::stable_sort(out.killers.begin(), out.killers.end(),
                          [](const KillerCount& a, const KillerCount& b) { return a.count > b.count; });
         return out;
@@ -85,7 +86,8 @@ std::string Pad(std::string text, std::size_t width) {
 void TableRow(std::ostream& out, const std::string& label, const OutcomeSummary& o) {
     const bool any = o.cleared > 0;
     std::string killers = KillerList(o.killers, " ", ", ");
-    if (o.timedOut > 0) killers += (killers.empty() ? "" : ", ") + std::string("out of time ") + std::to_string(o.timedOut);
+    if (o.timedOut > 0)
+        killers += (killers.empty() ? "" : ", ") + std::string("out of time ") + std::to_string(o.timedOut);
     out << "  " << Pad(label, 8) << Pad(std::to_string(o.reached), 6) << Pad(Percent(o.winRate), 7)
         << Pad(Seconds(o.meanClearSeconds, any), 10) << Pad(Seconds(o.worstClearSeconds, any), 10)
         << Pad(Format("%.0f", o.meanDamageTaken), 8) << Pad(any ? Percent(o.meanHealthLeftShare) : "-", 9)
@@ -94,7 +96,8 @@ void TableRow(std::ostream& out, const std::string& label, const OutcomeSummary&
 
 nlohmann::json OutcomeJson(const OutcomeSummary& o) {
     nlohmann::json killers = nlohmann::json::array();
-    for (const KillerCount& killer : o.killers) killers.push_back({{"foe", killer.foe}, {"count", killer.count}});
+    for (const KillerCount& killer : o.killers)
+        killers.push_back({{"foe", killer.foe}, {"count", killer.count}});
     return {{"reached", o.reached},
             {"cleared", o.cleared},
             {"winRate", o.winRate},
@@ -147,8 +150,8 @@ std::vector<ChapterSummary> Summarize(const std::vector<RunRecord>& runs) {
         int kills = 0;
         std::string killer;
         for (const StageRecord& stage : run.stages) {
-            chapter.stages[stage.stage].Add(stage.cleared, stage.timedOut, stage.seconds, stage.damageTaken, stage.healthLeft,
-                                            stage.healthMax, stage.kills, stage.killer);
+            chapter.stages[stage.stage].Add(stage.cleared, stage.timedOut, stage.seconds, stage.damageTaken,
+                                            stage.healthLeft, stage.healthMax, stage.kills, stage.killer);
             damage += stage.damageTaken;
             kills += stage.kills;
             if (!stage.killer.empty()) killer = stage.killer;
@@ -160,7 +163,8 @@ std::vector<ChapterSummary> Summarize(const std::vector<RunRecord>& runs) {
     std::vector<ChapterSummary> out;
     for (auto& [number, chapter] : chapters) {
         chapter.summary.outcome = chapter.whole.Summary();
-        for (const auto& [stage, tally] : chapter.stages) chapter.summary.stages.push_back({stage, tally.Summary()});
+        for (const auto& [stage, tally] : chapter.stages)
+            chapter.summary.stages.push_back({stage, tally.Summary()});
         out.push_back(std::move(chapter.summary));
     }
     return out;
@@ -175,7 +179,8 @@ void WriteTable(std::ostream& out, const ReportHeading& heading, const std::vect
             << Percent(chapter.outcome.winRate) << ")\n";
         out << "  " << Pad("stage", 8) << Pad("runs", 6) << Pad("won", 7) << Pad("clear", 10) << Pad("worst", 10)
             << Pad("damage", 8) << Pad("hp left", 9) << Pad("kills", 7) << "fell to\n";
-        for (const StageSummary& stage : chapter.stages) TableRow(out, std::to_string(stage.stage), stage.outcome);
+        for (const StageSummary& stage : chapter.stages)
+            TableRow(out, std::to_string(stage.stage), stage.outcome);
         TableRow(out, "all", chapter.outcome);
         if (chapter.problems > 0) {
             out << "  " << chapter.problems << (chapter.problems == 1 ? " run" : " runs")
@@ -202,19 +207,17 @@ nlohmann::json ReportJson(const ReportHeading& heading, const std::vector<Chapte
         entry["stages"] = stages;
         list.push_back(entry);
     }
-    return {{"profile", heading.profile},
-            {"runsPerChapter", heading.runsPerChapter},
-            {"upgrades", heading.upgrades},
-            {"seed", heading.seed},
-            {"tables", heading.tables},
-            {"chapters", list}};
+    return {{"profile", heading.profile},   {"runsPerChapter", heading.runsPerChapter},
+            {"upgrades", heading.upgrades}, {"seed", heading.seed},
+            {"tables", heading.tables},     {"chapters", list}};
 }
 
 void WriteCsv(std::ostream& out, const std::vector<ChapterSummary>& chapters) {
     out << "chapter,stage,runs,cleared,win_rate,mean_clear_s,worst_clear_s,mean_damage_taken,"
            "mean_health_left_share,mean_kills,killers,timed_out\n";
     for (const ChapterSummary& chapter : chapters) {
-        for (const StageSummary& stage : chapter.stages) CsvRow(out, chapter.chapter, std::to_string(stage.stage), stage.outcome);
+        for (const StageSummary& stage : chapter.stages)
+            CsvRow(out, chapter.chapter, std::to_string(stage.stage), stage.outcome);
         CsvRow(out, chapter.chapter, "all", chapter.outcome);
     }
 }

@@ -42,9 +42,9 @@ struct ChapterSummary {
     int atkLevel = 0;
     int hpLevel = 0;
     int runs = 0;
-    int problems = 0;            // runs that never reached a result
-    std::string firstProblem;    // what went wrong in the first of them
-    OutcomeSummary outcome;      // the chapter as a whole: cleared = won
+    int problems = 0;          // runs that never reached a result
+    std::string firstProblem;  // what went wrong in the first of them
+    OutcomeSummary outcome;    // the chapter as a whole: cleared = won
     std::vector<StageSummary> stages;
 };
 
@@ -55,9 +55,9 @@ std::vector<ChapterSummary> Summarize(const std::vector<RunRecord>& runs);
 struct ReportHeading {
     std::string profile;
     int runsPerChapter = 0;
-    std::string upgrades;   // as asked for: "atk=3,hp=2", "affordable", "none"
+    std::string upgrades;  // as asked for: "atk=3,hp=2", "affordable", "none"
     unsigned long long seed = 0;
-    std::string tables;     // "shipped" or the folder
+    std::string tables;  // "shipped" or the folder
 };
 
 void WriteTable(std::ostream& out, const ReportHeading& heading, const std::vector<ChapterSummary>& chapters);

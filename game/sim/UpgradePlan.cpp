@@ -16,7 +16,8 @@ constexpr int MAX_LEVEL = 1000;
 
 int StageCountOf(int chapter) {
     int count = 0;
-    for (const ChapterStruct& row : GameJson::ChapterJson) count += row.ChapterLevel == chapter ? 1 : 0;
+    for (const ChapterStruct& row : GameJson::ChapterJson)
+        count += row.ChapterLevel == chapter ? 1 : 0;
     return count;
 }
 
@@ -79,13 +80,14 @@ BoughtLevels ApplyUpgradePlan(const UpgradePlan& plan, int chapter) {
     } else {
         for (int earlier = 1; earlier < chapter; ++earlier) {
             const int stages = StageCountOf(earlier);
-            GameGlobalData::gold += LvRewardManager::Instance().GetLvReward(earlier, true, stages - 1, stages).GetGold();
+            GameGlobalData::gold +=
+                LvRewardManager::Instance().GetLvReward(earlier, true, stages - 1, stages).GetGold();
         }
         while (true) {
-            const bool atkOpen = !shop.isMaxAckLv() && shop.IsUnlockAck(chapter) &&
-                                 shop.GetNextAckTimesCost() <= GameGlobalData::gold;
-            const bool hpOpen = !shop.isMaxHpLv() && shop.IsUnlockHp(chapter) &&
-                                shop.GetNextHpTimesCost() <= GameGlobalData::gold;
+            const bool atkOpen =
+                !shop.isMaxAckLv() && shop.IsUnlockAck(chapter) && shop.GetNextAckTimesCost() <= GameGlobalData::gold;
+            const bool hpOpen =
+                !shop.isMaxHpLv() && shop.IsUnlockHp(chapter) && shop.GetNextHpTimesCost() <= GameGlobalData::gold;
             if (!atkOpen && !hpOpen) break;
             const bool buyAtk = atkOpen && (!hpOpen || shop.GetNextAckTimesCost() <= shop.GetNextHpTimesCost());
             const int result = buyAtk ? shop.CostAndUpgradeAck(chapter) : shop.CostAndUpgradeHp(chapter);

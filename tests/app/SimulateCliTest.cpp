@@ -27,7 +27,8 @@ protected:
 TEST_F(Simulate, TheSameSeedGivesTheSameReportWhateverTheNumberOfProcesses) {
     const nlohmann::json one = Report("--chapters 1 --runs 3 --seed 5 --jobs 1", "one.json");
     const std::string oneTable = lastOut;
-    const nlohmann::json three = Report("--chapters 1 --runs 3 --seed 5 --jobs 3 --csv " + File("r.csv").string(), "three.json");
+    const nlohmann::json three =
+        Report("--chapters 1 --runs 3 --seed 5 --jobs 3 --csv " + File("r.csv").string(), "three.json");
     EXPECT_EQ(one, three);
     EXPECT_EQ(oneTable, lastOut);
     EXPECT_EQ(one["chapters"][0]["runs"], 3);
@@ -46,7 +47,8 @@ TEST_F(Simulate, TheSameSeedGivesTheSameReportWhateverTheNumberOfProcesses) {
 // Every foe kind at a tenth of its health and attack.
 void WeakenFoes(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) fs::copy_file(entry.path(), to / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(from))
+        fs::copy_file(entry.path(), to / entry.path().filename());
     const fs::path basic = to / "FoeBasic.json";
     nlohmann::json rows = nlohmann::json::parse(clitest::ReadFile(basic));
     for (auto& row : rows) {
@@ -62,14 +64,16 @@ TEST_F(Simulate, WeakerFoesAreBeatenMoreOften) {
     const nlohmann::json shipped = Report(runs, "shipped.json");
     const nlohmann::json weak = Report(runs + " --tables " + File("weak").string(), "weak.json");
     EXPECT_GT(weak["chapters"][0]["cleared"].get<int>(), shipped["chapters"][0]["cleared"].get<int>());
-    EXPECT_LT(weak["chapters"][0]["meanDamageTaken"].get<double>() / weak["chapters"][0]["meanKills"].get<double>(),
-              shipped["chapters"][0]["meanDamageTaken"].get<double>() / shipped["chapters"][0]["meanKills"].get<double>())
+    EXPECT_LT(
+        weak["chapters"][0]["meanDamageTaken"].get<double>() / weak["chapters"][0]["meanKills"].get<double>(),
+        shipped["chapters"][0]["meanDamageTaken"].get<double>() / shipped["chapters"][0]["meanKills"].get<double>())
         << "less damage taken per foe felled";
     EXPECT_EQ(weak["tables"], File("weak").string());
 }
 
 TEST_F(Simulate, ARunThatCannotStartIsReportedAndFailsTheCommand) {
-    const RunResult r = Flankfist("simulate --runs 1 --tables " FLANKFIST_SOURCE "/tests/game/config/fixtures/malformed");
+    const RunResult r =
+        Flankfist("simulate --runs 1 --tables " FLANKFIST_SOURCE "/tests/game/config/fixtures/malformed");
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("reached no result"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("FoeBasic.json row 2"), std::string::npos) << r.err;
@@ -96,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{"BadUpgrades", "--upgrades atk=x", "--upgrades: expected atk=N,hp=N"},
                       BadOption{"UnknownProfile", "--profile lazy", "--profile"},
                       BadOption{"NoRuns", "--runs 0", "--runs"},
-                      BadOption{"MissingTables", "--tables /nonexistent/tables", "/nonexistent/tables is not a folder"}),
+                      BadOption{"MissingTables", "--tables /nonexistent/tables",
+                                "/nonexistent/tables is not a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

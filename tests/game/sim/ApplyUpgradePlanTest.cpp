@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // and the third levels are locked (they need chapter 3).
         AffordCase{"EarlierRewardsAddUp", 2, 25, 2, 2, 5},
         // Chapter 3 adds 40 + 100: 140 gold; 10 + 15 + 15 + 15 + 20 + 30 = 105 buys everything.
-        AffordCase{"EverythingWhenRichEnough", 3, 0, 3, 3, 35},
-        AffordCase{"NothingWithoutGold", 1, 5, 0, 0, 5}),
+        AffordCase{"EverythingWhenRichEnough", 3, 0, 3, 3, 35}, AffordCase{"NothingWithoutGold", 1, 5, 0, 0, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

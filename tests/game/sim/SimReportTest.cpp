@@ -26,7 +26,8 @@ RunRecord MakeRun(int chapter, bool won, std::vector<StageRecord> stages) {
     RunRecord run;
     run.chapter = chapter;
     run.won = won;
-    for (const StageRecord& stage : stages) run.seconds += stage.seconds;
+    for (const StageRecord& stage : stages)
+        run.seconds += stage.seconds;
     run.stages = std::move(stages);
     return run;
 }
@@ -51,7 +52,7 @@ TEST(SimReport, SumsUpStagesAndChapters) {
     EXPECT_NEAR(one.outcome.winRate, 2.0 / 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(one.outcome.meanClearSeconds, 35.0);  // 40 and 30
     EXPECT_DOUBLE_EQ(one.outcome.worstClearSeconds, 40.0);
-    EXPECT_DOUBLE_EQ(one.outcome.meanDamageTaken, 60.0);  // 60, 20 and 100 over three runs
+    EXPECT_DOUBLE_EQ(one.outcome.meanDamageTaken, 60.0);     // 60, 20 and 100 over three runs
     EXPECT_DOUBLE_EQ(one.outcome.meanHealthLeftShare, 0.6);  // 40 % and 80 % of the winners
     ASSERT_EQ(one.stages.size(), 2u);
     EXPECT_EQ(one.stages[1].outcome.reached, 3);

@@ -33,19 +33,14 @@ TEST_P(UpgradePlanParse, ReadsWhatTheUserWrote) {
     EXPECT_EQ(UpgradePlan::Parse(plan->Text(), error)->Text(), plan->Text()) << "the text reads back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UpgradePlanParse,
-                         ::testing::Values(PlanCase{"none", true, false, 0, 0},
-                                           PlanCase{"affordable", true, true, 0, 0},
-                                           PlanCase{"atk=3,hp=2", true, false, 3, 2},
-                                           PlanCase{"hp=5", true, false, 0, 5},
-                                           PlanCase{"atk=0,hp=0", true, false, 0, 0},
-                                           PlanCase{"atk=3,atk=4", false, false, 0, 0},
-                                           PlanCase{"def=1", false, false, 0, 0},
-                                           PlanCase{"atk=-1", false, false, 0, 0},
-                                           PlanCase{"atk=two", false, false, 0, 0},
-                                           PlanCase{"atk", false, false, 0, 0},
-                                           PlanCase{"", false, false, 0, 0},
-                                           PlanCase{"atk=3,", false, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpgradePlanParse,
+    ::testing::Values(PlanCase{"none", true, false, 0, 0}, PlanCase{"affordable", true, true, 0, 0},
+                      PlanCase{"atk=3,hp=2", true, false, 3, 2}, PlanCase{"hp=5", true, false, 0, 5},
+                      PlanCase{"atk=0,hp=0", true, false, 0, 0}, PlanCase{"atk=3,atk=4", false, false, 0, 0},
+                      PlanCase{"def=1", false, false, 0, 0}, PlanCase{"atk=-1", false, false, 0, 0},
+                      PlanCase{"atk=two", false, false, 0, 0}, PlanCase{"atk", false, false, 0, 0},
+                      PlanCase{"", false, false, 0, 0}, PlanCase{"atk=3,", false, false, 0, 0}));
 
 }  // namespace
 }  // namespace flankfist
