@@ -65,8 +65,7 @@ BENCHMARK(BM_SimulateScaling)
     ->Iterations(1)
     ->Apply([](benchmark::internal::Benchmark* b) {
         const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        for (int jobs = 1; jobs < cores; jobs *= 2)
-            b->Arg(jobs);
+        for (int jobs = 1; jobs < cores; jobs *= 2) b->Arg(jobs);
         b->Arg(cores);
     });
 

@@ -93,8 +93,7 @@ std::vector<RunRecord> PlayRuns(const std::vector<RunSetup>& setups, int jobs,
             const pid_t pid = ::fork();
             if (pid == 0) {
                 ::close(pipeFds[0]);
-                for (const Worker& other : running)
-                    ::close(other.fd);
+                for (const Worker& other : running) ::close(other.fd);
                 PlayInChild(setups[next], pipeFds[1]);
             }
             ::close(pipeFds[1]);
@@ -111,8 +110,7 @@ std::vector<RunRecord> PlayRuns(const std::vector<RunSetup>& setups, int jobs,
         if (running.empty()) continue;
 
         std::vector<pollfd> watched;
-        for (const Worker& worker : running)
-            watched.push_back(pollfd{worker.fd, POLLIN, 0});
+        for (const Worker& worker : running) watched.push_back(pollfd{worker.fd, POLLIN, 0});
         if (::poll(watched.data(), watched.size(), -1) < 0) {
             if (errno == EINTR) continue;
             const std::string why = std::string("waiting for the runs failed: ") + std::strerror(errno);
@@ -122,8 +120,7 @@ std::vector<RunRecord> PlayRuns(const std::vector<RunSetup>& setups, int jobs,
                 ::waitpid(worker.pid, nullptr, 0);
                 records[worker.index] = Failed(setups[worker.index], why);
             }
-            for (; next < setups.size(); ++next)
-                records[next] = Failed(setups[next], why);
+            for (; next < setups.size(); ++next) records[next] = Failed(setups[next], why);
             break;
         }
         for (std::size_t i = running.size(); i-- > 0;) {

@@ -47,8 +47,7 @@ std::optional<std::vector<int>> ParseChapters(std::string_view text) {
         const std::optional<int> first = Number(part.substr(0, dash));
         const std::optional<int> last = dash == std::string_view::npos ? first : Number(part.substr(dash + 1));
         if (!first || !last || *last < *first || *last - *first > 1000) return std::nullopt;
-        for (int chapter = *first; chapter <= *last; ++chapter)
-            chapters.insert(chapter);
+        for (int chapter = *first; chapter <= *last; ++chapter) chapters.insert(chapter);
         start = comma + 1;
     }
     return std::vector<int>(chapters.begin(), chapters.end());
@@ -167,8 +166,7 @@ int RunSimulate(const SimulateOptions& options) {
     const std::vector<RunRecord> records = PlayRuns(setups, jobs, ShowProgress);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     double played = 0;
-    for (const RunRecord& record : records)
-        played += record.playedSeconds;
+    for (const RunRecord& record : records) played += record.playedSeconds;
     std::fprintf(stderr, "simulate: %zu runs, %.0f s of game time in %.1f s on %d processes (%.0f times real time)\n",
                  records.size(), played, wall, jobs, wall > 0 ? played / wall : 0.0);
 

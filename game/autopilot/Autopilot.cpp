@@ -17,17 +17,17 @@ constexpr const char* LISTENER = "AutopilotMediator";
 
 }  // namespace
 
-bool Autopilot::fighting() const { return _battle != nullptr && _battle->on; }
+bool Autopilot::fighting() const { return _fighting != nullptr && *_fighting; }
 
 void Autopilot::Awake() {
-    _battle = std::make_shared<Battle>();
+    _fighting = std::make_shared<bool>(false);
     ApplicationFacade& facade = ApplicationFacade::Instance();
     facade.RemoveMediator(LISTENER);
-    std::shared_ptr<Battle> battle = _battle;
+    std::shared_ptr<bool> fighting = _fighting;
     facade.RegisterMediator(std::make_unique<engine::mvc::ListeningMediator>(
         LISTENER, std::vector<std::string>{Commands::GAME_START, Commands::GAME_SUCCESS, Commands::GAME_FAIL},
-        [battle](const engine::mvc::Notification& notification) {
-            battle->on = notification.name() == Commands::GAME_START;
+        [fighting](const engine::mvc::Notification& notification) {
+            *fighting = notification.name() == Commands::GAME_START;
         }));
 }
 
@@ -37,7 +37,8 @@ void Autopilot::OnDestroy() { ApplicationFacade::Instance().RemoveMediator(LISTE
 
 void Autopilot::Update() {
     if (!fighting() || _brain == nullptr) return;
-    if (const std::optional<int> dir = _brain->Decide(LookAtBattle(), engine::Time::deltaTime())) {
+    LookAtBattle(_sight);
+    if (const std::optional<int> dir = _brain->Decide(_sight, engine::Time::deltaTime())) {
         ++_presses;
         PlayerManager::Instance().PlayerAttack(*dir);
     }

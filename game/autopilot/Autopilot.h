@@ -29,12 +29,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Battle {
-        bool on = false;
-    };
-
     std::unique_ptr<AutopilotBrain> _brain;
-    std::shared_ptr<Battle> _battle;  // shared with the listening mediator
+    std::shared_ptr<bool> _fighting;  // set by the listening mediator
+    BattleSight _sight;               // refilled every frame, so a battle frame allocates nothing
     long long _presses = 0;
 };
 

@@ -11,9 +11,12 @@
 namespace flankfist {
 namespace {
 
-std::string Playing(const engine::SkeletonAnimation* skeleton) {
-    if (skeleton == nullptr || skeleton->current() == nullptr) return {};
-    return skeleton->current()->animationName();
+void Playing(const engine::SkeletonAnimation* skeleton, std::string& out) {
+    if (skeleton == nullptr || skeleton->current() == nullptr) {
+        out.clear();
+    } else {
+        out = skeleton->current()->animationName();
+    }
 }
 
 float HealthBar(const HealthData* health) {
@@ -25,34 +28,35 @@ int Facing(float scaleX) { return scaleX < 0 ? -1 : 1; }
 
 }  // namespace
 
-BattleSight LookAtBattle() {
-    BattleSight sight;
+void LookAtBattle(BattleSight& sight) {
     const Player* hero = PlayerManager::Instance().CurPlayer();
-    if (hero == nullptr) return sight;
-    sight.heroPresent = true;
+    sight.heroPresent = hero != nullptr;
+    if (hero == nullptr) {
+        sight.foes.clear();
+        return;
+    }
     const engine::Vec2 heroAt = hero->Node();
     sight.hero.x = heroAt.x;
     sight.hero.y = heroAt.y;
     sight.hero.facing = Facing(hero->direction());
     sight.hero.health = HealthBar(hero->GetUnitData());
     sight.hero.dead = hero->IsDead();
-    sight.hero.animation = Playing(hero->skeleton);
+    Playing(hero->skeleton, sight.hero.animation);
     sight.hero.reach = hero->CurPlayerVo().AtkRange;
 
-    const EnemyManager::Registry& foes = EnemyManager::Instance().EnemyDict();
-    sight.foes.reserve(foes.size());
-    for (const auto& [key, foe] : foes) {
+    std::size_t seen = 0;
+    for (const auto& [key, foe] : EnemyManager::Instance().EnemyDict()) {
         if (foe == nullptr || !foe->active()) continue;  // a foe going down is no threat
+        if (seen == sight.foes.size()) sight.foes.emplace_back();
+        FoeSight& into = sight.foes[seen++];
         const engine::Vec2 at = foe->Node();
-        FoeSight seen;
-        seen.x = at.x;
-        seen.y = at.y;
-        seen.facing = Facing(foe->direction());
-        seen.health = HealthBar(foe->GetUnitData());
-        seen.animation = Playing(foe->skeleton);
-        sight.foes.push_back(std::move(seen));
+        into.x = at.x;
+        into.y = at.y;
+        into.facing = Facing(foe->direction());
+        into.health = HealthBar(foe->GetUnitData());
+        Playing(foe->skeleton, into.animation);
     }
-    return sight;
+    sight.foes.resize(seen);
 }
 
 }  // namespace flankfist

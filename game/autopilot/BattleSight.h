@@ -34,7 +34,8 @@ struct BattleSight {
     std::vector<FoeSight> foes;  // the foes on stage, in the order they came on
 };
 
-// Looks at the battle as it stands now (the current hero and the foes on stage).
-BattleSight LookAtBattle();
+// Looks at the battle as it stands now (the current hero and the foes on stage), refilling
+// `sight` in place so its storage is reused from frame to frame.
+void LookAtBattle(BattleSight& sight);
 
 }  // namespace flankfist

@@ -97,4 +97,10 @@ void GameJson::Fail(TableIssue issue) {
     }
 }
 
+int GameJson::StageCount(int chapter) {
+    int count = 0;
+    for (const ChapterStruct& row : ChapterJson) count += row.ChapterLevel == chapter ? 1 : 0;
+    return count;
+}
+
 }  // namespace flankfist

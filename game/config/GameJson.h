@@ -58,6 +58,9 @@ public:
 
     static constexpr const auto& jsonNames = TABLE_NAMES;
 
+    // The number of stage rows of chapter `chapter` in the loaded chapter table.
+    static int StageCount(int chapter);
+
     static inline std::vector<LanguageStruct> LanguageJson;
     static inline std::vector<ChapterStruct> ChapterJson;
     static inline std::vector<HeroStruct> HeroJson;

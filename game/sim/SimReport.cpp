@@ -52,8 +52,7 @@ struct Tally {
             out.worstClearSeconds = worstClear;
             out.meanHealthLeftShare = healthShare / cleared;
         }
-        for (const auto& [foe, count] : killers)
-            out.killers.push_back({foe, count});
+        for (const auto& [foe, count] : killers) out.killers.push_back({foe, count});
         std::stable_sort(out.killers.begin(), out.killers.end(),
                          [](const KillerCount& a, const KillerCount& b) { return a.count > b.count; });
         return out;
@@ -96,8 +95,7 @@ void TableRow(std::ostream& out, const std::string& label, const OutcomeSummary&
 
 nlohmann::json OutcomeJson(const OutcomeSummary& o) {
     nlohmann::json killers = nlohmann::json::array();
-    for (const KillerCount& killer : o.killers)
-        killers.push_back({{"foe", killer.foe}, {"count", killer.count}});
+    for (const KillerCount& killer : o.killers) killers.push_back({{"foe", killer.foe}, {"count", killer.count}});
     return {{"reached", o.reached},
             {"cleared", o.cleared},
             {"winRate", o.winRate},
@@ -163,8 +161,7 @@ std::vector<ChapterSummary> Summarize(const std::vector<RunRecord>& runs) {
     std::vector<ChapterSummary> out;
     for (auto& [number, chapter] : chapters) {
         chapter.summary.outcome = chapter.whole.Summary();
-        for (const auto& [stage, tally] : chapter.stages)
-            chapter.summary.stages.push_back({stage, tally.Summary()});
+        for (const auto& [stage, tally] : chapter.stages) chapter.summary.stages.push_back({stage, tally.Summary()});
         out.push_back(std::move(chapter.summary));
     }
     return out;
@@ -179,8 +176,7 @@ void WriteTable(std::ostream& out, const ReportHeading& heading, const std::vect
             << Percent(chapter.outcome.winRate) << ")\n";
         out << "  " << Pad("stage", 8) << Pad("runs", 6) << Pad("won", 7) << Pad("clear", 10) << Pad("worst", 10)
             << Pad("damage", 8) << Pad("hp left", 9) << Pad("kills", 7) << "fell to\n";
-        for (const StageSummary& stage : chapter.stages)
-            TableRow(out, std::to_string(stage.stage), stage.outcome);
+        for (const StageSummary& stage : chapter.stages) TableRow(out, std::to_string(stage.stage), stage.outcome);
         TableRow(out, "all", chapter.outcome);
         if (chapter.problems > 0) {
             out << "  " << chapter.problems << (chapter.problems == 1 ? " run" : " runs")

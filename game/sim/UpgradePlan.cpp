@@ -14,13 +14,6 @@ namespace {
 
 constexpr int MAX_LEVEL = 1000;
 
-int StageCountOf(int chapter) {
-    int count = 0;
-    for (const ChapterStruct& row : GameJson::ChapterJson)
-        count += row.ChapterLevel == chapter ? 1 : 0;
-    return count;
-}
-
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -79,7 +72,7 @@ BoughtLevels ApplyUpgradePlan(const UpgradePlan& plan, int chapter) {
         shop.upgradeHpTimes = plan.hp;
     } else {
         for (int earlier = 1; earlier < chapter; ++earlier) {
-            const int stages = StageCountOf(earlier);
+            const int stages = GameJson::StageCount(earlier);
             GameGlobalData::gold +=
                 LvRewardManager::Instance().GetLvReward(earlier, true, stages - 1, stages).GetGold();
         }

@@ -32,8 +32,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            c = (c == '/') ? '_' : c;
+        for (char& c : name) c = (c == '/') ? '_' : c;
         _dir = fs::temp_directory_path() / ("flankfist_cli_" + name);
         fs::remove_all(_dir);
         fs::create_directories(_dir);

@@ -47,8 +47,7 @@ TEST_F(Simulate, TheSameSeedGivesTheSameReportWhateverTheNumberOfProcesses) {
 // Every foe kind at a tenth of its health and attack.
 void WeakenFoes(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from))
-        fs::copy_file(entry.path(), to / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(from)) fs::copy_file(entry.path(), to / entry.path().filename());
     const fs::path basic = to / "FoeBasic.json";
     nlohmann::json rows = nlohmann::json::parse(clitest::ReadFile(basic));
     for (auto& row : rows) {

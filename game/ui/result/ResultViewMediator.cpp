@@ -22,14 +22,6 @@ namespace {
 constexpr engine::Color COMPLETED_BAND{0.08f, 0.11f, 0.18f, 1.0f};
 constexpr engine::Color FAILED_BAND{0.86f, 0.89f, 0.94f, 1.0f};
 
-int StageCountOf(int chapter) {
-    int count = 0;
-    for (const ChapterStruct& row : GameJson::ChapterJson) {
-        count += row.ChapterLevel == chapter ? 1 : 0;
-    }
-    return count;
-}
-
 void SetText(engine::Text* text, std::string value) {
     if (text != nullptr) {
         text->SetText(std::move(value));
@@ -107,7 +99,7 @@ void ResultViewMediator::SetFailAndComplet(bool isPass) {
 
 // Pays even when the screen has no gold text: the reward belongs to the battle, not the layout.
 void ResultViewMediator::SetGoldTxt(bool isPass) {
-    const int totalLv = StageCountOf(_record.chapter);
+    const int totalLv = GameJson::StageCount(_record.chapter);
     const LvRewardInfo reward =
         LvRewardManager::Instance().GetLvReward(_record.chapter, isPass, _record.enterLevelId - 1, totalLv);
     GameGlobalData::gold += reward.GetGold();

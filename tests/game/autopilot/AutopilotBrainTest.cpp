@@ -110,8 +110,7 @@ TEST(AutopilotBrain, MashPressesAtItsRateWithoutLookingAndBothSides) {
     const auto presses = Presses(brain, Sight({}), 10.0f);
     EXPECT_NEAR(static_cast<double>(presses.size()), 10.0 / AutopilotProfile::Mash().mashInterval, 1.0);
     int left = 0;
-    for (const auto& press : presses)
-        left += press.second < 0 ? 1 : 0;
+    for (const auto& press : presses) left += press.second < 0 ? 1 : 0;
     EXPECT_GT(left, 20);
     EXPECT_LT(left, static_cast<int>(presses.size()) - 20);
 }

@@ -26,8 +26,7 @@ RunRecord MakeRun(int chapter, bool won, std::vector<StageRecord> stages) {
     RunRecord run;
     run.chapter = chapter;
     run.won = won;
-    for (const StageRecord& stage : stages)
-        run.seconds += stage.seconds;
+    for (const StageRecord& stage : stages) run.seconds += stage.seconds;
     run.stages = std::move(stages);
     return run;
 }
