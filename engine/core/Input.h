@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Surface.h"
 
 namespace engine {
 
@@ -29,10 +30,6 @@ struct PointerEvent {
     Phase phase = Phase::Down;
     Vec2 position{};
 };
-
-// Portrait phone screen the game is laid out for, in pixels.
-inline constexpr int DEFAULT_SCREEN_WIDTH = 1080;
-inline constexpr int DEFAULT_SCREEN_HEIGHT = 1920;
 
 // Keyboard and pointer state of the current world. Backends report presses between frames; a key
 // pressed before frame N reads GetKeyDown true during frame N only, and so do pointer downs and ups.
@@ -92,7 +89,7 @@ private:
     std::vector<PointerEvent> _pointerEvents;
     Vec2 _pointerPosition{};
     bool _pointerHeld = false;
-    Vec2 _screenSize{static_cast<float>(DEFAULT_SCREEN_WIDTH), static_cast<float>(DEFAULT_SCREEN_HEIGHT)};
+    Vec2 _screenSize{static_cast<float>(SURFACE_WIDTH), static_cast<float>(SURFACE_HEIGHT)};
 };
 
 }  // namespace engine
