@@ -8,7 +8,7 @@
 
 #include "app/flankfist/Startup.h"
 #include "engine/backend/headless/FixedClock.h"
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
@@ -16,8 +16,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/autopilot/Autopilot.h"
-#include "game/shell/ChapterAutoStart.h"
-#include "game/shell/ScriptShortcuts.h"
+#include "app/drivers/ChapterAutoStart.h"
+#include "app/drivers/ScriptShortcuts.h"
 
 namespace flankfist::app {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/actors/EnemyBase.h"
 #include "game/actors/PlayerManager.h"
 #include "game/feedback/AudioManager.h"
-#include "game/shell/GameRandom.h"
+#include "game/base/GameRandom.h"
 
 namespace flankfist {
 namespace {

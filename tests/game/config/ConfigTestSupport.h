@@ -13,7 +13,7 @@
 namespace flankfist::test {
 
 inline std::filesystem::path RepoRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    return std::filesystem::path(FLANKFIST_SOURCE);
 }
 
 inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" / "Project" / "GameJson"; }
