@@ -12,9 +12,8 @@
 
 namespace flankfist::test {
 
-inline std::filesystem::path RepoRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
+// Not from __FILE__: a compiler cache may make it relative to the build folder.
+inline std::filesystem::path RepoRoot() { return FLANKFIST_SOURCE; }
 
 inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" / "Project" / "GameJson"; }
 
