@@ -182,7 +182,6 @@ protected:
         _engine = std::make_unique<testsupport::HeadlessEngine>();
         RegisterFoeComponents(_engine->engine().components());
         RegisterHeroComponents(_engine->engine().components());
-        // From the source root: __FILE__ may be relative to the build folder (a compiler cache rewrites it).
         const auto root = std::filesystem::path(FLANKFIST_SOURCE) / "tests/game/actors/fixtures/foe";
         _engine->engine().assets().AddSource(std::make_unique<engine::DirectorySource>(root));
         bool opened = false;

@@ -12,7 +12,8 @@
 
 namespace flankfist::test {
 
-// Not from __FILE__: a compiler cache may make it relative to the build folder.
+// The build gives every test the checkout's absolute path (__FILE__ may be relative to the build
+// folder when a compiler cache rewrites paths).
 inline std::filesystem::path RepoRoot() { return FLANKFIST_SOURCE; }
 
 inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" / "Project" / "GameJson"; }
