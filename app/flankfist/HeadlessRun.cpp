@@ -6,12 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/flankfist/Startup.h"
-#include "engine/backend/headless/FixedClock.h"
+#include "app/flankfist/GameSession.h"
 #include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
@@ -50,8 +48,8 @@ private:
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
-    if (!(options.dt > 0.0 && options.dt <= 1.0)) {
-        return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.dt));
+    if (!(options.session.dt > 0.0 && options.session.dt <= 1.0)) {
+        return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.session.dt));
     }
     engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
     AddScriptShortcuts(commands);
@@ -91,12 +89,10 @@ int RunHeadless(const HeadlessOptions& options) {
 
     int code = 0;
     {
-        engine::FixedClock clock(static_cast<float>(options.dt));
-        // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
-        engine::native::DesktopNativeHost host;
-        engine::Engine engine(clock, script);
-        engine::log::Info("headless run: " + std::to_string(options.dt) + " s per frame");
-        if (std::string bad = StartGame(engine, options, [&](const std::string& problem) {
+        GameSession session(options.session, script);
+        engine::Engine& engine = session.engine();
+        engine::log::Info("headless run: " + std::to_string(options.session.dt) + " s per frame");
+        if (std::string bad = session.Start([&](const std::string& problem) {
                 code = Fail(problem);
                 engine.RequestQuit();
             });

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Surface.h"
 #include "game/base/Singleton.h"
 #include "game/flow/ScreenMetrics.h"
 
@@ -21,9 +22,6 @@ namespace flankfist {
 // Main thread only.
 class StageLayers : public Singleton<StageLayers> {
 public:
-    static constexpr int DEFAULT_SCREEN_WIDTH = 1080;
-    static constexpr int DEFAULT_SCREEN_HEIGHT = 1920;
-
     struct GameLayer {
         int Layer = 0;  // sorting order of a UI layer, the key of a sprite layer
         engine::GameObject* Tran = nullptr;
@@ -69,8 +67,8 @@ private:
     void AddSpriteLayer(int key);
     bool IsLayerAlive(int key) const;
 
-    static inline int _surfaceWidth = DEFAULT_SCREEN_WIDTH;
-    static inline int _surfaceHeight = DEFAULT_SCREEN_HEIGHT;
+    static inline int _surfaceWidth = engine::SURFACE_WIDTH;
+    static inline int _surfaceHeight = engine::SURFACE_HEIGHT;
 
     engine::Camera* _mainCamera = nullptr;
     engine::GameObject* _mainCanvas = nullptr;

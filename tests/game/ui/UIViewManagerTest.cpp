@@ -65,7 +65,7 @@ protected:
         engine::GameObject::Create("MainCanvas");
         StageLayers::SetSurfaceSize(1080, 2340);
         views().UIViewInit();
-        StageLayers::SetSurfaceSize(StageLayers::DEFAULT_SCREEN_WIDTH, StageLayers::DEFAULT_SCREEN_HEIGHT);
+        StageLayers::SetSurfaceSize(engine::SURFACE_WIDTH, engine::SURFACE_HEIGHT);
     }
     void TearDown() override {
         UIViewManager::Instance().Reset();
