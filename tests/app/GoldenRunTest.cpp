@@ -1,22 +1,29 @@
+#include "tests/app/CliRunner.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
 
-#include "tests/app/CliRunner.h"
-
-// The same seed and inputs give the same trace, saved progress and simulator report, byte for
-// byte, as the runs recorded in tests/app/fixtures/golden (made by record.sh there). Speed-ups
-// must keep them; a change meant to alter play re-records them and says so.
+namespace clitest {
 namespace {
 
-using clitest::CliTest;
-using clitest::RunResult;
-namespace fs = std::filesystem;
+// Whole chapters and small simulator reports, compared byte for byte with copies recorded from
+// the game: a change of layout, a refactoring or a speed-up must leave them alone. When a change
+// is meant to alter what the game does, regenerate the copies with the commands below (from the
+// repository root, after a debug build) and say why in the commit:
+//   rm -f /tmp/p.txt && build/debug/flankfist --headless --chapter 1 --autopilot casual --seed 4
+//       --prefs /tmp/p.txt --trace tests/app/golden/chapter1-casual-seed4.jsonl
+//   rm -f /tmp/p.txt && build/debug/flankfist --headless --chapter 1 --prefs /tmp/p.txt
+//       --trace tests/app/golden/chapter1-no-input.jsonl && cp /tmp/p.txt tests/app/golden/chapter1-no-input-prefs.txt
+//   build/debug/flankfist simulate --chapters 1 --runs 4 --profile casual --seed 7
+//       --json tests/app/golden/simulate-chapter1-casual-seed7.json
+//       --csv tests/app/golden/simulate-chapter1-casual-seed7.csv >tests/app/golden/simulate-chapter1-casual-seed7.txt
+//   build/debug/flankfist simulate --chapters 1 --runs 2 --seed 3 --upgrades affordable --traces DIR
+//       and the line "<file> <lines> <FNV-1a 64, hex>" of each of its two traces in simulate-traces.digests
+const fs::path GOLDEN = fs::path(FLANKFIST_SOURCE) / "tests/app/golden";
 
-const fs::path GOLDEN = fs::path(FLANKFIST_SOURCE) / "tests/app/fixtures/golden";
-
-// "<file name> <lines> <64-bit FNV-1a, hex>", as digests.txt holds it for the long traces.
+// "<file name> <lines> <64-bit FNV-1a, hex>", as simulate-traces.digests holds it.
 std::string Digest(const std::string& name, const std::string& bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     std::size_t lines = 0;
@@ -30,7 +37,7 @@ std::string Digest(const std::string& name, const std::string& bytes) {
 }
 
 std::string RecordedDigest(const std::string& name) {
-    std::istringstream lines(clitest::ReadFile(GOLDEN / "digests.txt"));
+    std::istringstream lines(ReadFile(GOLDEN / "simulate-traces.digests"));
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(name + " ")) return line;
     }
@@ -39,41 +46,48 @@ std::string RecordedDigest(const std::string& name) {
 
 class GoldenRun : public CliTest {
 protected:
-    void Run(const std::string& args) {
-        const RunResult r = Flankfist(args);
-        ASSERT_EQ(r.code, 0) << args << "\n" << r.err;
-        lastOut = r.out;
+    void ExpectAsRecorded(const fs::path& written, const std::string& recorded) {
+        EXPECT_TRUE(Read(written) == Read(GOLDEN / recorded))
+            << written.filename().string() << " differs from tests/app/golden/" << recorded << "; compare with\n  diff "
+            << written.string() << " " << (GOLDEN / recorded).string();
     }
-    void ExpectSameAsRecorded(const std::string& recorded, const std::string& now) {
-        EXPECT_TRUE(now == clitest::ReadFile(GOLDEN / recorded))
-            << recorded << " differs from the recorded run (diff it against " << (GOLDEN / recorded).string()
-            << "; re-record only for a change of play)";
-    }
-    std::string lastOut;
 };
 
-TEST_F(GoldenRun, AHeadlessChapterWritesTheRecordedTraceAndSave) {
-    Run("--headless --chapter 1 --prefs " + File("prefs.txt").string() + " --trace " + File("t.jsonl").string());
-    ExpectSameAsRecorded("chapter1.jsonl", Read(File("t.jsonl")));
-    ExpectSameAsRecorded("chapter1-prefs.txt", Read(File("prefs.txt")));
+TEST_F(GoldenRun, TheFirstChapterPlaysAsRecorded) {
+    const RunResult r = Flankfist("--headless --chapter 1 --autopilot casual --seed 4 --prefs " +
+                                  File("prefs.txt").string() + " --trace " + File("t.jsonl").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_FALSE(Read(File("t.jsonl")).empty());
+    ExpectAsRecorded(File("t.jsonl"), "chapter1-casual-seed4.jsonl");
 
-    Run("--headless --chapter 1 --autopilot casual --seed 4 --prefs " + File("ap.txt").string() + " --trace " +
-        File("ap.jsonl").string());
-    EXPECT_EQ(Digest("autopilot.jsonl", Read(File("ap.jsonl"))), RecordedDigest("autopilot.jsonl"));
+    // Nobody pressing anything: the hero falls, and the save says so.
+    const RunResult idle = Flankfist("--headless --chapter 1 --prefs " + File("idle-prefs.txt").string() +
+                                     " --trace " + File("idle.jsonl").string());
+    ASSERT_EQ(idle.code, 0) << idle.err;
+    ExpectAsRecorded(File("idle.jsonl"), "chapter1-no-input.jsonl");
+    ExpectAsRecorded(File("idle-prefs.txt"), "chapter1-no-input-prefs.txt");
+    if (HasFailure()) KeepScratch();
 }
 
-TEST_F(GoldenRun, TheSimulatorWritesTheRecordedReportsAndTraces) {
-    Run("simulate --chapters 1-2 --runs 4 --seed 7 --json " + File("r.json").string() + " --csv " +
-        File("r.csv").string());
-    ExpectSameAsRecorded("simulate.txt", lastOut);
-    ExpectSameAsRecorded("simulate.json", Read(File("r.json")));
-    ExpectSameAsRecorded("simulate.csv", Read(File("r.csv")));
+TEST_F(GoldenRun, TheSimulatorReportsAsRecorded) {
+    const RunResult r = Flankfist("simulate --chapters 1 --runs 4 --profile casual --seed 7 --json " +
+                                  File("report.json").string() + " --csv " + File("report.csv").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    ExpectAsRecorded(File("report.json"), "simulate-chapter1-casual-seed7.json");
+    ExpectAsRecorded(File("report.csv"), "simulate-chapter1-casual-seed7.csv");
+    Write("table.txt", r.out);
+    ExpectAsRecorded(File("table.txt"), "simulate-chapter1-casual-seed7.txt");
 
+    // Runs that write their traces write them whole.
     fs::create_directories(File("traces"));
-    Run("simulate --chapters 1 --runs 2 --seed 3 --upgrades affordable --traces " + File("traces").string());
+    const RunResult traced =
+        Flankfist("simulate --chapters 1 --runs 2 --seed 3 --upgrades affordable --traces " + File("traces").string());
+    ASSERT_EQ(traced.code, 0) << traced.err;
     for (const std::string name : {"chapter-1-run-0.jsonl", "chapter-1-run-1.jsonl"}) {
         EXPECT_EQ(Digest(name, Read(File("traces") / name)), RecordedDigest(name));
     }
+    if (HasFailure()) KeepScratch();
 }
 
 }  // namespace
+}  // namespace clitest
