@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "game/autopilot/Autopilot.h"
-#include "game/shell/ChapterAutoStart.h"
+#include "app/drivers/ChapterAutoStart.h"
 
 namespace flankfist::app {
 

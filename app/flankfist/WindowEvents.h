@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/backend/sdl/SdlDevices.h"
 #include "engine/core/Platform.h"
 

@@ -23,8 +23,8 @@
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
 #include "engine/trace/Trace.h"
-#include "game/shell/ChapterAutoStart.h"
-#include "game/shell/ScriptShortcuts.h"
+#include "app/drivers/ChapterAutoStart.h"
+#include "app/drivers/ScriptShortcuts.h"
 
 namespace flankfist::app {
 namespace {

@@ -10,13 +10,10 @@
 #include "engine/timer/TimerScheduler.h"
 #include "engine/trace/Trace.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {
-
-constexpr float BGM_VOLUME_SOUND_ON = 0.4f;
-constexpr float EFFECT_VOLUME_SOUND_ON = 1.0f;
 
 void TraceSound(const std::string& name) {
     engine::trace::Emit("sound", [&] { return engine::trace::Fields{{"name", name}}; });
