@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/feedback/HitText.h"
 #include "game/shell/Singleton.h"
 
 namespace engine {
@@ -13,8 +14,6 @@ class Prefab;
 }
 
 namespace flankfist {
-
-class HitText;
 
 // The pool of floating damage figures under the view manager's sprite layer 75. Init loads the
 // template; when it arrives one hidden template instance is kept (never handed out) and `initCount`
@@ -31,7 +30,7 @@ public:
 
     // Starts over with an empty pool and requests the template. Loads of an earlier Init are ignored.
     void Init();
-    void Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col);
+    void Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look = {});
 
     std::size_t poolSize() const { return _hitList.size(); }
     bool hasTemplate() const;
