@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/base/Singleton.h"
 #include "game/feedback/HitText.h"
-#include "game/shell/Singleton.h"
 
 namespace engine {
 class Prefab;

@@ -1,4 +1,4 @@
-#include "game/data/Event.h"
+#include "game/base/Event.h"
 
 #include <gtest/gtest.h>
 

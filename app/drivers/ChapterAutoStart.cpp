@@ -1,4 +1,4 @@
-#include "game/shell/ChapterAutoStart.h"
+#include "app/drivers/ChapterAutoStart.h"
 
 #include <string>
 #include <utility>
@@ -15,11 +15,11 @@
 #include "engine/ui/UiGeometry.h"
 #include "game/actors/PlayerManager.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/LevelManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/shell/ScreenTaps.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
+#include "game/level/LevelManager.h"
+#include "game/base/MrgLog.h"
+#include "app/drivers/ScreenTaps.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
 #include "game/ui/MainView.h"
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"

@@ -1,4 +1,4 @@
-#include "game/ui/NotificationTrace.h"
+#include "game/flow/NotificationTrace.h"
 
 #include <charconv>
 #include <cstdlib>

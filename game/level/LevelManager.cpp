@@ -1,15 +1,16 @@
-#include "game/shell/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 #include "game/actors/EnemyManager.h"
 #include "game/data/StageData.h"
 #include "game/data/WaveData.h"
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LevelCommonState.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
+#include "game/fsm/FsmRegistry.h"
+#include "game/level/LevelCommonState.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 
@@ -17,7 +18,7 @@ void LevelManager::Init() { LevelBaseData.Init(); }
 
 bool LevelManager::Start() {
     Destroy();
-    Vextor::Framework::Fsm::FsmManager* registry = GameManager::FsmMgr();
+    Vextor::Framework::Fsm::FsmManager* registry = FsmRegistry::Get();
     if (registry == nullptr) {
         MrgLog::LogError("LevelManager.Start: no state-machine registry; no battle starts");
         return false;
@@ -26,6 +27,7 @@ bool LevelManager::Start() {
     if (_fsm == nullptr) {
         return false;
     }
+    _killHandle = EnemyManager::Instance().enemyKilledEvent.Add([this] { CountKill(); });
     LevelBaseData.StartCreateBattle();
     EnemyManager::Instance().Init();
     stageData = LevelBaseData.checkChapterOver();
@@ -42,22 +44,32 @@ bool LevelManager::Start() {
 }
 
 bool LevelManager::IsFighting() const {
-    const Vextor::Framework::Fsm::FsmManager* registry = GameManager::FsmMgr();
+    const Vextor::Framework::Fsm::FsmManager* registry = FsmRegistry::Get();
     return registry != nullptr && registry->HasFsm(_fsmKey);
 }
 
 void LevelManager::Destroy() {
-    if (Vextor::Framework::Fsm::FsmManager* registry = GameManager::FsmMgr();
+    if (Vextor::Framework::Fsm::FsmManager* registry = FsmRegistry::Get();
         registry != nullptr && registry->HasFsm(_fsmKey)) {
         registry->DestroyFsm(_fsmKey);
     }
     _fsm = nullptr;
+    EnemyManager::Instance().enemyKilledEvent.Remove(_killHandle);
+    _killHandle = 0;
     EndBattle();
     stageData.reset();
     waveData.reset();
 }
 
 void LevelManager::EndBattle() { EnemyManager::Instance().Recyle(); }
+
+void LevelManager::CountKill() {
+    if (stageData == nullptr) {
+        return;
+    }
+    ++stageData->curEnemyCount;
+    ApplicationFacade::Instance().SendNotification(Mediators::BATTLE_VIEW_COUNT, stageData->curEnemyCount);
+}
 
 void LevelManager::triggerHeroRevive() {
     if (stageData != nullptr) {

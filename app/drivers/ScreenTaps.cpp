@@ -1,6 +1,7 @@
-#include "game/shell/ScreenTaps.h"
+#include "app/drivers/ScreenTaps.h"
 
 #include "engine/ui/UiGeometry.h"
+#include "game/flow/StageLayers.h"
 #include "game/ui/MainView.h"
 #include "game/ui/main/Level_item.h"
 
@@ -16,8 +17,8 @@ std::string TapPoint(const engine::GameObject* object, const std::string& what, 
     }
     // A finger cannot reach it there; a tap would land on nothing and the run would go on as if it
     // had worked.
-    const UIViewManager& views = UIViewManager::Instance();
-    if (point.x < 0.0f || point.y < 0.0f || point.x > views.uiWide || point.y > views.uiHeight) {
+    const StageLayers& layers = StageLayers::Instance();
+    if (point.x < 0.0f || point.y < 0.0f || point.x > layers.uiWide || point.y > layers.uiHeight) {
         return what + " is off screen (at " + std::to_string(static_cast<int>(point.x)) + ", " +
                std::to_string(static_cast<int>(point.y)) + ")";
     }

@@ -1,8 +1,8 @@
-#include "game/shell/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 #include <gtest/gtest.h>
 
-#include "game/shell/GameManager.h"
+#include "game/fsm/FsmRegistry.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -12,7 +12,7 @@ namespace {
 // Without the game scene there is no registry: the controller must refuse to fight, not crash.
 class LevelManagerWithoutGame : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(GameManager::FsmMgr(), nullptr); }
+    void SetUp() override { ASSERT_EQ(FsmRegistry::Get(), nullptr); }
 
     testsupport::LogCapture _log;
     testsupport::HeadlessEngine _engine;

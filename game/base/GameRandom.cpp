@@ -1,4 +1,4 @@
-#include "game/shell/GameRandom.h"
+#include "game/base/GameRandom.h"
 
 #include "engine/core/SplitMix64.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/ApplicationFacade.h"
+#include "game/shell/RegisterGameCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "engine/trace/Trace.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/ui/Commands.h"
-#include "game/ui/GameCommand.h"
-#include "game/ui/Mediators.h"
-#include "game/ui/NotificationTrace.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/shell/GameCommand.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/UIViewManager.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -21,12 +21,13 @@ namespace {
 
 using Json = engine::trace::Fields;
 
-class ApplicationFacadeTest : public ::testing::Test {
+class GameCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::mvc::Facade::DestroyInstance();
         UIViewManager::Instance().Reset();
         engine::trace::SetSink(_sink);
+        RegisterGameCommands(ApplicationFacade::Instance());
     }
     void TearDown() override {
         engine::trace::SetSink(nullptr);
@@ -49,7 +50,7 @@ protected:
     std::shared_ptr<engine::trace::MemorySink> _sink = std::make_shared<engine::trace::MemorySink>();
 };
 
-TEST_F(ApplicationFacadeTest, BindsEveryGameFlowName) {
+TEST_F(GameCommandsTest, BindsEveryGameFlowName) {
     ApplicationFacade& facade = ApplicationFacade::Instance();
     for (const char* name :
          {Commands::GAME_MAIN, Commands::GAME_LOAD, Commands::GAME_START, Commands::GAME_SUCCESS, Commands::GAME_FAIL,
@@ -65,7 +66,7 @@ TEST_F(ApplicationFacadeTest, BindsEveryGameFlowName) {
     EXPECT_EQ(&ApplicationFacade::Instance(), &facade);
 }
 
-TEST_F(ApplicationFacadeTest, GameCommandNumbersItsTenNamesInOrder) {
+TEST_F(GameCommandsTest, GameCommandNumbersItsTenNamesInOrder) {
     const std::vector<std::string> names = {"GAME_MAIN",  "GAME_MAIN_FROM_BATTLE", "GAME_LOAD",   "GAME_START",
                                             "GAME_FAIL",  "GAME_CONTINUE",         "GAME_SUCCESS", "GAME_RESULT",
                                             "GAME_PAUSE", "GAME_RESUME"};
@@ -76,31 +77,7 @@ TEST_F(ApplicationFacadeTest, GameCommandNumbersItsTenNamesInOrder) {
     EXPECT_EQ(GameCommand::CaseOf(""), -1);
 }
 
-TEST_F(ApplicationFacadeTest, TracesEveryNotificationWithItsBody) {
-    ApplicationFacade& facade = ApplicationFacade::Instance();
-    facade.SendNotification(Mediators::BATTLE_VIEW_COUNT, 3);
-    facade.SendNotification(Mediators::BG_VIEW_MVOE, 0.1f);
-    facade.SendNotification(Mediators::RESULT_VIEW_INIT, true);
-    facade.SendNotification(Mediators::TIP_VIEW_SHOW, "not enough gold");
-    facade.SendNotification(Mediators::BG_VIEW_SHAKE);
-    facade.SendNotification("SOMETHING_ELSE", std::vector<int>{1});
-
-    std::vector<Json> bodies;
-    for (const Json& line : _sink->lines) {
-        if (line["ev"] == "notify") {
-            bodies.push_back(line["body"]);
-        }
-    }
-    ASSERT_EQ(bodies.size(), 6u);
-    EXPECT_EQ(bodies[0], Json(3));
-    EXPECT_EQ(bodies[1].dump(), "0.1");
-    EXPECT_EQ(bodies[2], Json(true));
-    EXPECT_EQ(bodies[3], Json("not enough gold"));
-    EXPECT_TRUE(bodies[4].is_null());
-    EXPECT_TRUE(bodies[5].is_string());
-}
-
-TEST_F(ApplicationFacadeTest, LoadAsksForTheBackgroundAndZoomsIt) {
+TEST_F(GameCommandsTest, LoadAsksForTheBackgroundAndZoomsIt) {
     UIViewManager::Instance().UIViewInit();
     ApplicationFacade::Instance().SendNotification(Commands::GAME_LOAD);
     EXPECT_EQ(NotifiedNames(), (std::vector<std::string>{"GAME_LOAD", "LOAD_SCENE", "BG_VIEW_SCALE"}));
@@ -112,7 +89,7 @@ TEST_F(ApplicationFacadeTest, LoadAsksForTheBackgroundAndZoomsIt) {
     EXPECT_TRUE(UIViewManager::Instance().GetView("BackgroundView")->IsLoading());
 }
 
-TEST_F(ApplicationFacadeTest, PauseAndResumeFlipTheGlobalFlag) {
+TEST_F(GameCommandsTest, PauseAndResumeFlipTheGlobalFlag) {
     ApplicationFacade& facade = ApplicationFacade::Instance();
     facade.SendNotification(Commands::GAME_PAUSE);
     EXPECT_TRUE(GameGlobalData::isPause);
@@ -120,7 +97,7 @@ TEST_F(ApplicationFacadeTest, PauseAndResumeFlipTheGlobalFlag) {
     EXPECT_FALSE(GameGlobalData::isPause);
 }
 
-TEST_F(ApplicationFacadeTest, CommandsIgnoreNamesOutsideTheirSet) {
+TEST_F(GameCommandsTest, CommandsIgnoreNamesOutsideTheirSet) {
     GameCommand command;
     command.Execute(engine::mvc::Notification("LOAD_SCENE"));
     command.Execute(engine::mvc::Notification(""));

@@ -1,4 +1,4 @@
-#include "game/ui/ScreenMetrics.h"
+#include "game/flow/ScreenMetrics.h"
 
 #include "engine/core/Surface.h"
 

@@ -1,13 +1,13 @@
-#include "game/shell/ScriptShortcuts.h"
+#include "app/drivers/ScriptShortcuts.h"
 
 #include <charconv>
 #include <string>
 
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInjection.h"
-#include "game/shell/ScreenTaps.h"
+#include "app/drivers/ScreenTaps.h"
 #include "game/ui/ContinueView.h"
 #include "game/ui/MainView.h"
 #include "game/ui/ResultView.h"

@@ -1,4 +1,4 @@
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 
 #include <charconv>
 #include <cmath>

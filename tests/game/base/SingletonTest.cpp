@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 namespace {

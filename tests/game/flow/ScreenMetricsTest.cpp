@@ -1,4 +1,4 @@
-#include "game/ui/ScreenMetrics.h"
+#include "game/flow/ScreenMetrics.h"
 
 #include <gtest/gtest.h>
 

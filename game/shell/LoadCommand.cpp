@@ -1,10 +1,10 @@
-#include "game/ui/LoadCommand.h"
+#include "game/shell/LoadCommand.h"
 
 #include "game/actors/PlayerManager.h"
 #include "game/feedback/HitTextManager.h"
 #include "game/ui/BackgroundView.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/UIViewManager.h"
 
 namespace flankfist {

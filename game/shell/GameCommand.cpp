@@ -1,4 +1,4 @@
-#include "game/ui/GameCommand.h"
+#include "game/shell/GameCommand.h"
 
 #include <map>
 
@@ -10,12 +10,12 @@
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "game/ui/BackgroundView.h"
 #include "game/ui/BattleView.h"
-#include "game/ui/Commands.h"
+#include "game/flow/Commands.h"
 #include "game/ui/MainView.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/ResultView.h"
 #include "game/ui/UIViewManager.h"
 

@@ -1,15 +1,15 @@
-#include "game/shell/LevelCommonState.h"
+#include "game/level/LevelCommonState.h"
 
 #include "game/actors/EnemyManager.h"
 #include "game/data/FoeData.h"
 #include "game/data/StageData.h"
 #include "game/data/WaveData.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/LevelManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/level/LevelManager.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 

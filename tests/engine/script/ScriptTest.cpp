@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/core/World.h"
 #include "engine/trace/Trace.h"
 

@@ -6,7 +6,8 @@
 #include "game/config/TableRows.h"
 #include "game/data/LevelData.h"
 #include "game/fsm/IFsm.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Event.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 
@@ -61,7 +62,11 @@ private:
     friend class LevelCommonState;
     LevelManager() = default;
 
+    // A foe's death during a battle: one more kill for the stage, told to the battle screen.
+    void CountKill();
+
     Vextor::Framework::Fsm::IFsm<LevelManager>* _fsm = nullptr;
+    Event<>::Handle _killHandle = 0;  // on EnemyManager's enemyKilledEvent while a battle runs
     std::string _fsmKey = FSM_KEY;
 };
 

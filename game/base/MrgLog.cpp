@@ -1,4 +1,4 @@
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include "engine/core/Log.h"
 
