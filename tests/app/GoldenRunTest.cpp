@@ -10,17 +10,9 @@ namespace {
 
 // Whole chapters and small simulator reports, compared byte for byte with copies recorded from
 // the game: a change of layout, a refactoring or a speed-up must leave them alone. When a change
-// is meant to alter what the game does, regenerate the copies with the commands below (from the
-// repository root, after a debug build) and say why in the commit:
-//   rm -f /tmp/p.txt && build/debug/flankfist --headless --chapter 1 --autopilot casual --seed 4
-//       --prefs /tmp/p.txt --trace tests/app/golden/chapter1-casual-seed4.jsonl
-//   rm -f /tmp/p.txt && build/debug/flankfist --headless --chapter 1 --prefs /tmp/p.txt
-//       --trace tests/app/golden/chapter1-no-input.jsonl && cp /tmp/p.txt tests/app/golden/chapter1-no-input-prefs.txt
-//   build/debug/flankfist simulate --chapters 1 --runs 4 --profile casual --seed 7
-//       --json tests/app/golden/simulate-chapter1-casual-seed7.json
-//       --csv tests/app/golden/simulate-chapter1-casual-seed7.csv >tests/app/golden/simulate-chapter1-casual-seed7.txt
-//   build/debug/flankfist simulate --chapters 1 --runs 2 --seed 3 --upgrades affordable --traces DIR
-//       and the line "<file> <lines> <FNV-1a 64, hex>" of each of its two traces in simulate-traces.digests
+// is meant to alter what the game does, re-record them all after a debug build with
+//   tests/app/golden/record.sh build/debug/flankfist
+// and say why in the commit.
 const fs::path GOLDEN = fs::path(FLANKFIST_SOURCE) / "tests/app/golden";
 
 // "<file name> <lines> <64-bit FNV-1a, hex>", as simulate-traces.digests holds it.
