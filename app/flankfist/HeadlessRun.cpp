@@ -12,15 +12,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/config/NumberText.h"
 #include "game/shell/ChapterAutoStart.h"
 #include "game/shell/ScriptShortcuts.h"
 
 namespace flankfist::app {
 namespace {
+
+constexpr double MIN_DT = 0.001;
+constexpr double MAX_DT = 1.0;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "flankfist: %s\n", message.c_str());
@@ -50,8 +55,9 @@ private:
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
-    if (!(options.dt > 0.0 && options.dt <= 1.0)) {
-        return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.dt));
+    // Below a millisecond a frame moves the game too little for a battle to end in any time.
+    if (!(options.dt >= MIN_DT && options.dt <= MAX_DT)) {
+        return Fail("--dt must be between 0.001 and 1 second, got " + number_text::DefaultText(options.dt));
     }
     engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
     AddScriptShortcuts(commands);
@@ -96,6 +102,11 @@ int RunHeadless(const HeadlessOptions& options) {
         engine::native::DesktopNativeHost host;
         engine::Engine engine(clock, script);
         engine::log::Info("headless run: " + std::to_string(options.dt) + " s per frame");
+        // The first line goes to the file now, so a trace that cannot be written stops the run
+        // before it plays rather than after.
+        if (std::string error; sink && !sink->Flush(error)) {
+            return Fail(error);
+        }
         if (std::string bad = StartGame(engine, options, [&](const std::string& problem) {
                 code = Fail(problem);
                 engine.RequestQuit();
@@ -142,6 +153,9 @@ int RunHeadless(const HeadlessOptions& options) {
         }
         engine.Quit();
         engine::log::Info("headless run ended after " + std::to_string(frame) + " frames");
+        if (const std::string& unsaved = engine::prefs::Store().LastSaveError(); !unsaved.empty() && code == 0) {
+            code = Fail("the progress was not saved: " + unsaved);
+        }
         if (!script.error().empty() && code == 0) {
             code = Fail(script.error());
         }

@@ -41,7 +41,11 @@ std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
                       std::function<void(const std::string& problem)> onLoadProblem) {
     const std::filesystem::path prefs = options.prefsPath.empty() ? engine::prefs::DefaultPrefsPath()
                                                                   : std::filesystem::path(options.prefsPath);
-    engine::prefs::Open(prefs);
+    // Progress the system will not let us read is never replaced by a fresh start.
+    if (const engine::prefs::LoadResult opened = engine::prefs::Open(prefs);
+        opened.status == engine::prefs::LoadStatus::Unreadable) {
+        return opened.problem;
+    }
 
     AssetOptions assets;
     assets.bundleDir = options.bundleDir.empty() ? DefaultBundleDir() : std::filesystem::path(options.bundleDir);

@@ -12,7 +12,8 @@ class Engine;
 namespace flankfist::app {
 
 // Opens the preferences store, picks the asset sources and starts the loading scene. Returns an
-// empty string, or a message for the user when an option points at something unusable.
+// empty string, or a message for the user when an option points at something unusable or the
+// saved progress cannot be read.
 // `onLoadProblem` hears a loading failure on a later frame.
 std::string StartGame(engine::Engine& engine, const HeadlessOptions& options,
                       std::function<void(const std::string& problem)> onLoadProblem);

@@ -12,9 +12,9 @@
 
 namespace flankfist::test {
 
-inline std::filesystem::path RepoRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
+// The build names the source folder; __FILE__ may be relative to the build folder when a compiler
+// cache rewrote the paths, and the tests run from the source folder.
+inline std::filesystem::path RepoRoot() { return FLANKFIST_SOURCE; }
 
 inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" / "Project" / "GameJson"; }
 
