@@ -6,12 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/flankfist/Startup.h"
-#include "engine/backend/headless/FixedClock.h"
+#include "app/flankfist/GameSession.h"
 #include "engine/backend/headless/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
@@ -56,8 +54,8 @@ private:
 
 int RunHeadless(const HeadlessOptions& options) {
     // Below a millisecond a frame moves the game too little for a battle to end in any time.
-    if (!(options.dt >= MIN_DT && options.dt <= MAX_DT)) {
-        return Fail("--dt must be between 0.001 and 1 second, got " + number_text::DefaultText(options.dt));
+    if (!(options.session.dt >= MIN_DT && options.session.dt <= MAX_DT)) {
+        return Fail("--dt must be between 0.001 and 1 second, got " + number_text::DefaultText(options.session.dt));
     }
     engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
     AddScriptShortcuts(commands);
@@ -97,17 +95,15 @@ int RunHeadless(const HeadlessOptions& options) {
 
     int code = 0;
     {
-        engine::FixedClock clock(static_cast<float>(options.dt));
-        // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
-        engine::native::DesktopNativeHost host;
-        engine::Engine engine(clock, script);
-        engine::log::Info("headless run: " + std::to_string(options.dt) + " s per frame");
+        GameSession session(options.session, script);
+        engine::Engine& engine = session.engine();
+        engine::log::Info("headless run: " + std::to_string(options.session.dt) + " s per frame");
         // The first line goes to the file now, so a trace that cannot be written stops the run
         // before it plays rather than after.
         if (std::string error; sink && !sink->Flush(error)) {
             return Fail(error);
         }
-        if (std::string bad = StartGame(engine, options, [&](const std::string& problem) {
+        if (std::string bad = session.Start([&](const std::string& problem) {
                 code = Fail(problem);
                 engine.RequestQuit();
             });

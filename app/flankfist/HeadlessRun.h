@@ -3,17 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/flankfist/GameSession.h"
+
 namespace flankfist::app {
 
 struct HeadlessOptions {
     std::string scriptPath;
     std::string tracePath;
     long long frames = 0;  // 0: until the script or the game quits
-    double dt = 1.0 / 60.0;
-    std::string assetsDir;   // --assets
-    std::string tablesDir;   // --tables
-    std::string bundleDir;   // the packed bundles; empty: beside the executable
-    std::string prefsPath;   // --prefs; empty: the user's data folder
+    SessionOptions session;  // --dt, --assets, --tables, --prefs
     std::vector<std::string> screenshots;
     std::vector<double> shotTimes;
     int chapter = 0;  // --chapter: fight this chapter from its first stage, then end the run

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/flankfist/RunPool.h"
-#include "app/flankfist/Startup.h"
+#include "app/flankfist/GameSession.h"
 #include "game/sim/SimReport.h"
 
 namespace flankfist::app {
@@ -164,7 +164,7 @@ int RunSimulate(const SimulateOptions& options) {
     const int wanted =
         options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int jobs = std::max(1, std::min(wanted, static_cast<int>(setups.size())));
-    HeadlessOptions bundles;
+    SessionOptions bundles;
     bundles.assetsDir = options.assetsDir;
     KeepBundlesOpen(bundles);
     const auto started = std::chrono::steady_clock::now();

@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
     cli.add_option("--trace", run.tracePath, "Write a JSON Lines trace of the run to this file");
     cli.add_option("--frames", run.frames, "Stop after this many frames (0: until the script quits)")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--dt", run.dt, "Seconds per frame in headless runs")->capture_default_str();
-    cli.add_option("--assets", run.assetsDir, "Load assets from this folder instead of the packed bundles");
-    cli.add_option("--tables", run.tablesDir, "Take the fifteen tables from DIR/<Table>.json (the rest from the bundles)");
-    cli.add_option("--prefs", run.prefsPath, "Preferences (saved progress) file; default: the user's data folder");
+    cli.add_option("--dt", run.session.dt, "Seconds per frame in headless runs")->capture_default_str();
+    cli.add_option("--assets", run.session.assetsDir, "Load assets from this folder instead of the packed bundles");
+    cli.add_option("--tables", run.session.tablesDir, "Take the fifteen tables from DIR/<Table>.json (the rest from the bundles)");
+    cli.add_option("--prefs", run.session.prefsPath, "Preferences (saved progress) file; default: the user's data folder");
     cli.add_option("--screenshot", run.screenshots, "Save a PNG picture of the game (repeatable)");
     cli.add_option("--chapter", run.chapter,
                    "Fight chapter N from its first stage; the run ends a second after the result")

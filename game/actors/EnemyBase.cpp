@@ -163,6 +163,11 @@ Vextor::Framework::Fsm::FsmState<EnemyBase>* EnemyBase::currentState() const {
 
 bool EnemyBase::IsAttacking() const { return dynamic_cast<EnemyAttack*>(currentState()) != nullptr; }
 
+bool EnemyBase::IsWindingUp() const {
+    const auto* attack = dynamic_cast<const EnemyAttack*>(currentState());
+    return attack != nullptr && attack->IsWindingUp();
+}
+
 void EnemyBase::ChangeSkillState() {
     auto* live = fsm();
     if (live == nullptr) {

@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/actors/EnemyBase.h"
+#include "game/actors/FoeTell.h"
 #include "game/data/FoeData.h"
 #include "game/shell/MrgLog.h"
 #include "game/ui/UIViewManager.h"
@@ -128,6 +129,7 @@ void EnemyManager::OnTemplateLoaded(engine::GameObject* instance, const std::sha
 
     enemy->SetFsmKey(key);
     enemy->SetParent(FOE_LAYER);
+    FoeTell::Attach(*enemy);
     engine::Transform& transform = instance->transform();
     transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     transform.SetLocalRotation(0.0f);

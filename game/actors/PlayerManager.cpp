@@ -10,6 +10,7 @@
 #include "engine/timer/TimerScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/Player.h"
+#include "game/actors/ReachIndicator.h"
 #include "game/config/GameJson.h"
 #include "game/config/TableLookup.h"
 #include "game/progress/GameGlobalData.h"
@@ -113,6 +114,7 @@ void PlayerManager::OnHeroLoaded(PlayerType type, engine::GameObject* instance) 
     const int heroIndex = static_cast<int>(_playerDic.size());
     _playerDic[type] = HeroEntry{player, instance->lifetimeToken()};
     player->SetParent(HERO_LAYER);
+    ReachIndicator::Attach(*player);
     Activate(*player, heroIndex);
 }
 

@@ -12,8 +12,8 @@
 
 namespace flankfist::test {
 
-// The build names the source folder; __FILE__ may be relative to the build folder when a compiler
-// cache rewrote the paths, and the tests run from the source folder.
+// The build gives every test the checkout's absolute path (__FILE__ may be relative to the build
+// folder when a compiler cache rewrites paths).
 inline std::filesystem::path RepoRoot() { return FLANKFIST_SOURCE; }
 
 inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" / "Project" / "GameJson"; }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/FixedClock.h"
+#include "engine/native/desktop/DesktopNativeHost.h"
+#include "engine/runtime/Engine.h"
+
+namespace flankfist::app {
+
+// What every front end (the window, the headless runner, the simulator) chooses about a game.
+struct SessionOptions {
+    std::string assetsDir;  // --assets: the source folder instead of the packed bundles
+    std::string tablesDir;  // --tables: the fifteen tables from here
+    std::string bundleDir;  // the packed bundles; empty: beside the executable
+    std::string prefsPath;  // --prefs; empty: the user's data folder
+    double dt = 1.0 / 60.0;  // seconds of game logic per step
+    // The sound card (falling back to silence with a warning when there is none); otherwise the
+    // silent device, whose sources still play for exactly each clip's length.
+    bool soundOut = false;
+};
+
+// One game: the fixed-step clock, the desktop native host, the audio device and the engine, fed by
+// the front end's event source (a script, the window's devices). The logic always advances in
+// steps of `dt`; a window paces the steps, a headless run takes them as fast as it can. Drawing is
+// the front end's. Main thread only; one session at a time.
+class GameSession {
+public:
+    GameSession(SessionOptions options, engine::IEventSource& events);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Opens the preferences store, picks the asset sources, installs the audio device, registers
+    // the game's components and scenes and loads the loading scene. Returns an empty string, or a
+    // message for the user when an option points at something unusable or the saved progress
+    // cannot be read (it is then left untouched). `onLoadProblem` hears a
+    // loading failure on a later frame.
+    std::string Start(std::function<void(const std::string& problem)> onLoadProblem);
+
+    engine::Engine& engine() { return _engine; }
+    const SessionOptions& options() const { return _options; }
+
+private:
+    SessionOptions _options;
+    engine::FixedClock _clock;
+    // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
+    engine::native::DesktopNativeHost _host;
+    engine::Engine _engine;
+};
+
+// Opens the packed bundles the game would read with `options` once, and keeps them in memory for
+// this process and the processes forked from it, so each simulated run starts without reading
+// and checking them again. Does nothing when the options load a folder of assets instead; a
+// bundle that fails here is simply opened (and reported) by each run as usual.
+void KeepBundlesOpen(const SessionOptions& options);
+
+}  // namespace flankfist::app
