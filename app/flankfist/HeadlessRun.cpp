@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/flankfist/GameSession.h"
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -15,9 +15,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/autopilot/Autopilot.h"
+#include "app/drivers/ChapterAutoStart.h"
+#include "app/drivers/ScriptShortcuts.h"
 #include "game/config/NumberText.h"
-#include "game/shell/ChapterAutoStart.h"
-#include "game/shell/ScriptShortcuts.h"
 
 namespace flankfist::app {
 namespace {

@@ -22,9 +22,9 @@
 #include "game/feedback/EffectManager.h"
 #include "game/feedback/HitTextManager.h"
 #include "game/feedback/IEffectAction.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Mediators.h"
-#include "game/ui/UIViewManager.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Mediators.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 namespace {
@@ -118,7 +118,7 @@ void Player::Resert() {
 }
 
 void Player::InMainPos() {
-    const float uiHeight = UIViewManager::Instance().uiHeight;
+    const float uiHeight = StageLayers::Instance().uiHeight;
     transform().SetLocalPosition({0, MAIN_POSE_Y + uiHeight / MAIN_POSE_REFERENCE_HEIGHT, 0});
     SetHpBarShown(false);
 }
@@ -259,7 +259,7 @@ void Player::SetHpBarShown(bool shown) {
 }
 
 void Player::SendBackgroundMove(float distance) {
-    const float width = UIViewManager::Instance().screenWide;
+    const float width = StageLayers::Instance().screenWide;
     if (width <= 0) return;  // the screen has not been measured: there is no backdrop to scroll
     ApplicationFacade::Instance().SendNotification(Mediators::BG_VIEW_MVOE, distance / width);
 }

@@ -9,7 +9,7 @@
 #include "game/actors/HeroReach.h"
 #include "game/actors/PlayerManager.h"
 #include "game/feedback/AudioManager.h"
-#include "game/shell/GameRandom.h"
+#include "game/base/GameRandom.h"
 
 namespace flankfist {
 

@@ -15,10 +15,10 @@
 #include "game/config/TableLookup.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/PlayerUpgradeManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 namespace {

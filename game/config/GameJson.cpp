@@ -2,7 +2,7 @@
 
 #include "game/config/PlayabilityCheck.h"
 #include "game/config/TableParser.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include "engine/assets/AssetSystem.h"
 

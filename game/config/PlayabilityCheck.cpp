@@ -2,7 +2,7 @@
 
 #include "game/config/NumberText.h"
 #include "game/config/TableFormats.h"
-#include "game/progress/SavedLimits.h"
+#include "game/base/SavedLimits.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -13,12 +13,12 @@ namespace flankfist {
 // the references between tables resolving (stages to waves, waves to groups, groups to the five
 // foe tables), attachments for every slot, two-entry sizes, chapter rows ordered by chapter
 // with stages numbered from 1, upgrade levels numbered 1, 2, 3 in order, a reward row per
-// chapter, the few values the game divides by or indexes with, and what would make a battle
-// impossible or endless (CheckPlayability, which the loader runs too). Findings come in catalogue
-// order of the tables checked, the playability findings last.
-std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir);
+// chapter, the few values the game divides by or indexes with, hero `heroId`'s row among them,
+// and what would make a battle impossible or endless (CheckPlayability, which the loader runs
+// too). Findings come in catalogue order of the tables checked, the playability findings last.
+std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir, int heroId);
 
 // CheckTableFolder, printing one line per finding to `out`; returns the number of findings.
-int CheckTables(const std::filesystem::path& dir, std::ostream& out);
+int CheckTables(const std::filesystem::path& dir, std::ostream& out, int heroId);
 
 }  // namespace flankfist

@@ -8,7 +8,7 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GamePrefsHelper.h"
 #include "game/progress/PlayerUpgradeManager.h"
-#include "game/progress/SavedLimits.h"
+#include "game/base/SavedLimits.h"
 
 namespace flankfist {
 

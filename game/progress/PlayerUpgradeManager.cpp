@@ -6,8 +6,8 @@
 #include "engine/prefs/Prefs.h"
 #include "game/config/GameJson.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/progress/SavedLimits.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
+#include "game/base/SavedLimits.h"
 
 namespace flankfist {
 namespace {
