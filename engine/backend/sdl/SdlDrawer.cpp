@@ -31,7 +31,7 @@ Color Desaturated(Color c) {
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
     : _renderer(renderer),
-      _fonts(std::make_unique<FontCache>(std::move(settings.fontPath))),
+      _fonts(std::make_unique<FontCache>(std::move(settings.font), std::move(settings.fontPath))),
       _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))) {}
 
 SdlDrawer::~SdlDrawer() = default;
