@@ -55,13 +55,17 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
     }
 }
 
+SDL_Texture* SdlDrawer::TextureOf(const DrawItem& item) {
+    return item.picture.empty() ? nullptr
+           : item.greyscale     ? _pictures->GetGrey(item.picture)
+                                : _pictures->Get(item.picture);
+}
+
 void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping) {
     if (item.vertices.size() < 3) {
         return;
     }
-    SDL_Texture* texture = item.picture.empty() ? nullptr
-                           : item.greyscale     ? _pictures->GetGrey(item.picture)
-                                                : _pictures->Get(item.picture);
+    SDL_Texture* texture = TextureOf(item);
     _vertices.clear();
     for (const DrawVertex& v : item.vertices) {
         const Vec2 p = mapping.ToPixels(v.position);
