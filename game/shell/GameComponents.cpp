@@ -7,6 +7,7 @@
 #include "game/ui/result/ResultComponents.h"
 #include "game/ui/main/MainComponents.h"
 #include "game/ui/battle/BattleComponents.h"
+#include "game/ui/pause/PauseComponents.h"
 #include "game/ui/widgets/WidgetComponents.h"
 
 namespace flankfist {
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterResultComponents(registry);
     RegisterMainComponents(registry);
     RegisterBattleComponents(registry);
+    RegisterPauseComponents(registry);
 }
 
 }  // namespace flankfist

@@ -11,9 +11,11 @@
 #include "game/feedback/EffectManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/progress/GameSettings.h"
 #include "game/services/LanguageManager.h"
 #include "game/shell/LevelManager.h"
 #include "game/ui/ApplicationFacade.h"
+#include "game/ui/BattlePause.h"
 #include "game/ui/Commands.h"
 #include "game/ui/Mediators.h"
 #include "game/ui/TipView.h"
@@ -32,6 +34,7 @@ void GameManager::Awake() {
     engine::Input::SetMultiTouchEnabled(true);
     LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
+    GameSettings::Load();
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();
     AudioManager::Instance().Init();
@@ -59,6 +62,10 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         SaveGame();
     }
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (!focused) RequestPause(PauseRequest::FocusLost);
 }
 
 void GameManager::OnApplicationQuit() { SaveGame(); }

@@ -35,7 +35,7 @@ public:
     // 1080 × 1920 unless set before UIViewInit.
     static void SetSurfaceSize(int widthPx, int heightPx);
 
-    // Binds the scene's "MainCamera" and "MainCanvas", measures the screen, then registers the six
+    // Binds the scene's "MainCamera" and "MainCanvas", measures the screen, then registers the
     // views and builds the layers. Once per run, after the facade exists. Calling it again while
     // the layers live logs "UILayer name is exist<key>" for each and changes nothing.
     void UIViewInit();
