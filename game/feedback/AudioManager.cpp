@@ -11,7 +11,7 @@
 #include "engine/trace/Trace.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GameSettings.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

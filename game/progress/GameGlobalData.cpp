@@ -4,7 +4,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/config/GameJson.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 // The service identifiers are build settings: a release build passes them as compile definitions
 // (-DFLANKFIST_AD_APPKEY="..." and so on). Development builds leave them empty, and the services

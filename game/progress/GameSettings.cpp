@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

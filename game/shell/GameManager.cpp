@@ -13,11 +13,12 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GameSettings.h"
 #include "game/services/LanguageManager.h"
-#include "game/shell/LevelManager.h"
-#include "game/ui/ApplicationFacade.h"
+#include "game/level/LevelManager.h"
+#include "game/shell/RegisterGameCommands.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/BattlePause.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
 #include "game/ui/TipView.h"
 #include "game/ui/UIViewManager.h"
 
@@ -28,6 +29,7 @@ namespace flankfist {
 // as with withOutSDK set.
 void GameManager::Awake() {
     engine::World::Current().DontDestroyOnLoad(gameObject());
+    RegisterGameCommands(ApplicationFacade::Instance());
     GameGlobalData::IsGameTest = isTest;
     GameGlobalData::WithOutSDK = withOutSDK;
     engine::Time::SetTargetFrameRate(60);
@@ -38,7 +40,7 @@ void GameManager::Awake() {
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();
     AudioManager::Instance().Init();
-    _fsmManager = std::make_unique<Vextor::Framework::Fsm::FsmManager>();
+    FsmRegistry::Renew();
     LevelManager::Instance().Init();
     EffectManager::Instance().AddEffAction(1, std::make_unique<AttackEffect1>());
     EffectManager::Instance().AddEffAction(2, std::make_unique<AttackEffect2>());
@@ -51,8 +53,8 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (_fsmManager) {
-        _fsmManager->Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    if (Vextor::Framework::Fsm::FsmManager* registry = FsmRegistry::Get()) {
+        registry->Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     }
 }
 

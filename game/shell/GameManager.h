@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Component.h"
-#include "game/fsm/FsmManager.h"
+#include "game/fsm/FsmRegistry.h"
 
 namespace flankfist {
 
@@ -17,8 +15,8 @@ public:
     bool withOutSDK = true;
 
     // The registry every level, hero and foe machine lives in; null before the first GameManager
-    // has been created.
-    static Vextor::Framework::Fsm::FsmManager* FsmMgr() { return _fsmManager.get(); }
+    // has been created. The layers below reach the same registry through FsmRegistry.
+    static Vextor::Framework::Fsm::FsmManager* FsmMgr() { return FsmRegistry::Get(); }
 
     // Writes all progress to the preferences store.
     void SaveGame();
@@ -31,9 +29,6 @@ protected:
     // A window that loses the focus pauses a battle being fought (the pause overlay); saves nothing.
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
-
-private:
-    static inline std::unique_ptr<Vextor::Framework::Fsm::FsmManager> _fsmManager;
 };
 
 }  // namespace flankfist

@@ -2,9 +2,9 @@
 
 #include "game/feedback/AudioManager.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/UIViewManager.h"
 #include "game/ui/pause/PauseView.h"
 #include "game/ui/pause/PauseViewComponent.h"

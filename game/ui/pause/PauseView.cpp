@@ -1,7 +1,7 @@
 #include "game/ui/pause/PauseView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 #include "game/ui/pause/PauseViewComponent.h"
 
 namespace flankfist {

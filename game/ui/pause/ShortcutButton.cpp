@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 #include "game/ui/BattlePause.h"
 #include "game/ui/settings/SettingsMenu.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/settings/SettingsMenu.h"
 
 #include "game/progress/GameSettings.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/Mediators.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/UIViewManager.h"
 #include "game/ui/settings/SettingsView.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/settings/SettingsView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 #include "game/ui/settings/SettingsViewComponent.h"
 
 namespace flankfist {

@@ -14,8 +14,8 @@
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GameSettings.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/settings/SettingsMenu.h"
 
 namespace flankfist {

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/trace/Trace.h"
+#include "game/fsm/FsmRegistry.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyCommon.h"
 #include "game/actors/EnemyManager.h"
@@ -29,7 +30,6 @@
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/LevelManager.h"
 #include "game/ui/UIViewManager.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -120,7 +120,7 @@ inline void AddFoeRows(const FoeRows& foe) {
 class RegistryTicker : public engine::Component {
 protected:
     void Update() override {
-        if (auto* registry = flankfist::GameManager::FsmMgr()) {
+        if (auto* registry = flankfist::FsmRegistry::Get()) {
             registry->Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
         }
     }
@@ -202,8 +202,6 @@ protected:
 
         EnemyManager::Instance().Recyle();
         EnemyManager::Instance().actorIndex = 0;
-        LevelManager::Instance().stageData = nullptr;
-        LevelManager::Instance().waveData = nullptr;
     }
 
     void TearDown() override {

@@ -3,9 +3,10 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/fsm/FsmRegistry.h"
 #include "game/fsm/FsmManager.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
 #include "tests/game/actors/HeroFixture.h"
 
 namespace flankfist {
@@ -167,10 +168,10 @@ TEST_F(HeroDamageTest, AContinueRevivesTheHeroInPlaceAtFullHealth) {
     Strike(500);
     Step(48);
     ASSERT_EQ(Sent("GAME_FAIL"), 1);
-    ASSERT_TRUE(GameManager::FsmMgr()->isPaused());
+    ASSERT_TRUE(FsmRegistry::Get()->isPaused());
 
     ApplicationFacade::Instance().SendNotification(Commands::GAME_CONTINUE);
-    EXPECT_FALSE(GameManager::FsmMgr()->isPaused());
+    EXPECT_FALSE(FsmRegistry::Get()->isPaused());
     EXPECT_FALSE(hero->IsDead());
     EXPECT_EQ(hero->heroData->health(), 100);
     EXPECT_EQ(hero->HpTxt->text(), "100");
