@@ -1,5 +1,7 @@
 #include "app/flankfist/GameSession.h"
 
+#include "app/flankfist/ReplayableSound.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -48,7 +50,12 @@ std::string GameSession::Start(std::function<void(const std::string& problem)> o
         return bad;
     }
     engine::AudioDeviceOpener output;
-    if (_options.soundOut) output = engine::SdlAudioDevice::Open;
+    if (_options.soundOut) {
+        output = [](std::string& why) -> std::shared_ptr<engine::AudioDevice> {
+            std::shared_ptr<engine::AudioDevice> card = engine::SdlAudioDevice::Open(why);
+            return card ? std::make_shared<ReplayableSound>(std::move(card)) : nullptr;
+        };
+    }
     engine::InstallAudioBackend(output, [] { return std::make_shared<engine::HeadlessAudioDevice>(); });
     RegisterGameComponents(_engine.components());
     RegisterGameScenes(_engine.world(), _engine.assets(), std::move(onLoadProblem));

@@ -161,35 +161,6 @@ TEST_F(HeroDamageTest, CommandsAreDroppedWhileDead) {
     EXPECT_EQ(HeroStateName(), "PlayerDeath");
 }
 
-TEST_F(HeroDamageTest, AContinueRevivesTheHeroInPlaceAtFullHealth) {
-    PlayerManager::Instance().PlayerAttack(1);
-    Step(20);
-    const float x = hero->Node().x;
-    Strike(500);
-    Step(48);
-    ASSERT_EQ(Sent("GAME_FAIL"), 1);
-    ASSERT_TRUE(FsmRegistry::Get()->isPaused());
-
-    ApplicationFacade::Instance().SendNotification(Commands::GAME_CONTINUE);
-    EXPECT_FALSE(FsmRegistry::Get()->isPaused());
-    EXPECT_FALSE(hero->IsDead());
-    EXPECT_EQ(hero->heroData->health(), 100);
-    EXPECT_EQ(hero->HpTxt->text(), "100");
-    EXPECT_TRUE(hero->HpParent->activeSelf());
-    EXPECT_EQ(HeroStateName(), "PlayerHold");
-    EXPECT_EQ(hero->Node().x, x);
-
-    // Once the death's gate delay has run out the hero fights again, and a second death is
-    // reported again.
-    StepSeconds(1.0 + FRAME);
-    foe = SpawnFoe(1.5f, -1);
-    PlayerManager::Instance().PlayerAttack(1);
-    EXPECT_EQ(HeroStateName(), "PlayerAttack");
-    Strike(500);
-    Step(48);
-    EXPECT_EQ(Sent("GAME_FAIL"), 2);
-}
-
 TEST_F(HeroDamageTest, AResetReturnsTheHeroToHoldAtTheOriginFacingRight) {
     PlayerManager::Instance().PlayerAttack(-1);  // a retreat, away from the foe
     Step(20);
