@@ -55,7 +55,6 @@ void PlayerManager::Init() {
     _curPlayerVo = PlayerVo{};
     _curPlayerType = PlayerType::None;
     _curPlayer = nullptr;
-    _curPlayerAlive.reset();
     SetPlayerVo(MELEE_WEAPON_ROW);
     PlayerSpawn();
     engine::Engine::Current().timers().Schedule(CAMERA_SETTLE_DELAY, [this] {
@@ -113,7 +112,7 @@ void PlayerManager::OnHeroLoaded(PlayerType type, engine::GameObject* instance) 
     }
     DropDeadHeroes();
     const int heroIndex = static_cast<int>(_playerDic.size());
-    _playerDic[type] = HeroEntry{player, instance->lifetimeToken()};
+    _playerDic[type] = player;
     player->SetParent(HERO_LAYER);
     ReachIndicator::Attach(*player);
     HeroHitFeedback::Attach(*player);
@@ -129,7 +128,6 @@ void PlayerManager::Activate(Player& player, int heroIndex) {
     player.SetPlayerData(_curPlayerVo);
     player.transform().SetLocalScale({MENU_SCALE, MENU_SCALE, MENU_SCALE});
     _curPlayer = &player;
-    _curPlayerAlive = player.gameObject().lifetimeToken();
     PlayerInMainPos();
 }
 
@@ -215,7 +213,7 @@ void PlayerManager::PlayerAttack(int dir) {
     player->SetPlayerState(PlayerBase::State::Attack);
 }
 
-Player* PlayerManager::CurPlayer() const { return _curPlayerAlive.expired() ? nullptr : _curPlayer; }
+Player* PlayerManager::CurPlayer() const { return _curPlayer.get(); }
 
 engine::Camera* PlayerManager::cam() const { return engine::Camera::Main(); }
 
@@ -228,12 +226,12 @@ void PlayerManager::AimCamera(engine::Vec2 centre) const {
 
 Player* PlayerManager::Find(PlayerType type) const {
     const auto found = _playerDic.find(type);
-    if (found == _playerDic.end() || found->second.alive.expired()) return nullptr;
-    return found->second.player;
+    if (found == _playerDic.end()) return nullptr;
+    return found->second.get();
 }
 
 void PlayerManager::DropDeadHeroes() {
-    std::erase_if(_playerDic, [](const auto& entry) { return entry.second.alive.expired(); });
+    std::erase_if(_playerDic, [](const auto& entry) { return !entry.second; });
 }
 
 }  // namespace flankfist
