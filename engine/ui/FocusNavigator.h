@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 
 namespace engine {
 
