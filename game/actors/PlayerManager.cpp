@@ -29,6 +29,10 @@ constexpr float MENU_SCALE = 2.0f;
 constexpr float BATTLE_SCALE_TIME = 0.5f;
 constexpr float CAMERA_SETTLE_DELAY = 0.1f;
 constexpr float BATTLE_ORTHOGRAPHIC_SIZE = 9.6f;
+// In battle the camera comes closer, so a fighter stands over 15 % of the screen's height. Only the
+// picture changes: every distance the rules use (spawn points, reach) is in stage units, and foes
+// still walk in from where they always did, now from a little further off screen.
+constexpr float BATTLE_ZOOMED_SIZE = 6.4f;
 // The menu pose stands high above the battle line. While the main screen is up the camera looks
 // this far above the hero's feet, which puts the hero at menu size in the room the upgrades page
 // leaves between its stats bar and its property rows (ui_mainview.prefab, PageCapacity: the two
@@ -147,6 +151,7 @@ void PlayerManager::RefreshVO() {
 }
 
 void PlayerManager::PlayerInMainPos() {
+    if (engine::Camera* camera = cam()) camera->SetOrthographicSize(BATTLE_ORTHOGRAPHIC_SIZE);
     if (Player* player = CurPlayer()) {
         player->InMainPos();
         AimCamera({0, player->transform().position().y + MENU_CAMERA_ABOVE_FEET});
@@ -166,6 +171,7 @@ void PlayerManager::PlayerInBattlePos() {
     if (Player* player = CurPlayer()) {
         player->InBattlePos();
         AimCamera({player->LogicalNode().x, BATTLE_CAMERA_Y});
+        if (engine::Camera* camera = cam()) camera->SetOrthographicSize(BATTLE_ZOOMED_SIZE);
     } else {
         MrgLog::LogError("the battle is loading without a hero");
     }
