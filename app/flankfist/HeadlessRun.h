@@ -19,6 +19,8 @@ struct HeadlessOptions {
     int chapter = 0;  // --chapter: fight this chapter from its first stage, then end the run
     std::string autopilot;           // --autopilot: a stand-in player's profile; empty: none
     unsigned long long seed = 1;     // --seed: the autopilot's chance
+    bool withoutSdk = false;         // --without-sdk: no ads, no analytics, no native calls for them
+    std::string ads;                 // --ads: service settings over those of the data folder's file
 };
 
 // Runs the game without a window. Returns the process exit code: 0 for a clean run, 2 for bad

@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     cli.add_option("--autopilot", run.autopilot, "Let a stand-in player fight the battles: perfect, casual or mash")
         ->check(CLI::IsMember({"perfect", "casual", "mash"}));
     cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")->capture_default_str();
+    cli.add_flag("--without-sdk", run.withoutSdk, "Run without the ad and analytics services (no native calls for them)");
+    cli.add_option("--ads", run.ads,
+                   "Desktop service settings, e.g. fill=0.5,latency=2,fail=0.2,init=fail,adTest=1 (see docs/SERVICES.md)");
     cli.add_option("--shot-at", run.shotTimes, "Game seconds at which the matching --screenshot is taken");
 
     std::string tablesToCheck;

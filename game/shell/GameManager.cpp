@@ -11,7 +11,14 @@
 #include "game/feedback/EffectManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/progress/PlayerUpgradeManager.h"
+#include "game/services/AdInterAction.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdVideoAction.h"
+#include "game/services/AnalyzeManager.h"
+#include "game/services/AnalyzeSdk.h"
 #include "game/services/LanguageManager.h"
+#include "game/services/SdkUtils.h"
 #include "game/shell/LevelManager.h"
 #include "game/ui/ApplicationFacade.h"
 #include "game/ui/Commands.h"
@@ -21,17 +28,17 @@
 
 namespace flankfist {
 
-// The native bridge, analytics, advertising, audio and the hit-effect actions join
-// this sequence, at their places, with the services that provide them; until then the game runs
-// as with withOutSDK set.
 void GameManager::Awake() {
     engine::World::Current().DontDestroyOnLoad(gameObject());
+    _sdkMgr = std::make_unique<SDKManager>();
     GameGlobalData::IsGameTest = isTest;
     GameGlobalData::WithOutSDK = withOutSDK;
     engine::Time::SetTargetFrameRate(60);
     engine::Input::SetMultiTouchEnabled(true);
     LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
+    InitAnalytics();
+    InitAdvertising();
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();
     AudioManager::Instance().Init();
@@ -39,6 +46,29 @@ void GameManager::Awake() {
     LevelManager::Instance().Init();
     EffectManager::Instance().AddEffAction(1, std::make_unique<AttackEffect1>());
     EffectManager::Instance().AddEffAction(2, std::make_unique<AttackEffect2>());
+}
+
+void GameManager::InitAnalytics() {
+    AnalyzeSdk& analytics = AnalyzeSdk::Instance();
+    analytics.IsTestUm = withOutSDK ? true : SdkUtils::Instance().GetUmTest();
+    analytics.SetUmDebug(withOutSDK ? false : SdkUtils::Instance().GetUmDebug());
+    analytics.Init();
+    PlayerUpgradeManager::Instance().SetUpgradeReports([](int newLv) { AnalyzeManager::Instance().UpgradeHp(newLv); },
+                                                       [](int newLv) { AnalyzeManager::Instance().UpgradeAck(newLv); });
+    GameGlobalData::SetAdvertisingIdSource([] { return SdkUtils::Instance().GetGaID(); });
+}
+
+void GameManager::InitAdvertising() {
+    using Quenbrook::AdManager;
+    AdManager& ads = AdManager::Instance();
+    ads.isDebug = withOutSDK ? false : SdkUtils::Instance().GetAdDebug();
+    ads.isTest = withOutSDK ? true : SdkUtils::Instance().GetAdTest();
+    if (isTest) return;
+    ads.InitSdk(std::string(GameGlobalData::AD_APPKEY), std::string(GameGlobalData::AD_SECRET),
+                std::string(GameGlobalData::AD_CHANNEL), std::string(GameGlobalData::AD_UMENKEY));
+    ads.InitInterstitial<Quenbrook::AdInterAction>({std::string(GameGlobalData::AD_INTER)});
+    ads.InitVideo<Quenbrook::AdVideoAction>({std::string(GameGlobalData::AD_VEDIO)});
+    ads.CreateSDK(AdManager::TYPE_TOPON_SDK, [](bool, const std::string&) { GameGlobalData::InitAd = true; });
 }
 
 void GameManager::Start() {

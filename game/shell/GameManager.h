@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "game/fsm/FsmManager.h"
+#include "game/services/SDKManager.h"
 
 namespace flankfist {
 
@@ -12,9 +13,14 @@ namespace flankfist {
 // suspended or closed it saves progress. Lives on a root that survives scene loads.
 class GameManager : public engine::Component {
 public:
+    // What the game scene gives a new GameManager: the app sets them before the scene loads.
+    // Without an app (tests that load the scene themselves) the services stay off.
+    static inline bool SceneIsTest = false;
+    static inline bool SceneWithOutSDK = true;
+
     // Set in the scene before the object becomes active.
-    bool isTest = false;
-    bool withOutSDK = true;
+    bool isTest = SceneIsTest;
+    bool withOutSDK = SceneWithOutSDK;
 
     // The registry every level, hero and foe machine lives in; null before the first GameManager
     // has been created.
@@ -31,7 +37,12 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // Steps 7 and 8 of start-up: analytics, then advertising, each from the bridge's switches.
+    void InitAnalytics();
+    void InitAdvertising();
+
     static inline std::unique_ptr<Vextor::Framework::Fsm::FsmManager> _fsmManager;
+    static inline std::unique_ptr<SDKManager> _sdkMgr;
 };
 
 }  // namespace flankfist
