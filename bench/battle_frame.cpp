@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,13 +54,13 @@ const std::filesystem::path kFixtures = kRepo / "tests/game/scenario/fixtures";
 class Keys : public engine::IEventSource {
 public:
     void Poll(engine::InputState& input, engine::AppSignals& /*signals*/) override {
-        if (pending != engine::KeyCode::None) {
-            input.Press(pending);
-            input.Release(pending);
-            pending = engine::KeyCode::None;
+        if (pending) {
+            input.Press(*pending);
+            input.Release(*pending);
+            pending.reset();
         }
     }
-    engine::KeyCode pending = engine::KeyCode::None;
+    std::optional<engine::InputAction> pending;
 };
 
 // Everything that tells a spawn or a blow from the outside: the foe count and every health value.
@@ -138,7 +139,7 @@ void BM_BattleFrame(benchmark::State& state) {
     double elapsedMicros = 0.0;
     for (auto _ : state) {
         if (++frame % kTapEveryFrames == 0) {
-            keys.pending = (frame / kTapEveryFrames) % 2 == 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow;
+            keys.pending = (frame / kTapEveryFrames) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
         }
         before.Take();
         GameManager::FsmMgr()->GetAllFsms(machines);

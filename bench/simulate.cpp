@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/flankfist/RunPool.h"
-#include "app/flankfist/Startup.h"
+#include "app/flankfist/GameSession.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -74,7 +74,7 @@ BENCHMARK(BM_SimulateScaling)
 int main(int argc, char** argv) {
     engine::log::SetConsoleEnabled(false);
     // As `flankfist simulate` does: the bundles are opened once and shared with every run.
-    flankfist::app::HeadlessOptions bundles;
+    flankfist::app::SessionOptions bundles;
     bundles.bundleDir = FLANKFIST_BUNDLE_DIR;
     flankfist::app::KeepBundlesOpen(bundles);
     benchmark::Initialize(&argc, argv);

@@ -6,6 +6,7 @@ FLANKFIST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsndfile1-dev lame
 )
 
 flankfist_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -1,5 +1,6 @@
 #include "app/flankfist/DesktopServices.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/ads/house/HouseAdNetwork.h"
@@ -69,6 +70,16 @@ std::string ServiceSettings::Apply(const std::string& text, const std::string& o
 }
 
 std::filesystem::path ServiceSettingsFile(const std::filesystem::path& dataDir) { return dataDir / "services.txt"; }
+
+std::string ReadServiceSettings(const std::filesystem::path& file, const std::string& overrides,
+                                ServiceSettings& settings) {
+    if (std::ifstream in(file); in) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (std::string bad = settings.Apply(text.str(), file.string()); !bad.empty()) return bad;
+    }
+    return settings.Apply(overrides, "--ads");
+}
 
 std::filesystem::path AnalyticsFile(const std::filesystem::path& dataDir) { return dataDir / "analytics.jsonl"; }
 

@@ -34,6 +34,10 @@ struct ServiceSettings {
 
 // The file of service settings in the game's data folder, read when it exists.
 std::filesystem::path ServiceSettingsFile(const std::filesystem::path& dataDir);
+// The settings of `file` (when it exists), then `overrides` (the --ads text) over them. Answers an
+// empty text or a message naming the file and line, or --ads.
+std::string ReadServiceSettings(const std::filesystem::path& file, const std::string& overrides,
+                                ServiceSettings& settings);
 // The analytics log in the game's data folder.
 std::filesystem::path AnalyticsFile(const std::filesystem::path& dataDir);
 

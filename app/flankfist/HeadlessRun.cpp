@@ -3,27 +3,18 @@
 #include "app/flankfist/Screenshots.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <memory>
 #include <optional>
 
-#include "app/flankfist/DesktopServices.h"
-#include "app/flankfist/Startup.h"
-#include "engine/backend/headless/FixedClock.h"
+#include "app/flankfist/GameSession.h"
 #include "engine/backend/headless/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/WallClock.h"
-#include "engine/prefs/PrefsPath.h"
-#include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/shell/ChapterAutoStart.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/ScriptShortcuts.h"
 
 namespace flankfist::app {
@@ -54,23 +45,11 @@ private:
     int _handle;
 };
 
-// The desktop's service settings: the data folder's file, then --ads over it.
-std::string ReadServiceSettings(const HeadlessOptions& options, const std::filesystem::path& dataDir,
-                                ServiceSettings& settings) {
-    const std::filesystem::path file = ServiceSettingsFile(dataDir);
-    if (std::ifstream in(file); in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (std::string bad = settings.Apply(text.str(), file.string()); !bad.empty()) return bad;
-    }
-    return settings.Apply(options.ads, "--ads");
-}
-
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
-    if (!(options.dt > 0.0 && options.dt <= 1.0)) {
-        return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.dt));
+    if (!(options.session.dt > 0.0 && options.session.dt <= 1.0)) {
+        return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.session.dt));
     }
     engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
     AddScriptShortcuts(commands);
@@ -108,27 +87,12 @@ int RunHeadless(const HeadlessOptions& options) {
     }
     LogToTrace logToTrace;
 
-    const std::filesystem::path dataDir = (options.prefsPath.empty() ? engine::prefs::DefaultPrefsPath()
-                                                                     : std::filesystem::path(options.prefsPath))
-                                              .parent_path();
-    ServiceSettings services;
-    if (std::string bad = ReadServiceSettings(options, dataDir, services); !bad.empty()) {
-        return Fail(bad);
-    }
-
     int code = 0;
     {
-        engine::FixedClock clock(static_cast<float>(options.dt));
-        // Wall seconds follow the game's frames, so the ad pacing sees the same seconds every run.
-        engine::GameTimeWallClock wallClock;
-        // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
-        engine::native::DesktopNativeHost host;
-        GameManager::SceneWithOutSDK = options.withoutSdk;
-        std::optional<DesktopServices> desktopServices;
-        if (!options.withoutSdk) desktopServices.emplace(host, services, AnalyticsFile(dataDir));
-        engine::Engine engine(clock, script);
-        engine::log::Info("headless run: " + std::to_string(options.dt) + " s per frame");
-        if (std::string bad = StartGame(engine, options, [&](const std::string& problem) {
+        GameSession session(options.session, script);
+        engine::Engine& engine = session.engine();
+        engine::log::Info("headless run: " + std::to_string(options.session.dt) + " s per frame");
+        if (std::string bad = session.Start([&](const std::string& problem) {
                 code = Fail(problem);
                 engine.RequestQuit();
             });
@@ -157,8 +121,7 @@ int RunHeadless(const HeadlessOptions& options) {
         long long frame = 0;
         while (options.frames <= 0 || frame < options.frames) {
             ++frame;
-            const bool running = engine.Frame();
-            if (desktopServices) desktopServices->AfterFrame();
+            const bool running = session.Frame();
             if (std::string error; code == 0 && !pictures.AfterFrame(engine.world(), error)) {
                 code = Fail(error);
                 break;

@@ -3,24 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "app/flankfist/GameSession.h"
+
 namespace flankfist::app {
 
 struct HeadlessOptions {
     std::string scriptPath;
     std::string tracePath;
     long long frames = 0;  // 0: until the script or the game quits
-    double dt = 1.0 / 60.0;
-    std::string assetsDir;   // --assets
-    std::string tablesDir;   // --tables
-    std::string bundleDir;   // the packed bundles; empty: beside the executable
-    std::string prefsPath;   // --prefs; empty: the user's data folder
+    SessionOptions session;  // --dt, --assets, --tables, --prefs, --without-sdk, --ads
     std::vector<std::string> screenshots;
     std::vector<double> shotTimes;
     int chapter = 0;  // --chapter: fight this chapter from its first stage, then end the run
     std::string autopilot;           // --autopilot: a stand-in player's profile; empty: none
     unsigned long long seed = 1;     // --seed: the autopilot's chance
-    bool withoutSdk = false;         // --without-sdk: no ads, no analytics, no native calls for them
-    std::string ads;                 // --ads: service settings over those of the data folder's file
 };
 
 // Runs the game without a window. Returns the process exit code: 0 for a clean run, 2 for bad

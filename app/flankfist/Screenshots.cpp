@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/backend/sdl/OffscreenShot.h"
+#include "engine/core/Surface.h"
 #include "engine/core/World.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
@@ -73,7 +74,7 @@ bool Screenshots::Take(const engine::World& world, Shot& shot, std::string& erro
     engine::BuildDrawList(world, frame);
     const engine::Camera* camera = engine::Camera::Main(world);
     const engine::CameraView view = camera ? camera->view() : engine::CameraView{};
-    return _camera->Capture(frame, view, engine::DEFAULT_SHOT_WIDTH, engine::DEFAULT_SHOT_HEIGHT, shot.path, error);
+    return _camera->Capture(frame, view, engine::SURFACE_WIDTH, engine::SURFACE_HEIGHT, shot.path, error);
 }
 
 }  // namespace flankfist::app

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/flankfist/RunPool.h"
-#include "app/flankfist/Startup.h"
+#include "app/flankfist/GameSession.h"
 #include "game/sim/SimReport.h"
 
 namespace flankfist::app {
@@ -159,7 +159,7 @@ int RunSimulate(const SimulateOptions& options) {
     }
     const int jobs =
         options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    HeadlessOptions bundles;
+    SessionOptions bundles;
     bundles.assetsDir = options.assetsDir;
     KeepBundlesOpen(bundles);
     const auto started = std::chrono::steady_clock::now();

@@ -4,15 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "app/flankfist/HeadlessRun.h"
-#include "app/flankfist/Startup.h"
-#include "engine/backend/headless/FixedClock.h"
+#include "app/flankfist/GameSession.h"
 #include "engine/backend/headless/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SplitMix64.h"
 #include "engine/core/World.h"
-#include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
@@ -80,25 +77,23 @@ RunRecord PlaySimulatedRun(const RunSetup& setup) {
         engine::trace::SetSink(sink);
         GameRandom::Seed(setup.seed);
 
-        HeadlessOptions options;
+        SessionOptions options;
         options.prefsPath = setup.prefsFile.string();
         options.tablesDir = setup.tablesDir;
         options.assetsDir = setup.assetsDir;
         options.bundleDir = setup.bundleDir;
         options.dt = setup.dt;
 
-        engine::FixedClock clock(static_cast<float>(setup.dt));
-        engine::native::DesktopNativeHost host;
         engine::ScriptPlayer script({}, engine::ScriptCommands::WithEngineCommands(), "");
-        engine::Engine engine(clock, script);
+        GameSession session(options, script);
+        engine::Engine& engine = session.engine();
         bool quit = false;
         if (!problem.empty()) {
             // The trace could not be opened: nothing is played.
-        } else if (std::string bad = StartGame(engine, options,
-                                               [&](const std::string& why) {
-                                                   problem = why;
-                                                   engine.RequestQuit();
-                                               });
+        } else if (std::string bad = session.Start([&](const std::string& why) {
+                       problem = why;
+                       engine.RequestQuit();
+                   });
                    !bad.empty()) {
             problem = bad;
         } else {

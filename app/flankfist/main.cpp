@@ -13,15 +13,16 @@ int main(int argc, char** argv) {
 
     bool headless = false;
     flankfist::app::HeadlessOptions run;
+    run.session.withoutSdk = false;  // the game itself runs with its services
     cli.add_flag("--headless", headless, "Run without a window (fixed time step, scripted input)");
     cli.add_option("--script", run.scriptPath, "Script of timed commands: '<seconds> <command> [args]' per line");
     cli.add_option("--trace", run.tracePath, "Write a JSON Lines trace of the run to this file");
     cli.add_option("--frames", run.frames, "Stop after this many frames (0: until the script quits)")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--dt", run.dt, "Seconds per frame in headless runs")->capture_default_str();
-    cli.add_option("--assets", run.assetsDir, "Load assets from this folder instead of the packed bundles");
-    cli.add_option("--tables", run.tablesDir, "Take the fifteen tables from DIR/<Table>.json (the rest from the bundles)");
-    cli.add_option("--prefs", run.prefsPath, "Preferences (saved progress) file; default: the user's data folder");
+    cli.add_option("--dt", run.session.dt, "Seconds per frame in headless runs")->capture_default_str();
+    cli.add_option("--assets", run.session.assetsDir, "Load assets from this folder instead of the packed bundles");
+    cli.add_option("--tables", run.session.tablesDir, "Take the fifteen tables from DIR/<Table>.json (the rest from the bundles)");
+    cli.add_option("--prefs", run.session.prefsPath, "Preferences (saved progress) file; default: the user's data folder");
     cli.add_option("--screenshot", run.screenshots, "Save a PNG picture of the game (repeatable)");
     cli.add_option("--chapter", run.chapter,
                    "Fight chapter N from its first stage; the run ends a second after the result")
@@ -29,8 +30,8 @@ int main(int argc, char** argv) {
     cli.add_option("--autopilot", run.autopilot, "Let a stand-in player fight the battles: perfect, casual or mash")
         ->check(CLI::IsMember({"perfect", "casual", "mash"}));
     cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")->capture_default_str();
-    cli.add_flag("--without-sdk", run.withoutSdk, "Run without the ad and analytics services (no native calls for them)");
-    cli.add_option("--ads", run.ads,
+    cli.add_flag("--without-sdk", run.session.withoutSdk, "Run without the ad and analytics services (no native calls for them)");
+    cli.add_option("--ads", run.session.ads,
                    "Desktop service settings, e.g. fill=0.5,latency=2,fail=0.2,init=fail,adTest=1 (see docs/SERVICES.md)");
     cli.add_option("--shot-at", run.shotTimes, "Game seconds at which the matching --screenshot is taken");
 

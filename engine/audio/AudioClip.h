@@ -10,15 +10,16 @@ namespace engine {
 
 // A sound in memory: 16-bit signed samples, interleaved when it has two channels. Immutable once
 // made, so one clip is shared by every source that plays it (hold it by shared_ptr; a playing
-// voice keeps its clip alive). Clips come from our own clip files (docs/AUDIO.md) or are made
-// silent in code.
+// voice keeps its clip alive). Clips come from MP3, Ogg Vorbis or WAV files, or are made in code.
 class AudioClip {
 public:
     static constexpr int MAX_CHANNELS = 2;
     static constexpr int MAX_FREQUENCY = 192000;
 
-    // Reads a clip file. `name` is the clip's own name (the asset's name). On malformed bytes
-    // returns null and sets `error` to what is wrong, naming the field ("header: sample rate 0").
+    // Decodes an MP3, Ogg Vorbis or WAV file, told apart by its bytes, into every frame that was
+    // encoded (an MP3's encoder delay and padding are not part of the clip, so a loop stays
+    // seamless). `name` is the clip's own name (the asset's name). Anything else, or a file of
+    // more than two channels or an unusable rate, gives null with `error` saying what is wrong.
     static std::shared_ptr<const AudioClip> Decode(std::string name, std::string_view bytes, std::string& error);
 
     // A clip of `frames` zero samples per channel; null for a count, channel number or frequency

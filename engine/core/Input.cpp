@@ -6,14 +6,40 @@
 
 namespace engine {
 
-void InputState::Press(KeyCode key) {
-    if (!_held.test(Index(key))) {
-        _down.set(Index(key));
+void InputState::Press(InputAction action) {
+    if (!_held.test(Index(action))) {
+        _down.set(Index(action));
     }
-    _held.set(Index(key));
+    _held.set(Index(action));
 }
 
-void InputState::Release(KeyCode key) { _held.reset(Index(key)); }
+void InputState::Release(InputAction action) { _held.reset(Index(action)); }
+
+void InputState::PressButton(InputDevice device, std::string_view button) {
+    const auto held = std::find_if(_heldButtons.begin(), _heldButtons.end(), [&](const DeviceButton& b) {
+        return b.device == device && b.name == button;
+    });
+    if (held != _heldButtons.end()) return;  // a held key repeating
+    _heldButtons.push_back({device, std::string(button)});
+    const InputActions actions = bindings.ActionsOf(device, button);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions.test(i)) Press(static_cast<InputAction>(i));
+    }
+}
+
+void InputState::ReleaseButton(InputDevice device, std::string_view button) {
+    const auto held = std::find_if(_heldButtons.begin(), _heldButtons.end(), [&](const DeviceButton& b) {
+        return b.device == device && b.name == button;
+    });
+    if (held == _heldButtons.end()) return;
+    _heldButtons.erase(held);
+    InputActions stillHeld;
+    for (const DeviceButton& b : _heldButtons) stillHeld |= bindings.ActionsOf(b.device, b.name);
+    const InputActions released = bindings.ActionsOf(device, button) & ~stillHeld;
+    for (std::size_t i = 0; i < released.size(); ++i) {
+        if (released.test(i)) Release(static_cast<InputAction>(i));
+    }
+}
 
 void InputState::PointerPress(Vec2 position) {
     if (_pointerHeld) {
@@ -53,8 +79,9 @@ void InputState::SetScreenSize(Vec2 pixels) {
     }
 }
 
-bool Input::GetKeyDown(KeyCode key) { return World::Current().input().IsDown(key); }
-bool Input::GetKey(KeyCode key) { return World::Current().input().IsHeld(key); }
+bool Input::GetActionDown(InputAction action) { return World::Current().input().IsDown(action); }
+bool Input::GetAction(InputAction action) { return World::Current().input().IsHeld(action); }
+bool Input::GetPadLost() { return World::Current().input().padLost(); }
 bool Input::multiTouchEnabled() { return World::Current().input().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { World::Current().input().multiTouch = enabled; }
 Vec2 Input::pointerPosition() { return World::Current().input().pointerPosition(); }

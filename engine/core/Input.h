@@ -2,25 +2,14 @@
 
 #include <bitset>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/InputBindings.h"
 #include "engine/core/Math.h"
+#include "engine/core/Surface.h"
 
 namespace engine {
-
-enum class KeyCode : std::size_t {
-    None,
-    LeftArrow,
-    RightArrow,
-    UpArrow,
-    DownArrow,
-    Space,
-    Return,
-    Escape,
-    A,
-    D,
-    Count
-};
 
 // One pointer happening (the mouse button or the first finger), in screen pixels: (0, 0) is the
 // top-left corner, y grows downwards.
@@ -30,16 +19,15 @@ struct PointerEvent {
     Vec2 position{};
 };
 
-// Portrait phone screen the game is laid out for, in pixels.
-inline constexpr int DEFAULT_SCREEN_WIDTH = 1080;
-inline constexpr int DEFAULT_SCREEN_HEIGHT = 1920;
-
-// Keyboard and pointer state of the current world. Backends report presses between frames; a key
-// pressed before frame N reads GetKeyDown true during frame N only, and so do pointer downs and ups.
+// Action and pointer state of the current world. Backends report presses between frames; an action
+// pressed before frame N reads GetActionDown true during frame N only, and so do pointer downs and
+// ups.
 class Input {
 public:
-    static bool GetKeyDown(KeyCode key);
-    static bool GetKey(KeyCode key);
+    static bool GetActionDown(InputAction action);
+    static bool GetAction(InputAction action);
+    // The gamepad the player was using went away before this frame.
+    static bool GetPadLost();
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
@@ -58,12 +46,25 @@ public:
     void BeginFrame() {
         _down.reset();
         _pointerEvents.clear();
+        _padLost = false;
     }
-    void Press(KeyCode key);
-    void Release(KeyCode key);
+    // An action pressed or released directly (a script's left and right, tests).
+    void Press(InputAction action);
+    void Release(InputAction action);
 
-    bool IsDown(KeyCode key) const { return _down.test(Index(key)); }
-    bool IsHeld(KeyCode key) const { return _held.test(Index(key)); }
+    // A key or gamepad button (by its device name: "Left", "a") went down or up; the actions it is
+    // bound to follow. An action stays held while any button bound to it is held.
+    void PressButton(InputDevice device, std::string_view button);
+    void ReleaseButton(InputDevice device, std::string_view button);
+    // The gamepad in use was unplugged.
+    void LosePad() { _padLost = true; }
+    bool padLost() const { return _padLost; }
+
+    bool IsDown(InputAction action) const { return _down.test(Index(action)); }
+    bool IsHeld(InputAction action) const { return _held.test(Index(action)); }
+
+    // From the devices' buttons to the actions; the defaults unless replaced.
+    InputBindings bindings = InputBindings::Defaults();
 
     // The backend (or a test) reports the pointer. Every call is kept, in order, for this frame, so
     // a press and a release in one frame still make a tap. A press while held, or a move or release
@@ -84,15 +85,17 @@ public:
     bool multiTouch = false;
 
 private:
-    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    static std::size_t Index(InputAction action) { return static_cast<std::size_t>(action); }
     bool HasPointer(PointerEvent::Phase phase) const;
 
-    std::bitset<static_cast<std::size_t>(KeyCode::Count)> _down;
-    std::bitset<static_cast<std::size_t>(KeyCode::Count)> _held;
+    std::bitset<static_cast<std::size_t>(InputAction::Count)> _down;
+    std::bitset<static_cast<std::size_t>(InputAction::Count)> _held;
+    std::vector<DeviceButton> _heldButtons;
+    bool _padLost = false;
     std::vector<PointerEvent> _pointerEvents;
     Vec2 _pointerPosition{};
     bool _pointerHeld = false;
-    Vec2 _screenSize{static_cast<float>(DEFAULT_SCREEN_WIDTH), static_cast<float>(DEFAULT_SCREEN_HEIGHT)};
+    Vec2 _screenSize{static_cast<float>(SURFACE_WIDTH), static_cast<float>(SURFACE_HEIGHT)};
 };
 
 }  // namespace engine

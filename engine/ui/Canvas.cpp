@@ -18,7 +18,7 @@ namespace {
 
 Vec2 CurrentScreenSize() {
     return World::HasCurrent() ? World::Current().input().screenSize()
-                               : Vec2{static_cast<float>(DEFAULT_SCREEN_WIDTH), static_cast<float>(DEFAULT_SCREEN_HEIGHT)};
+                               : Vec2{static_cast<float>(SURFACE_WIDTH), static_cast<float>(SURFACE_HEIGHT)};
 }
 
 }  // namespace

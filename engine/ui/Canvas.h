@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Surface.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -13,8 +14,8 @@ enum class CanvasScaleMode {
     ScaleWithScreenSize
 };
 
-inline constexpr float DEFAULT_REFERENCE_WIDTH = 1080.0f;
-inline constexpr float DEFAULT_REFERENCE_HEIGHT = 1920.0f;
+inline constexpr float DEFAULT_REFERENCE_WIDTH = static_cast<float>(SURFACE_WIDTH);
+inline constexpr float DEFAULT_REFERENCE_HEIGHT = static_cast<float>(SURFACE_HEIGHT);
 
 // The root of a tree of UI objects laid out over the screen. A root canvas (one with no canvas
 // above it) covers the whole screen; its own RectTransform and Transform values are ignored, and

@@ -52,8 +52,8 @@ void Player::Update() {
     // Only the current hero takes commands, so a second hero object never doubles them.
     PlayerManager& manager = PlayerManager::Instance();
     if (manager.CurPlayer() != this) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow)) manager.PlayerAttack(-1);
-    if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow)) manager.PlayerAttack(1);
+    if (engine::Input::GetActionDown(engine::InputAction::Left)) manager.PlayerAttack(-1);
+    if (engine::Input::GetActionDown(engine::InputAction::Right)) manager.PlayerAttack(1);
 }
 
 void Player::OnDestroy() { DestroyMachine(); }

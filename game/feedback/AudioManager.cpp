@@ -15,9 +15,6 @@
 namespace flankfist {
 namespace {
 
-constexpr float BGM_VOLUME_SOUND_ON = 0.4f;
-constexpr float EFFECT_VOLUME_SOUND_ON = 1.0f;
-
 void TraceSound(const std::string& name) {
     engine::trace::Emit("sound", [&] { return engine::trace::Fields{{"name", name}}; });
 }

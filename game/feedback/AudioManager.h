@@ -41,6 +41,9 @@ public:
     static constexpr std::string_view SOUND_KEY_PREFIX = "Assets.Project.Sound.";
     static constexpr std::string_view SOUND_KEY_SUFFIX = ".mp3";
     static constexpr std::string_view BGM_NAME = "battlebgm";
+    // The volumes set once every clip has loaded with the sound switch on.
+    static constexpr float BGM_VOLUME_SOUND_ON = 0.4f;
+    static constexpr float EFFECT_VOLUME_SOUND_ON = 1.0f;
 
     // Start-up: the object, the pools and the requests for the whole catalogue. Needs the engine's
     // asset system to be initialised (or its Init requested) first.

@@ -19,6 +19,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSceneLoad.h"
 #include "game/shell/Loading.h"
+#include "game/ui/ScreenActions.h"
 
 namespace flankfist {
 namespace {
@@ -125,6 +126,7 @@ void RegisterGameScenes(engine::World& world, engine::AssetSystem& assets,
         CreateScreenCanvas("MainCanvas");
         engine::GameObject& root = engine::GameObject::Create("GameManager");
         root.AddComponent<GameManager>();
+        root.AddComponent<ScreenActions>();
     });
 }
 

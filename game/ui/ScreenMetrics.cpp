@@ -1,11 +1,13 @@
 #include "game/ui/ScreenMetrics.h"
 
+#include "engine/core/Surface.h"
+
 namespace flankfist {
 
 ScreenMetrics ScreenMetrics::Measure(int widthPx, int heightPx) {
     if (widthPx <= 0 || heightPx <= 0) {
-        widthPx = 1080;
-        heightPx = 1920;
+        widthPx = engine::SURFACE_WIDTH;
+        heightPx = engine::SURFACE_HEIGHT;
     }
     const float width = static_cast<float>(widthPx);
     const float height = static_cast<float>(heightPx);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Surface.h"
 #include "engine/mvc/Notification.h"
 #include "game/shell/Singleton.h"
 #include "game/ui/ScreenMetrics.h"
@@ -24,9 +25,6 @@ namespace flankfist {
 // Main thread only.
 class UIViewManager : public Singleton<UIViewManager> {
 public:
-    static constexpr int DEFAULT_SCREEN_WIDTH = 1080;
-    static constexpr int DEFAULT_SCREEN_HEIGHT = 1920;
-
     struct GameLayer {
         int Layer = 0;  // sorting order of a UI layer, the key of a sprite layer
         engine::GameObject* Tran = nullptr;
@@ -94,8 +92,8 @@ private:
     void ShowViewByName(const char* viewName, engine::mvc::Notification notification);
     void HideViewByName(const char* viewName);
 
-    static inline int _surfaceWidth = DEFAULT_SCREEN_WIDTH;
-    static inline int _surfaceHeight = DEFAULT_SCREEN_HEIGHT;
+    static inline int _surfaceWidth = engine::SURFACE_WIDTH;
+    static inline int _surfaceHeight = engine::SURFACE_HEIGHT;
 
     engine::Camera* _mainCamera = nullptr;
     engine::GameObject* _mainCanvas = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,8 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name) c = (c == '/') ? '_' : c;
-        _dir = fs::temp_directory_path() / ("flankfist_cli_" + name);
+        // The process id keeps checkouts that test at once on one machine out of each other's way.
+        _dir = fs::temp_directory_path() / ("flankfist_cli_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }

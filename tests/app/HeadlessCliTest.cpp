@@ -61,6 +61,27 @@ TEST_F(HeadlessCli, ScriptedRunIsByteIdenticalAndStopsAtQuit) {
     EXPECT_NE(a.find(R"({"t":1.0,"f":60,"ev":"input","cmd":"quit")"), std::string::npos);
 }
 
+// The device commands a window run records: Return starts from the main screen, the pause action
+// pauses and resumes the battle, an unplugged pad only pauses it.
+TEST_F(HeadlessCli, DeviceButtonsStartPauseAndResumeABattle) {
+    Write("s.txt", "4 key Return\n8 key Escape\n9 pad start\n10 pad-lost\n10.5 pad-lost\n11 key P\n12 quit\n");
+    const RunResult r = Flankfist("--headless --script " + File("s.txt").string() + " --prefs " +
+                                  File("prefs.txt").string() + " --trace " + File("t.jsonl").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(File("t.jsonl"));
+    std::string seen;
+    for (std::string line; std::getline(in, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (j["ev"] == "input") seen += "@" + j["cmd"].get<std::string>() + " ";
+        if (j["ev"] == "notify" && j["t"].get<double>() > 3.5) {
+            const std::string name = j["name"];
+            if (name == "GAME_START" || name == "GAME_PAUSE" || name == "GAME_RESUME") seen += name + " ";
+        }
+    }
+    EXPECT_EQ(seen,
+              "@key GAME_START @key GAME_PAUSE @pad GAME_RESUME @pad-lost GAME_PAUSE @pad-lost @key GAME_RESUME @quit ");
+}
+
 TEST_F(HeadlessCli, AChapterIsFoughtToItsResultTheSameWayTwice) {
     Write("s.txt", "2 right\n2.5 right\n3 left\n3.5 left\n");
     for (const char* name : {"a.jsonl", "b.jsonl"}) {

@@ -7,7 +7,7 @@ namespace testsupport {
 HeadlessEngine::HeadlessEngine(float dt) : _dt(dt), _clock(dt), _engine(_clock, _events) {}
 
 void HeadlessEngine::Events::Poll(engine::InputState& input, engine::AppSignals& signals) {
-    for (engine::KeyCode key : pending) {
+    for (engine::InputAction key : pending) {
         input.Press(key);
         input.Release(key);
     }

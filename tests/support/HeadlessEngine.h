@@ -29,8 +29,8 @@ public:
     // Runs `inject` on the input state of the next frame, as the backend's own events would arrive
     // (a tap with engine::InjectTapOn).
     void QueueInput(std::function<void(engine::InputState&)> inject) { _events.injected.push_back(std::move(inject)); }
-    void PressLeft() { _events.pending.push_back(engine::KeyCode::LeftArrow); }
-    void PressRight() { _events.pending.push_back(engine::KeyCode::RightArrow); }
+    void PressLeft() { _events.pending.push_back(engine::InputAction::Left); }
+    void PressRight() { _events.pending.push_back(engine::InputAction::Right); }
     void PauseApp(bool paused) {
         _events.pauseChanged = true;
         _events.paused = paused;
@@ -39,7 +39,7 @@ public:
 private:
     struct Events : engine::IEventSource {
         void Poll(engine::InputState& input, engine::AppSignals& signals) override;
-        std::vector<engine::KeyCode> pending;
+        std::vector<engine::InputAction> pending;
         std::vector<std::function<void(engine::InputState&)>> injected;
         bool pauseChanged = false;
         bool paused = false;

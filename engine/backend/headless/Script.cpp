@@ -24,17 +24,46 @@ std::vector<std::string> SplitWords(const std::string& text) {
     return words;
 }
 
-bool ParseSeconds(const std::string& word, double& out) {
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
+    return joined;
+}
+
+bool ParseNumber(const std::string& word, double& out) {
     const char* begin = word.data();
     const char* end = begin + word.size();
     auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc{} && ptr == end && std::isfinite(out) && out >= 0.0;
+    return ec == std::errc{} && ptr == end && std::isfinite(out);
+}
+
+bool ParseSeconds(const std::string& word, double& out) { return ParseNumber(word, out) && out >= 0.0; }
+
+// A point on the surface, in its pixels: "<x> <y>" after the pointer's phase.
+std::string CheckPointer(const ScriptLine& line) {
+    const std::string& phase = line.args[0];
+    if (phase != "down" && phase != "move" && phase != "up") {
+        return "pointer: expected down, move or up, got \"" + phase + "\"";
+    }
+    double x = 0.0;
+    double y = 0.0;
+    if (!ParseNumber(line.args[1], x) || !ParseNumber(line.args[2], y)) {
+        return "pointer: expected a point in pixels, got \"" + line.args[1] + " " + line.args[2] + "\"";
+    }
+    return {};
+}
+
+std::string CheckPadButton(const ScriptLine& line) {
+    if (!InputBindings::IsPadButton(line.args[0])) {
+        return "pad: no gamepad button is called \"" + line.args[0] + "\" (a, b, x, y, start, dpleft, leftshoulder, ...)";
+    }
+    return {};
 }
 
 }  // namespace
 
-void ScriptCommands::Add(const std::string& name, int minArgs, int maxArgs, Handler handler) {
-    _commands[name] = Entry{minArgs, maxArgs, std::move(handler)};
+void ScriptCommands::Add(const std::string& name, int minArgs, int maxArgs, Handler handler, Check check) {
+    _commands[name] = Entry{minArgs, maxArgs, std::move(handler), std::move(check)};
 }
 
 std::string ScriptCommands::CheckArguments(const ScriptLine& line) const {
@@ -50,7 +79,7 @@ std::string ScriptCommands::CheckArguments(const ScriptLine& line) const {
                                                   : std::to_string(e.minArgs) + " to " + std::to_string(e.maxArgs);
         return "\"" + line.command + "\" takes " + want + " argument(s), got " + std::to_string(n);
     }
-    return {};
+    return e.check ? e.check(line) : std::string{};
 }
 
 std::string ScriptCommands::Run(const ScriptLine& line, Context& context) const {
@@ -65,15 +94,54 @@ ScriptCommands ScriptCommands::WithEngineCommands() {
     ScriptCommands commands;
     // A scripted press goes down and up within one frame, like a tap on the button.
     commands.Add("left", 0, 0, [](const ScriptLine&, Context& c) {
-        c.input.Press(KeyCode::LeftArrow);
-        c.input.Release(KeyCode::LeftArrow);
+        c.input.Press(InputAction::Left);
+        c.input.Release(InputAction::Left);
         return std::string{};
     });
     commands.Add("right", 0, 0, [](const ScriptLine&, Context& c) {
-        c.input.Press(KeyCode::RightArrow);
-        c.input.Release(KeyCode::RightArrow);
+        c.input.Press(InputAction::Right);
+        c.input.Release(InputAction::Right);
         return std::string{};
     });
+    // A device's button goes down and up within one frame, through the bindings as a real press.
+    commands.Add("key", 1, -1, [](const ScriptLine& line, Context& c) {
+        const std::string name = JoinWords(line.args);  // key names may have spaces: "Left Shift"
+        c.input.PressButton(InputDevice::Keyboard, name);
+        c.input.ReleaseButton(InputDevice::Keyboard, name);
+        return std::string{};
+    });
+    commands.Add(
+        "pad", 1, 1,
+        [](const ScriptLine& line, Context& c) {
+            c.input.PressButton(InputDevice::Pad, line.args[0]);
+            c.input.ReleaseButton(InputDevice::Pad, line.args[0]);
+            return std::string{};
+        },
+        CheckPadButton);
+    commands.Add("pad-lost", 0, 0, [](const ScriptLine&, Context& c) {
+        c.input.LosePad();
+        return std::string{};
+    });
+    // The pointer as the window's mouse or finger moved it, in surface pixels.
+    commands.Add(
+        "pointer", 3, 3,
+        [](const ScriptLine& line, Context& c) {
+            double x = 0.0;
+            double y = 0.0;
+            ParseNumber(line.args[1], x);
+            ParseNumber(line.args[2], y);
+            const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+            const std::string& phase = line.args[0];
+            if (phase == "down") {
+                c.input.PointerPress(at);
+            } else if (phase == "move") {
+                c.input.PointerMove(at);
+            } else {
+                c.input.PointerRelease(at);
+            }
+            return std::string{};
+        },
+        CheckPointer);
     commands.Add("pause-app", 0, 0, [](const ScriptLine&, Context& c) {
         c.signals.pauseChanged = true;
         c.signals.paused = true;

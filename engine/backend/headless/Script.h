@@ -30,13 +30,17 @@ public:
     // Returns an empty string on success, else a message for the user.
     using Handler = std::function<std::string(const ScriptLine& line, Context& context)>;
 
-    // Argument counts are checked at load time; maxArgs -1 means any number.
-    void Add(const std::string& name, int minArgs, int maxArgs, Handler handler);
+    // Checks a line's arguments when the script is read: an empty string, or what is wrong.
+    using Check = std::function<std::string(const ScriptLine& line)>;
+
+    // Argument counts (and `check`, if given) are checked at load time; maxArgs -1 means any
+    // number.
+    void Add(const std::string& name, int minArgs, int maxArgs, Handler handler, Check check = {});
     bool Has(const std::string& name) const { return _commands.contains(name); }
     std::string CheckArguments(const ScriptLine& line) const;
     std::string Run(const ScriptLine& line, Context& context) const;
 
-    // left, right, pause-app, resume-app, quit.
+    // left, right, key, pad, pad-lost, pointer, pause-app, resume-app, quit.
     static ScriptCommands WithEngineCommands();
 
 private:
@@ -44,6 +48,7 @@ private:
         int minArgs;
         int maxArgs;
         Handler handler;
+        Check check;
     };
     std::map<std::string, Entry> _commands;
 };

@@ -9,10 +9,6 @@
 
 namespace engine {
 
-// Portrait phone screen the game is laid out for.
-inline constexpr int DEFAULT_SHOT_WIDTH = 1080;
-inline constexpr int DEFAULT_SHOT_HEIGHT = 1920;
-
 // Pictures of draw lists without a display: SDL's software renderer draws into a surface in
 // memory, which is saved as PNG. Needs no window system and opens no window, so it runs in CI.
 // The surface is kept between captures of the same size. Main thread only.

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/backend/headless/HeadlessAudioDevice.h"
 #include "engine/backend/sdl/VoiceMixer.h"
 #include "engine/core/Log.h"
 
@@ -23,11 +22,6 @@ void MixInto(void* userdata, Uint8* stream, int length) {
     static_cast<VoiceMixer*>(userdata)->Mix(out, frames);
 }
 
-std::shared_ptr<AudioDevice> Silent(const std::string& why) {
-    log::Warning("audio: no sound output (" + why + "); the game runs silent");
-    return std::make_shared<HeadlessAudioDevice>();
-}
-
 }  // namespace
 
 class SdlAudioDevice::Lock {
@@ -41,9 +35,10 @@ private:
     std::uint32_t _device;
 };
 
-std::shared_ptr<AudioDevice> SdlAudioDevice::Open() {
+std::shared_ptr<AudioDevice> SdlAudioDevice::Open(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return Silent(SDL_GetError());
+        why = SDL_GetError();
+        return nullptr;
     }
     auto mixer = std::make_unique<VoiceMixer>(WANTED_FREQUENCY);
     SDL_AudioSpec want{};
@@ -56,9 +51,9 @@ std::shared_ptr<AudioDevice> SdlAudioDevice::Open() {
     SDL_AudioSpec have{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-        const std::string why = SDL_GetError();
+        why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Silent(why);
+        return nullptr;
     }
     mixer->SetOutputFrequency(have.freq);
     std::shared_ptr<AudioDevice> opened(new SdlAudioDevice(device, std::move(mixer)));

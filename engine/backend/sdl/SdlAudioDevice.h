@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -15,9 +16,9 @@ class VoiceMixer;
 // mixed, so it lags the frame clock by up to one output buffer (about 20 ms).
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Opens the default output. A machine without one (or where SDL cannot open it) gets a
-    // HeadlessAudioDevice instead, after one logged line saying why: the game runs on in silence.
-    static std::shared_ptr<AudioDevice> Open();
+    // Opens the default output. A machine without one (or where SDL cannot open it) gets nullptr
+    // with `why` filled in; InstallAudioBackend then chooses silence.
+    static std::shared_ptr<AudioDevice> Open(std::string& why);
 
     ~SdlAudioDevice() override;
 

@@ -13,6 +13,11 @@ constexpr float SAMPLE_SCALE = 1.0f / 32768.0f;
 
 }  // namespace
 
+void VoiceMixer::SetOutputFrequency(int outputFrequency) {
+    _outputFrequency = outputFrequency;
+    _limiter.SetFrequency(outputFrequency);
+}
+
 AudioDevice::Voice VoiceMixer::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip) {
         return 0;
@@ -43,9 +48,7 @@ void VoiceMixer::Mix(float* out, std::size_t frames) {
             MixVoice(voice, out, frames);
         }
     }
-    for (std::size_t i = 0; i < 2 * frames; ++i) {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
-    }
+    _limiter.Process(out, frames);
 }
 
 void VoiceMixer::MixVoice(VoiceState& voice, float* out, std::size_t frames) const {

@@ -2,89 +2,96 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/LoadAudioClip.h"
-#include "tests/engine/audio/ClipBytes.h"
+#include "tests/engine/audio/SoundBytes.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
 
-using audiotest::Clip16;
-using audiotest::ClipHeader;
+using audiotest::Encode;
+using audiotest::Wav16;
 
-TEST(AudioClipDecodeTest, ReadsSixteenBitLittleEndianSamples) {
+// A second of a 441 Hz tone at half scale, the kind of material a lossy codec keeps well.
+std::vector<std::int16_t> Tone(int frames, int rate) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(16000.0 * std::sin(2.0 * M_PI * 441.0 * i / rate));
+    }
+    return samples;
+}
+
+TEST(AudioClipDecodeTest, AWavGivesItsSamplesExactly) {
     std::string error;
-    auto clip = AudioClip::Decode("hit1", Clip16({0, 1, -1, 32767, -32768, 258}, 22050), error);
+    auto clip = AudioClip::Decode("hit1", Wav16({0, 1, -1, 32767, -32768, 258}, 22050), error);
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_EQ(clip->name(), "hit1");
     EXPECT_EQ(clip->channels(), 1);
     EXPECT_EQ(clip->frequency(), 22050);
-    EXPECT_EQ(clip->frames(), 6u);
     EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{0, 1, -1, 32767, -32768, 258}));
     EXPECT_DOUBLE_EQ(clip->length(), 6.0 / 22050.0);
 }
 
-TEST(AudioClipDecodeTest, WidensEightBitSignedSamples) {
-    std::string bytes = ClipHeader(1, 1, 8, 0, 11025, 4);
-    bytes += {static_cast<char>(0), static_cast<char>(1), static_cast<char>(-1), static_cast<char>(-128)};
-    std::string error;
-    auto clip = AudioClip::Decode("music", bytes, error);
-    ASSERT_NE(clip, nullptr) << error;
-    EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{0, 256, -256, -32768}));
-}
-
 TEST(AudioClipDecodeTest, StereoCountsFramesNotSamples) {
     std::string error;
-    auto clip = AudioClip::Decode("pair", Clip16({1, 2, 3, 4}, 4, 2), error);
+    auto clip = AudioClip::Decode("pair", Wav16({1, 2, 3, 4}, 4, 2), error);
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_EQ(clip->frames(), 2u);
     EXPECT_DOUBLE_EQ(clip->length(), 0.5);
 }
 
-struct MalformedCase {
+// The format is told by the bytes, whatever the key's extension says: the game's keys all end in
+// ".mp3", and a designer may drop an Ogg Vorbis file under one.
+TEST(AudioClipDecodeTest, AnOggVorbisFileDecodesToItsLengthAndCloseToItsSamples) {
+    const auto tone = Tone(22050, 22050);
+    const std::string bytes = Encode(tone, 1, 22050, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    auto clip = AudioClip::Decode("music", bytes, error);
+    ASSERT_NE(clip, nullptr) << error;
+    ASSERT_EQ(clip->frames(), tone.size());
+    double worst = 0.0;
+    for (std::size_t i = 1000; i < tone.size() - 1000; ++i) {
+        worst = std::max(worst, std::abs(static_cast<double>(clip->samples()[i]) - tone[i]));
+    }
+    EXPECT_LT(worst, 1600.0) << "a tenth of the tone's height";
+}
+
+struct RefusedCase {
     const char* what;
     std::string bytes;
     const char* error;
 };
 
-class AudioClipMalformedTest : public ::testing::TestWithParam<MalformedCase> {};
+class AudioClipRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(AudioClipMalformedTest, IsRefusedWithWhatIsWrong) {
+TEST_P(AudioClipRefusedTest, IsRefusedWithWhatIsWrong) {
     std::string error;
     EXPECT_EQ(AudioClip::Decode("bad", GetParam().bytes, error), nullptr);
     EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
 }
 
-const std::string TWO_SAMPLES = std::string(4, '\0');
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AudioClipMalformedTest,
-    ::testing::Values(MalformedCase{"empty", "", "header: 0 bytes"},
-                      MalformedCase{"short header", "FFAU\x01", "header: 5 bytes"},
-                      MalformedCase{"an mp3", "ID3\x04" + std::string(20, '\0'), "not a clip file"},
-                      MalformedCase{"version", ClipHeader(2, 1, 16, 0, 22050, 2) + TWO_SAMPLES, "version 2"},
-                      MalformedCase{"no channels", ClipHeader(1, 0, 16, 0, 22050, 2) + TWO_SAMPLES, "0 channels"},
-                      MalformedCase{"three channels", ClipHeader(1, 3, 16, 0, 22050, 2) + TWO_SAMPLES, "3 channels"},
-                      MalformedCase{"24 bits", ClipHeader(1, 1, 24, 0, 22050, 2) + TWO_SAMPLES, "24 bits"},
-                      MalformedCase{"reserved", ClipHeader(1, 1, 16, 7, 22050, 2) + TWO_SAMPLES,
-                                    "reserved byte 7 is 7"},
-                      MalformedCase{"rate 0", ClipHeader(1, 1, 16, 0, 0, 2) + TWO_SAMPLES, "sample rate 0"},
-                      MalformedCase{"rate too high", ClipHeader(1, 1, 16, 0, 192001, 2) + TWO_SAMPLES,
-                                    "sample rate 192001"},
-                      MalformedCase{"no frames", ClipHeader(1, 1, 16, 0, 22050, 0), "0 frames"},
-                      MalformedCase{"cut short", ClipHeader(1, 1, 16, 0, 22050, 3) + TWO_SAMPLES,
-                                    "samples: 4 bytes after the header, the header announces 6"},
-                      MalformedCase{"trailing bytes", ClipHeader(1, 1, 16, 0, 22050, 2) + TWO_SAMPLES + "x",
-                                    "samples: 5 bytes"},
-                      MalformedCase{"huge frame count", ClipHeader(1, 2, 16, 0, 22050, 0xFFFFFFFF) + TWO_SAMPLES,
-                                    "announces 17179869180"}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) {
+    Cases, AudioClipRefusedTest,
+    ::testing::Values(
+        RefusedCase{"empty", "", "not an MP3, Ogg Vorbis or WAV file"},
+        RefusedCase{"text", "this is a note about a sound, not a sound", "not an MP3, Ogg Vorbis or WAV file"},
+        RefusedCase{"our old clip format", "FFAU\x01\x01\x10" + std::string(13, '\0'),
+                    "not an MP3, Ogg Vorbis or WAV file"},
+        RefusedCase{"a wav cut inside its header", Wav16({1, 2, 3}, 22050).substr(0, 30),
+                    "not an MP3, Ogg Vorbis or WAV file"},
+        RefusedCase{"aiff", Encode({1, 2, 3, 4}, 1, 22050, SF_FORMAT_AIFF | SF_FORMAT_PCM_16), "AIFF"},
+        RefusedCase{"three channels", Wav16({1, 2, 3, 4, 5, 6}, 22050, 3), "WAV: 3 channels"},
+        RefusedCase{"rate too high", Wav16({1, 2}, 384000), "WAV: sample rate 384000"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) {
         std::string name = info.param.what;
         for (char& c : name) {
             if (c == ' ') {
@@ -131,7 +138,7 @@ TEST(LoadAudioClipTest, NamesTheClipAfterItsAssetAndReportsBrokenFilesByKey) {
     testsupport::HeadlessEngine headless;
     AssetSystem& assets = headless.engine().assets();
     assets.AddSource(std::make_unique<BytesSource>(std::map<std::string, std::string>{
-        {"Assets.Project.Sound.hit1.mp3", Clip16({5, 6}, 22050)},
+        {"Assets.Project.Sound.hit1.mp3", Wav16({5, 6}, 22050)},
         {"Assets.Project.Sound.broken.mp3", "not a clip"},
     }));
     assets.Init([](bool, const std::string&) {});
@@ -160,7 +167,7 @@ TEST(LoadAudioClipTest, NamesTheClipAfterItsAssetAndReportsBrokenFilesByKey) {
     EXPECT_EQ(good->name(), "hit1");
     EXPECT_EQ(broken, nullptr);
     EXPECT_EQ(missing, nullptr);
-    EXPECT_TRUE(logs.Has(log::Level::Error, "audio clip Assets.Project.Sound.broken.mp3: header: 10 bytes"));
+    EXPECT_TRUE(logs.Has(log::Level::Error, "audio clip Assets.Project.Sound.broken.mp3: not an MP3, Ogg Vorbis or WAV file"));
 }
 
 }  // namespace

@@ -102,17 +102,17 @@ TEST(KeyInput, KeyDownLastsOneFrame) {
     World world;
     InputState& in = world.input();
     in.BeginFrame();
-    in.Press(KeyCode::LeftArrow);
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
-    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::RightArrow));
+    in.Press(InputAction::Left);
+    EXPECT_TRUE(Input::GetActionDown(InputAction::Left));
+    EXPECT_TRUE(Input::GetAction(InputAction::Left));
+    EXPECT_FALSE(Input::GetActionDown(InputAction::Right));
     in.BeginFrame();
-    in.Press(KeyCode::LeftArrow);  // still held: no new key-down
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftArrow));
-    in.Release(KeyCode::LeftArrow);
+    in.Press(InputAction::Left);  // still held: no new key-down
+    EXPECT_FALSE(Input::GetActionDown(InputAction::Left));
+    in.Release(InputAction::Left);
     in.BeginFrame();
-    in.Press(KeyCode::LeftArrow);
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+    in.Press(InputAction::Left);
+    EXPECT_TRUE(Input::GetActionDown(InputAction::Left));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ public:
     void Poll(InputState& input, AppSignals& signals) override {
         _log.push_back("input");
         if (pressLeft) {
-            input.Press(KeyCode::LeftArrow);
-            input.Release(KeyCode::LeftArrow);
+            input.Press(InputAction::Left);
+            input.Release(InputAction::Left);
             pressLeft = false;
         }
         signals.quit = quit;
@@ -39,7 +39,7 @@ class Probe : public Component {
 public:
     explicit Probe(Log& log) : _log(log) {}
     void Update() override {
-        _log.push_back(Input::GetKeyDown(KeyCode::LeftArrow) ? "update(left)" : "update");
+        _log.push_back(Input::GetActionDown(InputAction::Left) ? "update(left)" : "update");
     }
     void LateUpdate() override { _log.push_back("late"); }
     void OnDestroy() override { _log.push_back("destroy"); }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/backend/sdl/OffscreenShot.h"
+#include "engine/core/Surface.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -78,7 +79,7 @@ TEST(UiScreenshot, AButtonWithALabelIsDrawnWhereItsRectSays) {
     const fs::path path = fs::temp_directory_path() / ("flankfist-ui-" + std::to_string(::getpid()) + ".png");
     OffscreenShot shot;
     std::string error;
-    ASSERT_TRUE(shot.Capture(frame, CameraView{}, DEFAULT_SHOT_WIDTH, DEFAULT_SHOT_HEIGHT, path.string(), error))
+    ASSERT_TRUE(shot.Capture(frame, CameraView{}, SURFACE_WIDTH, SURFACE_HEIGHT, path.string(), error))
         << error;
     const Picture picture(path);
     fs::remove(path);

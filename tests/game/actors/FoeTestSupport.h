@@ -182,7 +182,7 @@ protected:
         _engine = std::make_unique<testsupport::HeadlessEngine>();
         RegisterFoeComponents(_engine->engine().components());
         RegisterHeroComponents(_engine->engine().components());
-        const auto root = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "foe";
+        const auto root = std::filesystem::path(FLANKFIST_SOURCE) / "tests/game/actors/fixtures/foe";
         _engine->engine().assets().AddSource(std::make_unique<engine::DirectorySource>(root));
         bool opened = false;
         _engine->engine().assets().Init([&](bool ok, const std::string& error) {

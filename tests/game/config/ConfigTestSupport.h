@@ -12,9 +12,9 @@
 
 namespace flankfist::test {
 
-inline std::filesystem::path RepoRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
+// The build gives every test the checkout's absolute path (__FILE__ may be relative to the build
+// folder when a compiler cache rewrites paths).
+inline std::filesystem::path RepoRoot() { return FLANKFIST_SOURCE; }
 
 inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" / "Project" / "GameJson"; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/assets/DirectorySource.h"
@@ -25,11 +26,30 @@ TEST(AudioClipCatalogueTest, EveryCataloguedClipIsShippedAndPlayable) {
         EXPECT_EQ(clip->channels(), 1) << name;
         EXPECT_EQ(clip->frequency(), 22050) << name;
         if (name == AudioManager::BGM_NAME) {
-            EXPECT_GE(clip->length(), 30.0);
+            EXPECT_EQ(clip->frames(), 32u * 22050u) << "16 bars at 120 bpm, not a frame of encoder padding more";
         } else {
             EXPECT_LE(clip->length(), 2.5) << name << " should be a short effect";
         }
     }
+}
+
+// The music loops: its last frame must run on into its first as the music runs on anywhere else,
+// with no jump bigger than those around the seam.
+TEST(AudioClipCatalogueTest, TheMusicLoopsWithoutAJumpAtTheSeam) {
+    engine::DirectorySource assets("assets");
+    std::string error;
+    std::string bytes;
+    ASSERT_TRUE(assets.Open(error) && assets.Read("Assets.Project.Sound.battlebgm.mp3", bytes, error)) << error;
+    auto clip = engine::AudioClip::Decode("battlebgm", bytes, error);
+    ASSERT_NE(clip, nullptr) << error;
+    const auto& s = clip->samples();
+    const std::size_t n = s.size();
+    auto step = [&](std::size_t i) { return std::abs(static_cast<int>(s[(i + 1) % n]) - static_cast<int>(s[i % n])); };
+    int around = 0;
+    for (std::size_t i = 1; i <= 64; ++i) {
+        around = std::max({around, step(n - 1 - i), step(i - 1)});
+    }
+    EXPECT_LE(step(n - 1), around);
 }
 
 TEST(AudioClipCatalogueTest, TheSwingSoundsAreCatalogued) {

@@ -335,7 +335,7 @@ TEST_F(AudioManagerTest, FailedClipsStillLeaveTheSoundSwitchInCharge) {
     EXPECT_FALSE(audio().IsInit);
     EXPECT_EQ(audio().loadindex, 19);
     EXPECT_TRUE(_log.Has(Level::Error, "AudioManager: 2 of 21 clips failed to load"));
-    EXPECT_TRUE(_log.Has(Level::Error, "audio clip Assets.Project.Sound.hit4.mp3: header: not a clip file"));
+    EXPECT_TRUE(_log.Has(Level::Error, "audio clip Assets.Project.Sound.hit4.mp3: not an MP3, Ogg Vorbis or WAV file"));
     EXPECT_TRUE(MusicSource()->isPlaying());
     EXPECT_FLOAT_EQ(MusicSource()->volume(), 0.0f);
     audio().PlaySound("hit1");

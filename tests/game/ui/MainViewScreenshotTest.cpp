@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenShot.h"
+#include "engine/core/Surface.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectLayout.h"
@@ -38,8 +39,8 @@ protected:
         const engine::Camera* camera = engine::Camera::Main(_engine.world());
         const fs::path path = fs::temp_directory_path() / name;
         std::string error;
-        EXPECT_TRUE(shot.Capture(frame, camera ? camera->view() : engine::CameraView{}, engine::DEFAULT_SHOT_WIDTH,
-                                 engine::DEFAULT_SHOT_HEIGHT, path.string(), error))
+        EXPECT_TRUE(shot.Capture(frame, camera ? camera->view() : engine::CameraView{}, engine::SURFACE_WIDTH,
+                                 engine::SURFACE_HEIGHT, path.string(), error))
             << error;
         std::cout << "main screen picture: " << path << "\n";
         return path;

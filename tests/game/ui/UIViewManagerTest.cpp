@@ -64,7 +64,7 @@ protected:
         engine::GameObject::Create("MainCanvas");
         UIViewManager::SetSurfaceSize(1080, 2340);
         views().UIViewInit();
-        UIViewManager::SetSurfaceSize(UIViewManager::DEFAULT_SCREEN_WIDTH, UIViewManager::DEFAULT_SCREEN_HEIGHT);
+        UIViewManager::SetSurfaceSize(engine::SURFACE_WIDTH, engine::SURFACE_HEIGHT);
     }
     void TearDown() override {
         UIViewManager::Instance().Reset();

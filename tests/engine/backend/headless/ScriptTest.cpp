@@ -29,7 +29,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"2 left\n1 right\n",
                                 "s.txt:2: time goes backwards (1 after an earlier, later line)"},
                       BadScript{"-1 left\n", "s.txt:1: expected a time in seconds, got \"-1\""},
-                      BadScript{"nan left\n", "s.txt:1: expected a time in seconds, got \"nan\""}));
+                      BadScript{"nan left\n", "s.txt:1: expected a time in seconds, got \"nan\""},
+                      BadScript{"1 pad triangle\n",
+                                "s.txt:1: pad: no gamepad button is called \"triangle\" (a, b, x, y, start, dpleft, "
+                                "leftshoulder, ...)"},
+                      BadScript{"1 key\n", "s.txt:1: \"key\" takes at least 1 argument(s), got 0"},
+                      BadScript{"1 pointer drag 1 2\n", "s.txt:1: pointer: expected down, move or up, got \"drag\""},
+                      BadScript{"1 pointer down 1 inf\n", "s.txt:1: pointer: expected a point in pixels, got \"1 inf\""}));
 
 TEST(Script, CommentsAndBlankLinesAreSkipped) {
     const auto r = ParseScript("# warm-up\n\n0 left   # first blow\n0.25 right\n  1.5 quit\n", "s",
@@ -65,7 +71,7 @@ TEST(ScriptPlayer, RunsLinesWhenTheirTimeComesAndTracesThem) {
         world.input().BeginFrame();
         AppSignals signals;
         player.Poll(world.input(), signals);
-        seen.push_back({world.input().IsDown(KeyCode::LeftArrow), world.input().IsDown(KeyCode::RightArrow),
+        seen.push_back({world.input().IsDown(InputAction::Left), world.input().IsDown(InputAction::Right),
                         signals.pauseChanged && signals.paused, signals.quit});
     }
     trace::SetSink(nullptr);
@@ -77,6 +83,32 @@ TEST(ScriptPlayer, RunsLinesWhenTheirTimeComesAndTracesThem) {
     EXPECT_TRUE(player.finished());
     ASSERT_EQ(sink->lines.size(), 4u);
     EXPECT_EQ(sink->lines[1].dump(), R"({"t":0.5,"f":2,"ev":"input","cmd":"right","args":[]})");
+}
+
+// The device commands go through the bindings, as the window's keyboard and pad do.
+TEST(ScriptPlayer, DeviceCommandsPressWhatTheirButtonsAreBoundTo) {
+    World world;
+    auto parsed = ParseScript(
+        "0 key Left\n0 pad b\n0 key Left Shift\n0 pad-lost\n0 pointer down 10 20\n0 pointer move 30.5 40\n"
+        "0 pointer up 30.5 40\n",
+        "s", ScriptCommands::WithEngineCommands());
+    ASSERT_EQ(parsed.error, "");
+    ScriptPlayer player(parsed.lines, ScriptCommands::WithEngineCommands(), "s");
+    world.time().Advance(0.25f);
+    InputState& input = world.input();
+    input.BeginFrame();
+    AppSignals signals;
+    player.Poll(input, signals);
+    EXPECT_EQ(player.error(), "");
+    EXPECT_TRUE(input.IsDown(InputAction::Left));
+    EXPECT_TRUE(input.IsDown(InputAction::Right)) << "the pad's B strikes right";
+    EXPECT_TRUE(input.IsDown(InputAction::Back)) << "and goes back on screens";
+    EXPECT_FALSE(input.IsDown(InputAction::Confirm) || input.IsDown(InputAction::Pause));
+    EXPECT_FALSE(input.IsHeld(InputAction::Left)) << "a scripted press is released in the same frame";
+    EXPECT_TRUE(input.padLost());
+    ASSERT_EQ(input.pointerEvents().size(), 3u);
+    EXPECT_EQ(input.pointerEvents()[1].position, (Vec2{30.5f, 40.0f}));
+    EXPECT_EQ(input.pointerEvents()[2].phase, PointerEvent::Phase::Up);
 }
 
 }  // namespace

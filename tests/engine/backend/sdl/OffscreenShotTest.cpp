@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenShot.h"
+#include "engine/core/Surface.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -336,7 +337,7 @@ TEST_F(OffscreenShotTest, PortraitDefaultSizeShowsTheWholeStageWidth) {
     const fs::path path = folder / "portrait.png";
     OffscreenShot shot;
     std::string error;
-    ASSERT_TRUE(shot.Capture(list, CameraView{}, DEFAULT_SHOT_WIDTH, DEFAULT_SHOT_HEIGHT, path.string(), error))
+    ASSERT_TRUE(shot.Capture(list, CameraView{}, SURFACE_WIDTH, SURFACE_HEIGHT, path.string(), error))
         << error;
     const Picture picture(path);
     ASSERT_TRUE(picture.ok());

@@ -4,24 +4,20 @@
 
 #include <cstdlib>
 #include <memory>
-
-#include "engine/backend/headless/HeadlessAudioDevice.h"
-#include "tests/support/LogCapture.h"
+#include <string>
 
 namespace engine {
 namespace {
 
 // A machine without sound output: SDL is pointed at an audio driver that does not exist.
-TEST(SdlAudioDeviceTest, WithoutSoundOutputFallsBackToSilenceAfterOneLine) {
-    testsupport::LogCapture logs;
+TEST(SdlAudioDeviceTest, WithoutSoundOutputOpensNothingAndSaysWhy) {
     ::setenv("SDL_AUDIODRIVER", "flankfist-no-such-driver", 1);
-    auto device = SdlAudioDevice::Open();
+    std::string why;
+    auto device = SdlAudioDevice::Open(why);
     ::unsetenv("SDL_AUDIODRIVER");
 
-    ASSERT_NE(device, nullptr);
-    EXPECT_NE(dynamic_cast<HeadlessAudioDevice*>(device.get()), nullptr);
-    EXPECT_EQ(logs.Texts(log::Level::Warning).size(), 1u);
-    EXPECT_TRUE(logs.Has(log::Level::Warning, "audio: no sound output ("));
+    EXPECT_EQ(device, nullptr);
+    EXPECT_FALSE(why.empty());
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ TEST(VoiceMixerTest, ALoopingVoiceWrapsAndPlaysOn) {
     EXPECT_TRUE(mixer.IsPlaying(voice));
 }
 
-TEST(VoiceMixerTest, VoicesAddUpAndTheSumIsClamped) {
+TEST(VoiceMixerTest, VoicesAddUpAndALoudSumIsLimitedNotClipped) {
     VoiceMixer mixer(1);
     mixer.SetListenerVolume(1.0f);
     auto loud = AudioClip::FromSamples("x", {32767}, 1, 1);
     mixer.Start(loud, 1.0f, false);
     mixer.Start(loud, 1.0f, false);
     const auto out = MixFrames(mixer, 1);
-    EXPECT_EQ(out, (std::vector<float>{1.0f, 1.0f}));
+    EXPECT_EQ(out, (std::vector<float>{PeakLimiter::CEILING, PeakLimiter::CEILING}));
 }
 
 TEST(VoiceMixerTest, NoListenerOrAStoppedVoiceIsSilence) {

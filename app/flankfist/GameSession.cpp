@@ -1,0 +1,88 @@
+#include "app/flankfist/GameSession.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/BundleSource.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/backend/headless/HeadlessAudioDevice.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsPath.h"
+#include "game/shell/AssetSetup.h"
+#include "game/shell/GameComponents.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameScenes.h"
+
+namespace flankfist::app {
+namespace {
+
+// The bundles are built beside the executable.
+std::filesystem::path DefaultBundleDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("bundles") : exe.parent_path() / "bundles";
+}
+
+AssetOptions AssetsOf(const SessionOptions& options) {
+    AssetOptions assets;
+    assets.bundleDir = options.bundleDir.empty() ? DefaultBundleDir() : std::filesystem::path(options.bundleDir);
+    assets.assetsDir = options.assetsDir;
+    assets.tablesDir = options.tablesDir;
+    return assets;
+}
+
+}  // namespace
+
+GameSession::GameSession(SessionOptions options, engine::IEventSource& events)
+    : _options(std::move(options)), _clock(static_cast<float>(_options.dt)), _engine(_clock, events) {}
+
+GameSession::~GameSession() = default;
+
+std::string GameSession::Start(std::function<void(const std::string& problem)> onLoadProblem) {
+    const std::filesystem::path prefs = _options.prefsPath.empty() ? engine::prefs::DefaultPrefsPath()
+                                                                   : std::filesystem::path(_options.prefsPath);
+    engine::prefs::Open(prefs);
+
+    GameManager::SceneWithOutSDK = _options.withoutSdk;
+    if (!_options.withoutSdk) {
+        const std::filesystem::path dataDir = prefs.parent_path();
+        ServiceSettings settings;
+        if (std::string bad = ReadServiceSettings(ServiceSettingsFile(dataDir), _options.ads, settings); !bad.empty()) {
+            return bad;
+        }
+        _services = std::make_unique<DesktopServices>(_host, settings, AnalyticsFile(dataDir));
+    }
+
+    if (std::string bad = AddAssetSources(_engine.assets(), AssetsOf(_options)); !bad.empty()) {
+        return bad;
+    }
+    engine::AudioDeviceOpener output;
+    if (_options.soundOut) output = engine::SdlAudioDevice::Open;
+    engine::InstallAudioBackend(output, [] { return std::make_shared<engine::HeadlessAudioDevice>(); });
+    RegisterGameComponents(_engine.components());
+    RegisterGameScenes(_engine.world(), _engine.assets(), std::move(onLoadProblem));
+    _engine.world().LoadSceneImmediately(LOADING_SCENE);
+    return {};
+}
+
+bool GameSession::Frame() {
+    const bool running = _engine.Frame();
+    if (_services) _services->AfterFrame();
+    return running;
+}
+
+void KeepBundlesOpen(const SessionOptions& options) {
+    if (!options.assetsDir.empty()) return;
+    engine::BundleSource::KeepOpened(true);
+    AssetOptions assets = AssetsOf(options);
+    assets.assetsDir.clear();
+    assets.tablesDir.clear();
+    engine::AssetSystem preload;
+    if (!AddAssetSources(preload, assets).empty()) return;
+    preload.Init([](bool, const std::string&) {});
+    preload.Pump();  // opening happens on the pump
+}
+
+}  // namespace flankfist::app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/flankfist/DesktopServices.h"
+#include "engine/backend/headless/FixedClock.h"
+#include "engine/core/WallClock.h"
+#include "engine/native/desktop/DesktopNativeHost.h"
+#include "engine/runtime/Engine.h"
+
+namespace flankfist::app {
+
+// What every front end (the window, the headless runner, the simulator) chooses about a game.
+struct SessionOptions {
+    std::string assetsDir;  // --assets: the source folder instead of the packed bundles
+    std::string tablesDir;  // --tables: the fifteen tables from here
+    std::string bundleDir;  // the packed bundles; empty: beside the executable
+    std::string prefsPath;  // --prefs; empty: the user's data folder
+    double dt = 1.0 / 60.0;  // seconds of game logic per step
+    // The sound card (falling back to silence with a warning when there is none); otherwise the
+    // silent device, whose sources still play for exactly each clip's length.
+    bool soundOut = false;
+    // --without-sdk: no ads, no analytics and no native calls for them. The simulator and tests
+    // run so; the game's own front ends turn the services on.
+    bool withoutSdk = true;
+    // --ads: service settings over those of the data folder's file (docs/SERVICES.md).
+    std::string ads;
+};
+
+// One game: the fixed-step clock, the desktop native host, the audio device and the engine, fed by
+// the front end's event source (a script, the window's devices). The logic always advances in
+// steps of `dt`; a window paces the steps, a headless run takes them as fast as it can. Drawing is
+// the front end's. Main thread only; one session at a time.
+class GameSession {
+public:
+    GameSession(SessionOptions options, engine::IEventSource& events);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Opens the preferences store, picks the asset sources, installs the audio device, registers
+    // the game's components and scenes and loads the loading scene. Returns an empty string, or a
+    // message for the user when an option points at something unusable. `onLoadProblem` hears a
+    // loading failure on a later frame.
+    std::string Start(std::function<void(const std::string& problem)> onLoadProblem);
+
+    // One step of the game: the engine's frame, then the desktop services' (the house network
+    // delivers the answers that fell due). False once the game has been asked to quit.
+    bool Frame();
+
+    engine::Engine& engine() { return _engine; }
+    const SessionOptions& options() const { return _options; }
+
+private:
+    SessionOptions _options;
+    engine::FixedClock _clock;
+    // Wall seconds follow the game's steps, so the ad pacing sees the same seconds every run.
+    engine::GameTimeWallClock _wallClock;
+    // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
+    engine::native::DesktopNativeHost _host;
+    // Made by Start unless withoutSdk; they outlive the engine, whose dispatcher they post to.
+    std::unique_ptr<DesktopServices> _services;
+    engine::Engine _engine;
+};
+
+// Opens the packed bundles the game would read with `options` once, and keeps them in memory for
+// this process and the processes forked from it, so each simulated run starts without reading
+// and checking them again. Does nothing when the options load a folder of assets instead; a
+// bundle that fails here is simply opened (and reported) by each run as usual.
+void KeepBundlesOpen(const SessionOptions& options);
+
+}  // namespace flankfist::app

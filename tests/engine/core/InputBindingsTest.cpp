@@ -1,0 +1,80 @@
+#include "engine/core/InputBindings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+
+namespace engine {
+namespace {
+
+struct BoundCase {
+    InputDevice device;
+    const char* button;
+    InputActions actions;
+};
+
+InputActions Only(InputAction a) { return InputActions().set(static_cast<std::size_t>(a)); }
+
+class DefaultBindings : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(DefaultBindings, MapTheButtonOntoItsActions) {
+    EXPECT_EQ(InputBindings::Defaults().ActionsOf(GetParam().device, GetParam().button), GetParam().actions)
+        << GetParam().button;
+}
+
+constexpr InputDevice K = InputDevice::Keyboard;
+constexpr InputDevice P = InputDevice::Pad;
+INSTANTIATE_TEST_SUITE_P(
+    Table, DefaultBindings,
+    ::testing::Values(BoundCase{K, "Left", Only(InputAction::Left)}, BoundCase{K, "A", Only(InputAction::Left)},
+                      BoundCase{K, "Right", Only(InputAction::Right)}, BoundCase{K, "D", Only(InputAction::Right)},
+                      BoundCase{K, "Escape", Only(InputAction::Pause)}, BoundCase{K, "P", Only(InputAction::Pause)},
+                      BoundCase{K, "Return", Only(InputAction::Confirm)},
+                      BoundCase{K, "Backspace", Only(InputAction::Back)}, BoundCase{K, "a", {}},
+                      BoundCase{K, "F11", {}}, BoundCase{P, "dpleft", Only(InputAction::Left)},
+                      BoundCase{P, "leftx-", Only(InputAction::Left)},
+                      BoundCase{P, "leftshoulder", Only(InputAction::Left)}, BoundCase{P, "x", Only(InputAction::Left)},
+                      BoundCase{P, "dpright", Only(InputAction::Right)},
+                      BoundCase{P, "leftx+", Only(InputAction::Right)},
+                      BoundCase{P, "rightshoulder", Only(InputAction::Right)},
+                      BoundCase{P, "b", Only(InputAction::Right) | Only(InputAction::Back)},
+                      BoundCase{P, "start", Only(InputAction::Pause)}, BoundCase{P, "a", Only(InputAction::Confirm)},
+                      BoundCase{P, "y", {}}, BoundCase{P, "Left", {}}));
+
+TEST(InputState, AHeldKeyRepeatingIsOnePress) {
+    InputState input;
+    input.PressButton(K, "Left");
+    EXPECT_TRUE(input.IsDown(InputAction::Left));
+    input.BeginFrame();
+    input.PressButton(K, "Left");
+    EXPECT_FALSE(input.IsDown(InputAction::Left));
+    EXPECT_TRUE(input.IsHeld(InputAction::Left));
+}
+
+TEST(InputState, AnActionStaysHeldWhileAnyOfItsButtonsIs) {
+    InputState input;
+    input.PressButton(K, "Left");
+    input.PressButton(P, "dpleft");
+    input.ReleaseButton(K, "Left");
+    EXPECT_TRUE(input.IsHeld(InputAction::Left));
+    input.ReleaseButton(P, "dpleft");
+    EXPECT_FALSE(input.IsHeld(InputAction::Left));
+    input.ReleaseButton(P, "dpleft");  // not held: nothing
+    input.BeginFrame();
+    input.PressButton(P, "dpleft");
+    EXPECT_TRUE(input.IsDown(InputAction::Left)) << "a new press after the release";
+}
+
+TEST(InputState, APressAndReleaseBetweenTwoFramesIsSeenByTheNext) {
+    InputState input;
+    input.BeginFrame();
+    input.PressButton(P, "a");
+    input.ReleaseButton(P, "a");
+    EXPECT_TRUE(input.IsDown(InputAction::Confirm));
+    EXPECT_FALSE(input.IsHeld(InputAction::Confirm));
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsDown(InputAction::Confirm));
+}
+
+}  // namespace
+}  // namespace engine
