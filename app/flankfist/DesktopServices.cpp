@@ -7,6 +7,7 @@
 #include "engine/analytics/desktop/AnalyticsLog.h"
 #include "engine/core/WallClock.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
+#include "game/services/HouseAdScreen.h"
 
 namespace flankfist::app {
 namespace {
@@ -86,12 +87,14 @@ std::filesystem::path AnalyticsFile(const std::filesystem::path& dataDir) { retu
 DesktopServices::DesktopServices(engine::native::DesktopNativeHost& host, const ServiceSettings& settings,
                                  const std::filesystem::path& analyticsFile)
     : _analytics(std::make_unique<engine::analytics::AnalyticsLog>(analyticsFile)),
+      _screen(std::make_unique<HouseAdScreen>()),
       _network(std::make_unique<engine::ads::HouseAdNetwork>(settings.ads)) {
     host.Set("getIsAdTest", settings.adTest);
     host.Set("getIsAdDebug", settings.adDebug);
     host.Set("getIsUmTest", settings.umTest);
     host.Set("getIsUmDebug", settings.umDebug);
     _analytics->HearActivityOn(host);
+    _network->SetPresenter(_screen.get());
 }
 
 DesktopServices::~DesktopServices() = default;

@@ -16,6 +16,10 @@ namespace engine::native {
 class DesktopNativeHost;
 }
 
+namespace flankfist {
+class HouseAdScreen;
+}
+
 namespace flankfist::app {
 
 // What the desktop's services do: the house network's behaviour and the answers the desktop host
@@ -56,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<engine::analytics::AnalyticsLog> _analytics;
+    std::unique_ptr<HouseAdScreen> _screen;
     std::unique_ptr<engine::ads::HouseAdNetwork> _network;
 };
 

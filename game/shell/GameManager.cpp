@@ -63,7 +63,8 @@ void GameManager::InitAdvertising() {
     AdManager& ads = AdManager::Instance();
     ads.isDebug = withOutSDK ? false : SdkUtils::Instance().GetAdDebug();
     ads.isTest = withOutSDK ? true : SdkUtils::Instance().GetAdTest();
-    if (isTest) return;
+    // Test mode reaches no network: nothing to configure.
+    if (ads.isTest) return;
     ads.InitSdk(std::string(GameGlobalData::AD_APPKEY), std::string(GameGlobalData::AD_SECRET),
                 std::string(GameGlobalData::AD_CHANNEL), std::string(GameGlobalData::AD_UMENKEY));
     ads.InitInterstitial<Quenbrook::AdInterAction>({std::string(GameGlobalData::AD_INTER)});
