@@ -31,11 +31,11 @@
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GamePrefsHelper.h"
 #include "game/shell/AssetSetup.h"
-#include "game/shell/ChapterAutoStart.h"
+#include "app/drivers/ChapterAutoStart.h"
 #include "game/shell/GameComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameScenes.h"
-#include "game/shell/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 
 namespace {

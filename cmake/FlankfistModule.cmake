@@ -4,7 +4,8 @@
 #
 # <layer> is "engine" or "game"; <name> may contain a slash (backend/headless).
 # The library target is <layer>_<name with / replaced by _>, e.g. engine_backend_headless.
-# DEPS are module names of the same layer (or full target names of the other layer);
+# DEPS are module names of the same layer (or full target names of the other layer); the modules
+# of the same layer named there are the only ones the module's code may include (Layering.cmake);
 # LIBS are third-party targets. Sources are every .cpp under the folder; a folder with
 # headers only becomes an INTERFACE library. Tests are every .cpp under tests/<layer>/<name>/.
 
@@ -43,12 +44,14 @@ function(flankfist_module layer name)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS "${dir}/*.h")
 
   set(deps "")
+  set(uses "")
   foreach(dep IN LISTS M_DEPS)
     if(TARGET ${dep})
       list(APPEND deps ${dep})
     else()
       string(REPLACE "/" "_" dflat "${dep}")
       list(APPEND deps "${layer}_${dflat}")
+      list(APPEND uses "${dep}")
     endif()
   endforeach()
 
@@ -65,6 +68,9 @@ function(flankfist_module layer name)
 
   string(TOUPPER "${layer}" LAYER)
   set_property(GLOBAL APPEND PROPERTY FLANKFIST_${LAYER}_TARGETS ${target})
+  # The modules of the same layer named in DEPS are the ones this module's code may include.
+  set_property(GLOBAL APPEND PROPERTY FLANKFIST_${LAYER}_MODULES ${name})
+  set_property(GLOBAL PROPERTY FLANKFIST_USES_${layer}_${flat} ${uses})
 
   if(FLANKFIST_BUILD_TESTS)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${layer}/${name}/*.cpp")
@@ -80,23 +86,27 @@ function(flankfist_module layer name)
   endif()
 endfunction()
 
-# engine/ must stay reusable: it may not include anything from game/, and no game
-# code may talk to SDL directly.
+include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
+
+# Checks every include against the order declared by the modules' DEPS (cmake/Layering.cmake)
+# and writes the rules to <build>/LayeringRules.cmake for the test that proves a breach fails.
+# Then defines flankfist_engine and flankfist_game, the whole of each layer.
 function(flankfist_check_layering)
-  file(GLOB_RECURSE engine_files "${CMAKE_SOURCE_DIR}/engine/*.h" "${CMAKE_SOURCE_DIR}/engine/*.cpp")
-  foreach(f IN LISTS engine_files)
-    file(STRINGS "${f}" bad REGEX "#include[ \t]*[\"<]game/")
-    if(bad)
-      message(FATAL_ERROR "${f} includes a game header: ${bad}")
-    endif()
+  set(rules "")
+  foreach(layer engine game)
+    string(TOUPPER "${layer}" LAYER)
+    get_property(modules GLOBAL PROPERTY FLANKFIST_${LAYER}_MODULES)
+    set(FLANKFIST_${LAYER}_MODULES ${modules})
+    string(APPEND rules "set(FLANKFIST_${LAYER}_MODULES \"${modules}\")\n")
+    foreach(module IN LISTS modules)
+      string(REPLACE "/" "_" flat "${module}")
+      get_property(uses GLOBAL PROPERTY FLANKFIST_USES_${layer}_${flat})
+      set(FLANKFIST_USES_${layer}_${flat} ${uses})
+      string(APPEND rules "set(FLANKFIST_USES_${layer}_${flat} \"${uses}\")\n")
+    endforeach()
   endforeach()
-  file(GLOB_RECURSE game_files "${CMAKE_SOURCE_DIR}/game/*.h" "${CMAKE_SOURCE_DIR}/game/*.cpp")
-  foreach(f IN LISTS game_files)
-    file(STRINGS "${f}" bad REGEX "#include[ \t]*[\"<]SDL")
-    if(bad)
-      message(FATAL_ERROR "${f} talks to SDL directly: ${bad}")
-    endif()
-  endforeach()
+  file(WRITE "${CMAKE_BINARY_DIR}/LayeringRules.cmake" "${rules}")
+  flankfist_fail_on_layering_problems("${CMAKE_SOURCE_DIR}")
 
   get_property(engine_targets GLOBAL PROPERTY FLANKFIST_ENGINE_TARGETS)
   get_property(game_targets GLOBAL PROPERTY FLANKFIST_GAME_TARGETS)

@@ -7,15 +7,15 @@
 #include <optional>
 
 #include "app/flankfist/GameSession.h"
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/autopilot/Autopilot.h"
-#include "game/shell/ChapterAutoStart.h"
-#include "game/shell/ScriptShortcuts.h"
+#include "app/drivers/ChapterAutoStart.h"
+#include "app/drivers/ScriptShortcuts.h"
 
 namespace flankfist::app {
 namespace {

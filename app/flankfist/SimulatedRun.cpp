@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/flankfist/GameSession.h"
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SplitMix64.h"
@@ -16,8 +16,8 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/config/GameJson.h"
 #include "game/progress/GamePrefsHelper.h"
-#include "game/shell/ChapterAutoStart.h"
-#include "game/shell/GameRandom.h"
+#include "app/drivers/ChapterAutoStart.h"
+#include "game/base/GameRandom.h"
 #include "game/sim/RunLedger.h"
 #include "game/sim/UpgradeShopper.h"
 

@@ -6,6 +6,7 @@
 #include "app/flankfist/HeadlessRun.h"
 #include "app/flankfist/Simulate.h"
 #include "game/config/TableChecker.h"
+#include "game/progress/GameGlobalData.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Flankfist: strike left, strike right."};
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     }
 
     if (check->parsed()) {
-        const int findings = flankfist::CheckTables(tablesToCheck, std::cout);
+        const int findings = flankfist::CheckTables(tablesToCheck, std::cout, flankfist::GameGlobalData::HeroID);
         if (findings > 0) {
             std::cerr << "check-tables: " << findings << (findings == 1 ? " finding" : " findings") << " in "
                       << tablesToCheck << '\n';

@@ -1,11 +1,33 @@
 #include "engine/render/SkeletonRenderer.h"
 
+#include <array>
+#include <string>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+
+// Below this opacity a slot is a shadow or a glow and gets no silhouette.
+constexpr float SILHOUETTE_MIN_ALPHA = 0.5f;
+// The eight directions the silhouette is drawn towards.
+constexpr std::array<Vec2, 8> AROUND{{{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
+                                      {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}}};
+
+}  // namespace
 
 void SkeletonRenderer::AppendTo(DrawList& list) const {
+    AppendPose(list, _drawOffset, std::nullopt, sortingOrder());
+    if (!_highlight.has_value()) return;
+    for (const Vec2& d : AROUND) {
+        const Vec2 shift{_drawOffset.x + d.x * _highlight->width, _drawOffset.y + d.y * _highlight->width};
+        AppendPose(list, shift, _highlight->outline, _highlight->sortingOrder);
+    }
+    AppendPose(list, _drawOffset, std::nullopt, _highlight->sortingOrder);
+}
+
+void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optional<Color>& color, int order) const {
     const SkeletonAnimation* animation = gameObject().GetComponent<SkeletonAnimation>();
     const SkeletonData* data = animation ? animation->skeletonData() : nullptr;
     if (!data) {
@@ -21,18 +43,24 @@ void SkeletonRenderer::AppendTo(DrawList& list) const {
         }
         const SlotData& slot = data->slots[s];
         const AttachmentData& attachment = slot.attachments[static_cast<std::size_t>(shown)];
+        if (color.has_value() && attachment.color.a < SILHOUETTE_MIN_ALPHA) {
+            continue;
+        }
         const Affine2 toWorld = object * pose.bones()[static_cast<std::size_t>(slot.bone)].world * attachment.offset;
 
         DrawItem item;
         item.kind = DrawItem::Kind::Triangles;
-        item.sortingOrder = sortingOrder();
+        item.sortingOrder = order;
         item.source = source;
         item.part = slot.name;
         item.picture = attachment.picture;
         item.vertices.reserve(attachment.triangles.size());
         for (std::size_t v = 0; v < attachment.triangles.size(); ++v) {
             const Vec2 uv = v < attachment.uvs.size() ? attachment.uvs[v] : Vec2{};
-            item.vertices.push_back({toWorld.Apply(attachment.triangles[v]), attachment.color, uv});
+            Vec2 at = toWorld.Apply(attachment.triangles[v]);
+            at.x += shift.x;
+            at.y += shift.y;
+            item.vertices.push_back({at, color.value_or(attachment.color), uv});
         }
         list.Add(std::move(item));
     }

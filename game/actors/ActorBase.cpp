@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/trace/Trace.h"
 #include "game/data/HealthData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 

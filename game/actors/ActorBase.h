@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/data/CombatUnit.h"
-#include "game/data/Event.h"
+#include "game/base/Event.h"
 #include "game/data/HealthObject.h"
 
 namespace flankfist {

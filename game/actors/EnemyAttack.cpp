@@ -108,6 +108,7 @@ void EnemyAttack::runPrepareAction() { setStatus(FoeAttackStatus::Anime); }
 
 void EnemyAttack::runAtkAction() {
     ++_currentCount;
+    _struck = false;
     _delay = config != nullptr ? _enemy->PlayAnime(_enemy->getAttackAnime(*config), false) : 0.0f;
 }
 
@@ -142,6 +143,7 @@ void EnemyAttack::eventAtkTrigger() {
 }
 
 void EnemyAttack::triggerAttack() {
+    _struck = true;
     if (attackTarget == nullptr || _enemy->CurFoeData == nullptr || !_enemy->inAttackRange(*attackTarget)) {
         return;
     }

@@ -27,6 +27,8 @@ public:
     FoeAttackMoveStatus moveStatus() const { return _moveStatus; }
     void setMoveStatus(FoeAttackMoveStatus status);
     int currentCount() const { return _currentCount; }
+    // The attack animation is playing and its strike has not come yet: what the foe's tell shows.
+    bool IsWindingUp() const { return _status == FoeAttackStatus::Anime && !_struck; }
 
 protected:
     using FsmState::OnEnter;
@@ -63,6 +65,7 @@ private:
 
     FoeAttackStatus _status = FoeAttackStatus::None;
     FoeAttackMoveStatus _moveStatus = FoeAttackMoveStatus::None;
+    bool _struck = false;  // the current animation's strike has come
     engine::AnimationEventSignal::Handle _eventHandle = 0;
 };
 

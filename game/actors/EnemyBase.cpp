@@ -27,9 +27,9 @@
 #include "game/config/GameUtils.h"
 #include "game/feedback/HitTextManager.h"
 #include "game/fsm/Fsm.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/UIViewManager.h"
+#include "game/fsm/FsmRegistry.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 namespace {
@@ -69,9 +69,9 @@ ActorBase* EnemyBase::CurrentHero() { return PlayerManager::Instance().CurPlayer
 std::string EnemyBase::traceKey() const { return _fsmKey.empty() ? ActorBase::traceKey() : _fsmKey; }
 
 void EnemyBase::SetParent(int layer) {
-    UIViewManager& views = UIViewManager::Instance();
-    if (views.HasLayer(layer)) {
-        gameObject().SetParent(&views.GetLayerTran(layer).gameObject());
+    StageLayers& layers = StageLayers::Instance();
+    if (layers.HasLayer(layer)) {
+        gameObject().SetParent(&layers.GetLayerTran(layer).gameObject());
     } else {
         MrgLog::LogError("Foe \"", traceKey(), "\" has no layer ", layer, " to stand on; it stays at the scene root");
     }
@@ -95,7 +95,7 @@ void EnemyBase::Init(std::shared_ptr<FoeData> foeData) {
         return;
     }
     SetEnemyData(std::move(foeData));
-    auto* registry = GameManager::FsmMgr();
+    auto* registry = FsmRegistry::Get();
     if (registry == nullptr) {
         MrgLog::LogError("Foe \"", traceKey(), "\" cannot start: the state-machine registry does not exist yet");
         return;
@@ -149,7 +149,7 @@ void EnemyBase::SetEnemyDir(float dir) { transform().SetLocalScale({dir >= 0 ? 1
 Vextor::Framework::Fsm::IFsm<EnemyBase>* EnemyBase::fsm() const {
     // Checked against the registry each time: a registry shut down or replaced frees the machine
     // behind this foe's back.
-    auto* registry = GameManager::FsmMgr();
+    auto* registry = FsmRegistry::Get();
     if (_fsm == nullptr || registry == nullptr || registry->GetFsm<EnemyBase>(_fsmKey) != _fsm) {
         return nullptr;
     }
@@ -162,6 +162,11 @@ Vextor::Framework::Fsm::FsmState<EnemyBase>* EnemyBase::currentState() const {
 }
 
 bool EnemyBase::IsAttacking() const { return dynamic_cast<EnemyAttack*>(currentState()) != nullptr; }
+
+bool EnemyBase::IsWindingUp() const {
+    const auto* attack = dynamic_cast<const EnemyAttack*>(currentState());
+    return attack != nullptr && attack->IsWindingUp();
+}
 
 void EnemyBase::ChangeSkillState() {
     auto* live = fsm();
@@ -207,7 +212,7 @@ void EnemyBase::ChangeSkillState() {
 
 void EnemyBase::Destroy() {
     // Only this foe's own machine: after a battle reset the key may already name a newer foe's.
-    auto* registry = GameManager::FsmMgr();
+    auto* registry = FsmRegistry::Get();
     if (registry != nullptr && !_fsmKey.empty()) {
         auto* machine = registry->GetFsm<EnemyBase>(_fsmKey);
         if (machine != nullptr && &machine->owner() == this) {

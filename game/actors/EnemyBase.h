@@ -136,6 +136,8 @@ public:
     Vextor::Framework::Fsm::FsmState<EnemyBase>* currentState() const;
     // The current state is EnemyAttack or ComboEnemyAttack.
     bool IsAttacking() const;
+    // Attacking, and the current attack's strike is still to come (the wind-up a player reads).
+    bool IsWindingUp() const;
 
     // The machine key once set, so trace lines name the foe as the registry does.
     std::string traceKey() const override;

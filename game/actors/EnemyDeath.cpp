@@ -5,11 +5,9 @@
 #include "game/actors/PlayerBase.h"
 #include "game/config/FloatConvert.h"
 #include "game/data/FoeData.h"
-#include "game/data/StageData.h"
 #include "game/feedback/VibrateUtil.h"
-#include "game/shell/LevelManager.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 
@@ -52,14 +50,7 @@ void EnemyDeath::setStatus(FoeDeathStatus status) {
     }
 }
 
-void EnemyDeath::CountKill() {
-    const std::shared_ptr<StageData>& stage = LevelManager::Instance().stageData;
-    if (stage == nullptr) {
-        return;
-    }
-    ++stage->curEnemyCount;
-    ApplicationFacade::Instance().SendNotification(Mediators::BATTLE_VIEW_COUNT, stage->curEnemyCount);
-}
+void EnemyDeath::CountKill() { EnemyManager::Instance().enemyKilledEvent.Raise(); }
 
 void EnemyDeath::HealHero() {
     if (_enemy->CurFoeData == nullptr) {

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyStateSupport.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 

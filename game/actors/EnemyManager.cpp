@@ -9,9 +9,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/actors/EnemyBase.h"
+#include "game/actors/FoeTell.h"
 #include "game/data/FoeData.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/UIViewManager.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 namespace {
@@ -128,6 +129,7 @@ void EnemyManager::OnTemplateLoaded(engine::GameObject* instance, const std::sha
 
     enemy->SetFsmKey(key);
     enemy->SetParent(FOE_LAYER);
+    FoeTell::Attach(*enemy);
     engine::Transform& transform = instance->transform();
     transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     transform.SetLocalRotation(0.0f);
@@ -135,7 +137,7 @@ void EnemyManager::OnTemplateLoaded(engine::GameObject* instance, const std::sha
     enemy->SetDirection(foeData->direction);
 
     // Just beyond the screen edge the foe walks in from: the left edge for a foe walking right.
-    const float halfWidth = UIViewManager::Instance().screenWideHalf();
+    const float halfWidth = StageLayers::Instance().screenWideHalf();
     const float footprint = foeData->config.basic.size.x;
     const float offset = halfWidth + footprint / 200.0f + 1.0f;
     const engine::Camera* camera = engine::Camera::Main();

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/shell/Singleton.h"
+#include "game/base/Event.h"
+#include "game/base/Singleton.h"
 
 namespace engine {
 class GameObject;
@@ -51,6 +52,10 @@ public:
 
     // Running number appended to foe keys.
     int actorIndex = 0;
+
+    // Raised once per foe, as it enters its death, before its death animation starts; the level
+    // counts the kill from it.
+    Event<> enemyKilledEvent;
 
 private:
     friend class Singleton<EnemyManager>;

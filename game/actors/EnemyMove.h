@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/Event.h"
+#include "game/base/Event.h"
 #include "game/fsm/FsmState.h"
 
 namespace flankfist {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyManager.h"
+#include "game/actors/HeroReach.h"
 #include "game/actors/PlayerManager.h"
 #include "game/config/GameUtils.h"
 #include "game/data/HealthData.h"
@@ -20,9 +22,9 @@
 #include "game/feedback/EffectManager.h"
 #include "game/feedback/HitTextManager.h"
 #include "game/feedback/IEffectAction.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Mediators.h"
-#include "game/ui/UIViewManager.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Mediators.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 namespace {
@@ -32,8 +34,6 @@ constexpr float MAIN_POSE_REFERENCE_HEIGHT = 2436.0f;
 constexpr float MAIN_POSE_Y = 7.0f;
 // A foe further than this from the hero's height is never a target.
 constexpr float TARGET_HEIGHT_TOLERANCE = 0.5f;
-// Beyond this height difference a target is never in reach.
-constexpr float REACH_HEIGHT_LIMIT = 10.0f;
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void Player::Resert() {
 }
 
 void Player::InMainPos() {
-    const float uiHeight = UIViewManager::Instance().uiHeight;
+    const float uiHeight = StageLayers::Instance().uiHeight;
     transform().SetLocalPosition({0, MAIN_POSE_Y + uiHeight / MAIN_POSE_REFERENCE_HEIGHT, 0});
     SetHpBarShown(false);
 }
@@ -175,10 +175,38 @@ EnemyBase* Player::findFrontTarget(int d) const {
     return nearest;
 }
 
-void Player::findEnemy() {
-    SetTarget(nullptr);
-    EnemyBase* front = findFrontTarget(_isFaceRight ? -1 : 1);
-    if (front != nullptr && std::fabs(front->Node().x - Node().x) <= _curPlayerVo.AtkRange) SetTarget(front);
+void Player::findEnemy() { SetTarget(ChooseTarget(_isFaceRight)); }
+
+EnemyBase* Player::ChooseTarget(bool faceRight) const {
+    EnemyBase* front = findFrontTarget(faceRight ? -1 : 1);
+    if (front != nullptr && std::fabs(front->Node().x - Node().x) <= _curPlayerVo.AtkRange) return front;
+    return nullptr;
+}
+
+EnemyBase* Player::StrikeWouldLand(int dir) const {
+    if (IsBack(dir)) return nullptr;
+    const bool faceRight = dir >= 0;
+    EnemyBase* target = ChooseTarget(faceRight);
+    if (target == nullptr) return nullptr;
+    // The wind-up's frames, counted as the input gate counts them: each one closes in and nudges
+    // exactly as the attack state does, and the blow is tested where the last one leaves the hero.
+    const float facing = faceRight ? 1.0f : -1.0f;
+    const float heroHalf = Size().x * 0.5f;
+    const float targetHalf = target->Size().x * 0.5f;
+    const float dt = engine::Time::deltaTime();
+    engine::Vec2 hero = Node();
+    if (dt > 0) {
+        float waited = 0;
+        do {
+            const std::optional<float> x = HeroReach::Approach(hero.x, faceRight, facing, heroHalf, target->Node().x,
+                                                               targetHalf, _curPlayerVo, _curPlayerVo.MoveGap, dt);
+            if (x.has_value()) hero.x = *x;
+            hero.x = HeroReach::Nudge(hero.x, facing, true, _curPlayerVo, dt);
+            waited += dt;
+        } while (waited < _curPlayerVo.AtkDelay);
+    }
+    return HeroReach::Reaches(hero, faceRight, heroHalf, target->Node(), targetHalf, _curPlayerVo.Range) ? target
+                                                                                                          : nullptr;
 }
 
 bool Player::IsBack(int dir) const {
@@ -187,11 +215,7 @@ bool Player::IsBack(int dir) const {
 }
 
 bool Player::inAttackRange(const ActorBase& target, float range) const {
-    const engine::Vec2 hero = Node();
-    const engine::Vec2 other = target.Node();
-    if (std::fabs(hero.y - other.y) > REACH_HEIGHT_LIMIT) return false;
-    const float ahead = _isFaceRight ? other.x - hero.x : hero.x - other.x;
-    return ahead <= Size().x * 0.5f + target.Size().x * 0.5f + range;
+    return HeroReach::Reaches(Node(), _isFaceRight, Size().x * 0.5f, target.Node(), target.Size().x * 0.5f, range);
 }
 
 void Player::AtkEnemy() {
@@ -235,7 +259,7 @@ void Player::SetHpBarShown(bool shown) {
 }
 
 void Player::SendBackgroundMove(float distance) {
-    const float width = UIViewManager::Instance().screenWide;
+    const float width = StageLayers::Instance().screenWide;
     if (width <= 0) return;  // the screen has not been measured: there is no backdrop to scroll
     ApplicationFacade::Instance().SendNotification(Mediators::BG_VIEW_MVOE, distance / width);
 }

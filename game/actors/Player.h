@@ -52,6 +52,14 @@ public:
     EnemyBase* findFrontTarget(int d) const;
     // Target ← the nearest foe in front when it is within PlayerVo.AtkRange, else none.
     void findEnemy();
+    // The target a command facing that way would choose (findEnemy without keeping it).
+    EnemyBase* ChooseTarget(bool faceRight) const;
+    // The foe a command towards `dir` (-1 left, +1 right) given now would strike, if nothing but
+    // the hero moved until the blow: the target the command would choose, followed through the
+    // wind-up's closing-in frame by frame at this frame's time step, then the blow's own reach
+    // test. Null for a retreat, no target, or a blow that would fall short. The input gate is not
+    // asked: this is about reach, not about whether a command is taken right now.
+    EnemyBase* StrikeWouldLand(int dir) const;
     // A command towards `dir` is a retreat: foes only on the side away from the tap, none on the
     // tapped side, and the tap is against the hero's facing.
     bool IsBack(int dir) const;

@@ -1,23 +1,17 @@
 #include "game/actors/PlayerAttack.h"
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyBase.h"
+#include "game/actors/HeroReach.h"
 #include "game/actors/PlayerManager.h"
 #include "game/feedback/AudioManager.h"
-#include "game/shell/GameRandom.h"
+#include "game/base/GameRandom.h"
 
 namespace flankfist {
-namespace {
-
-// The follow-through nudge per second of wind-up, by whether the hero has a target.
-constexpr float NUDGE_WITH_TARGET = 0.01f;
-constexpr float NUDGE_WITHOUT_TARGET = 500.0f;
-
-}  // namespace
 
 void PlayerAttack::OnEnter(PlayerBase& owner) {
     _player = &owner;
@@ -57,20 +51,13 @@ void PlayerAttack::SetMove(float dt) {
     const PlayerVo& vo = hero.CurPlayerVo();
     const float facing = hero.transform().localScale().x;
     EnemyBase* target = hero.Target();
-    if (target != nullptr && !nearbyTarget(*target, moveGap())) {
-        const float heroX = hero.Node().x;
-        const float targetX = target->Node().x;
-        const float contact = target->Size().x * 0.5f + hero.Size().x * 0.5f + moveGap();
-        float x = heroX + facing * vo.MoveSpeed * dt;
-        if (hero.IsFaceRight() && targetX > heroX) {
-            hero.AtkMove(std::min(x, targetX - contact));
-        } else if (!hero.IsFaceRight() && targetX < heroX) {
-            hero.AtkMove(std::max(x, targetX + contact));
-        }
+    if (target != nullptr) {
+        const std::optional<float> x =
+            HeroReach::Approach(hero.Node().x, hero.IsFaceRight(), facing, hero.Size().x * 0.5f, target->Node().x,
+                                target->Size().x * 0.5f, vo, moveGap(), dt);
+        if (x.has_value()) hero.AtkMove(*x);
     }
-    const float t = getMoveTime(dt);
-    const float factor = target != nullptr ? NUDGE_WITH_TARGET : NUDGE_WITHOUT_TARGET;
-    hero.AtkMove(hero.Node().x + t * factor * facing * vo.AtkStrength);
+    hero.AtkMove(HeroReach::Nudge(hero.Node().x, facing, target != nullptr, vo, getMoveTime(dt)));
 }
 
 float PlayerAttack::getMoveTime(float dt) {

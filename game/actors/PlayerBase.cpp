@@ -16,9 +16,9 @@
 #include "game/config/HeroConfig.h"
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/UIViewManager.h"
+#include "game/fsm/FsmRegistry.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 namespace {
@@ -35,7 +35,7 @@ void AddSortingOrder(R* renderer, int layer) {
 PlayerBase::~PlayerBase() { DestroyMachine(); }
 
 void PlayerBase::SetParent(int layer) {
-    engine::Transform& container = UIViewManager::Instance().GetLayerTran(layer);
+    engine::Transform& container = StageLayers::Instance().GetLayerTran(layer);
     gameObject().SetParent(&container.gameObject());
     AddSortingOrder(gameObject().GetComponent<engine::SkeletonRenderer>(), layer);
     AddSortingOrder(HpBg, layer);
@@ -51,7 +51,7 @@ void PlayerBase::Init() {
     heroData = std::make_unique<HeroData>(config);
     unitData = heroData.get();
 
-    Vextor::Framework::Fsm::FsmManager* registry = GameManager::FsmMgr();
+    Vextor::Framework::Fsm::FsmManager* registry = FsmRegistry::Get();
     if (registry == nullptr) {
         MrgLog::LogError("hero \"", _fsmKey, "\" has no state-machine registry to run in; it stays inactive");
         return;
@@ -86,7 +86,7 @@ void PlayerBase::SetPlayerFace(int dir) {
 }
 
 Vextor::Framework::Fsm::IFsm<PlayerBase>* PlayerBase::fsm() const {
-    Vextor::Framework::Fsm::FsmManager* registry = GameManager::FsmMgr();
+    Vextor::Framework::Fsm::FsmManager* registry = FsmRegistry::Get();
     if (_fsm == nullptr || registry == nullptr || registry->GetFsm<PlayerBase>(_fsmKey) != _fsm) return nullptr;
     return _fsm;
 }
@@ -125,7 +125,7 @@ void PlayerBase::Destroy() {
 }
 
 void PlayerBase::DestroyMachine() {
-    if (fsm() != nullptr) GameManager::FsmMgr()->DestroyFsm(_fsmKey);
+    if (fsm() != nullptr) FsmRegistry::Get()->DestroyFsm(_fsmKey);
     _fsm = nullptr;
 }
 

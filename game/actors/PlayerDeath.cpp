@@ -1,9 +1,9 @@
 #include "game/actors/PlayerDeath.h"
 
 #include "game/feedback/AudioManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
 
 namespace flankfist {
 

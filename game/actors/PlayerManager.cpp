@@ -10,14 +10,15 @@
 #include "engine/timer/TimerScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/Player.h"
+#include "game/actors/ReachIndicator.h"
 #include "game/config/GameJson.h"
 #include "game/config/TableLookup.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/PlayerUpgradeManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 namespace {
@@ -113,6 +114,7 @@ void PlayerManager::OnHeroLoaded(PlayerType type, engine::GameObject* instance) 
     const int heroIndex = static_cast<int>(_playerDic.size());
     _playerDic[type] = HeroEntry{player, instance->lifetimeToken()};
     player->SetParent(HERO_LAYER);
+    ReachIndicator::Attach(*player);
     Activate(*player, heroIndex);
 }
 

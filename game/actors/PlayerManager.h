@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "game/actors/PlayerType.h"
 #include "game/actors/PlayerVo.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace engine {
 class Camera;

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/mvc/ListeningMediator.h"
 #include "game/actors/PlayerManager.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
 
 namespace flankfist {
 namespace {

@@ -29,9 +29,9 @@ int ChapterStageConfig::getTotalEnemyCount() const {
     return count;
 }
 
-double ChapterStageConfig::getTotalEnemyAttackCount() const {
+double ChapterStageConfig::getTotalEnemyAttackCount(int heroId) const {
     double count = 0;
-    for (const int waveId : waveIds) count += WaveOf(waveId).totalEnemyAttackCount();
+    for (const int waveId : waveIds) count += WaveOf(waveId).totalEnemyAttackCount(heroId);
     return count;
 }
 

@@ -17,7 +17,7 @@ public:
     // Foes in all the stage's waves, each wave built from its row (the first wave row when its
     // id is missing).
     int getTotalEnemyCount() const;
-    double getTotalEnemyAttackCount() const;
+    double getTotalEnemyAttackCount(int heroId) const;
 
     int id;
     int chapterLevel;

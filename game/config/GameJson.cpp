@@ -1,7 +1,7 @@
 #include "game/config/GameJson.h"
 
 #include "game/config/TableParser.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include "engine/assets/AssetSystem.h"
 

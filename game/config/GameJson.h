@@ -3,7 +3,7 @@
 #include "game/config/TableCatalogue.h"
 #include "game/config/TableIssue.h"
 #include "game/config/TableRows.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/config/GameUtils.h"
 
 #include "game/config/NumberText.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/WallClock.h"

@@ -5,8 +5,7 @@
 #include "game/config/Mathd.h"
 #include "game/config/TableLookup.h"
 
-#include "game/progress/GameGlobalData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include <cstdlib>
 
@@ -26,8 +25,7 @@ int GroupConfig::totalEnemyCount() const {
     return count;
 }
 
-double GroupConfig::totalAttackCount() const {
-    const int heroId = GameGlobalData::HeroID;
+double GroupConfig::totalAttackCount(int heroId) const {
     const std::size_t position = heroId >= 1 ? static_cast<std::size_t>(heroId - 1) : GameJson::HeroJson.size();
     const double heroAttack = RowAt(GameJson::HeroJson, position).Attack;
     if (!(heroAttack > 0)) {

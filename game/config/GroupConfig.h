@@ -15,9 +15,9 @@ struct GroupConfig {
     // The number of foe entries.
     int totalEnemyCount() const;
     // Hero blows needed to defeat the group: for each foe, its table health divided by the
-    // hero row's base attack (of hero GameGlobalData::HeroID), rounded up. A hero attack of 0
-    // or less is a table error: each foe then counts one blow and the error is logged.
-    double totalAttackCount() const;
+    // hero row's base attack (of hero `heroId`, the row at heroId - 1), rounded up. A hero attack
+    // of 0 or less is a table error: each foe then counts one blow and the error is logged.
+    double totalAttackCount(int heroId) const;
 
     std::vector<std::vector<int>> enemyGroups;
     int id = 0;

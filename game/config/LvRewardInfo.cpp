@@ -1,6 +1,6 @@
 #include "game/config/LvRewardInfo.h"
 
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,7 +6,6 @@
 #include "game/config/TableParser.h"
 #include "game/config/TableRows.h"
 
-#include "game/progress/GameGlobalData.h"
 
 #include "engine/assets/FileBytes.h"
 
@@ -25,7 +24,7 @@ using Table = std::optional<std::vector<Row>>;
 
 class Checker {
 public:
-    explicit Checker(std::filesystem::path dir) : _dir(std::move(dir)) {}
+    Checker(std::filesystem::path dir, int heroId) : _dir(std::move(dir)), _heroId(heroId) {}
 
     std::vector<TableIssue> Run() {
         Load(_language);
@@ -169,7 +168,7 @@ private:
             if (!(row.Attack > 0)) Find(i, row, "Attack", "must be positive (wave timing divides by it)");
             if (!(row.Health > 0)) Find(i, row, "Health", "must be positive");
         }
-        const int heroId = GameGlobalData::HeroID;
+        const int heroId = _heroId;
         if (heroId < 1 || static_cast<std::size_t>(heroId) > _hero->size()) {
             FindInTable<HeroStruct>({}, "the game plays hero " + std::to_string(heroId) + " (row " + std::to_string(heroId) +
                                             "), but the table has " + std::to_string(_hero->size()) + " rows");
@@ -338,6 +337,7 @@ private:
     }
 
     std::filesystem::path _dir;
+    int _heroId;  // the hero the game plays, whose row must exist
     std::vector<TableIssue> _findings;
     Table<LanguageStruct> _language;
     Table<ChapterStruct> _chapter;
@@ -358,10 +358,12 @@ private:
 
 }  // namespace
 
-std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir) { return Checker(dir).Run(); }
+std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir, int heroId) {
+    return Checker(dir, heroId).Run();
+}
 
-int CheckTables(const std::filesystem::path& dir, std::ostream& out) {
-    const std::vector<TableIssue> findings = CheckTableFolder(dir);
+int CheckTables(const std::filesystem::path& dir, std::ostream& out, int heroId) {
+    const std::vector<TableIssue> findings = CheckTableFolder(dir, heroId);
     for (const TableIssue& finding : findings) out << finding.Describe() << '\n';
     return static_cast<int>(findings.size());
 }

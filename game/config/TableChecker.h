@@ -13,11 +13,11 @@ namespace flankfist {
 // the references between tables resolving (stages to waves, waves to groups, groups to the five
 // foe tables), attachments for every slot, two-entry sizes, chapter rows ordered by chapter
 // with stages numbered from 1, upgrade levels numbered 1, 2, 3 in order, a reward row per
-// chapter, and the few values the game divides by or indexes with. Findings come in catalogue
-// order of the tables checked.
-std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir);
+// chapter, and the few values the game divides by or indexes with, hero `heroId`'s row among them.
+// Findings come in catalogue order of the tables checked.
+std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir, int heroId);
 
 // CheckTableFolder, printing one line per finding to `out`; returns the number of findings.
-int CheckTables(const std::filesystem::path& dir, std::ostream& out);
+int CheckTables(const std::filesystem::path& dir, std::ostream& out, int heroId);
 
 }  // namespace flankfist

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/TableFormats.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include <cstddef>
 #include <string>

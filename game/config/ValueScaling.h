@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 #include "engine/core/Math.h"
 

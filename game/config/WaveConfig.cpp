@@ -26,9 +26,9 @@ int WaveConfig::totalEnemyCount() const {
     return count;
 }
 
-double WaveConfig::totalEnemyAttackCount() const {
+double WaveConfig::totalEnemyAttackCount(int heroId) const {
     double count = 0;
-    for (const GroupConfig& group : groupConfigs) count += group.totalAttackCount();
+    for (const GroupConfig& group : groupConfigs) count += group.totalAttackCount(heroId);
     return count;
 }
 

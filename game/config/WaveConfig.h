@@ -13,7 +13,7 @@ struct WaveConfig {
     void initialize(int key, const WaveStruct& config);
 
     int totalEnemyCount() const;
-    double totalEnemyAttackCount() const;
+    double totalEnemyAttackCount(int heroId) const;
 
     int id = 0;
     std::vector<int> groups;  // signs kept: a negative entry flips its foes' sides

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/Event.h"
+#include "game/base/Event.h"
 
 namespace flankfist {
 

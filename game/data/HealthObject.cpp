@@ -4,7 +4,7 @@
 #include "game/config/ObjectConvert.h"
 #include "game/data/CombatUnit.h"
 #include "game/data/HealthData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

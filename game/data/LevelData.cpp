@@ -8,7 +8,7 @@
 #include "game/config/TableLookup.h"
 #include "game/data/StageData.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

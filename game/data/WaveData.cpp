@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/data/FoeData.h"
+#include "game/progress/GameGlobalData.h"
 
 namespace flankfist {
 
@@ -17,7 +18,7 @@ WaveData::WaveData(WaveConfig waveConfig, std::shared_ptr<const ChapterStageConf
     for (std::size_t i = 0; i < count; ++i) {
         const GroupConfig& groupConfig = _waveConfig.groupConfigs[i];
         groups.emplace_back(*this, _waveConfig.groups[i], groupConfig, _chapterStageConfig, start);
-        start += groupConfig.totalAttackCount() * _waveConfig.attackTime;
+        start += groupConfig.totalAttackCount(GameGlobalData::HeroID) * _waveConfig.attackTime;
     }
 }
 

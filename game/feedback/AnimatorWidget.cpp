@@ -2,7 +2,7 @@
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/core/GameObject.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 

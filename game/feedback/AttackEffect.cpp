@@ -5,8 +5,8 @@
 #include "engine/runtime/Engine.h"
 #include "game/feedback/EffectBehaviour.h"
 #include "game/feedback/EffectManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/UIViewManager.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 
@@ -56,7 +56,7 @@ void AttackEffect::Show(const std::string* key, engine::Vec3 pos, engine::Vec3 s
             ++_count;
             instance->transform().SetPosition(pos);
             instance->transform().SetLocalScale(scale);
-            effect->SetParent(UIViewManager::Instance().GetLayerTran(LAYER));
+            effect->SetParent(StageLayers::Instance().GetLayerTran(LAYER));
             if (playKey) {
                 effect->Play(name);
             }

@@ -10,7 +10,7 @@
 #include "engine/timer/TimerScheduler.h"
 #include "engine/trace/Trace.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

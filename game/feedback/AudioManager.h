@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace engine {
 class AudioClip;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/feedback/IEffectAction.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

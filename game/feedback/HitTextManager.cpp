@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "game/feedback/HitText.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/UIViewManager.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 namespace {
@@ -50,7 +50,7 @@ void HitTextManager::OnTemplate(const engine::Prefab* prefab) {
         return;
     }
     _prefab = prefab;
-    tmpl->SetParent(UIViewManager::Instance().GetLayerTran(LAYER));
+    tmpl->SetParent(StageLayers::Instance().GetLayerTran(LAYER));
     obj = {tmpl, tmpl->gameObject().lifetimeToken()};
     for (int i = 0; i < initCount; ++i) {
         MakeCopy();
@@ -64,7 +64,7 @@ HitText* HitTextManager::MakeCopy() {
     if (copy == nullptr) {
         return nullptr;
     }
-    copy->SetParent(UIViewManager::Instance().GetLayerTran(LAYER));
+    copy->SetParent(StageLayers::Instance().GetLayerTran(LAYER));
     _hitList.push_back({copy, copy->gameObject().lifetimeToken()});
     return copy;
 }

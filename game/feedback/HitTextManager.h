@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace engine {
 class Prefab;

@@ -8,7 +8,7 @@
 #include "engine/native/Device.h"
 #include "engine/native/INativeHost.h"
 #include "engine/trace/Trace.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

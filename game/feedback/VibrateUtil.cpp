@@ -9,7 +9,7 @@
 #include "engine/native/INativeHost.h"
 #include "game/feedback/VibrateAndroid.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace Vextor::Framework::Fsm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

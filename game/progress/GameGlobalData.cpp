@@ -4,7 +4,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/config/GameJson.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 // The service identifiers are build settings: CMake cache entries (FLANKFIST_AD_APPKEY and the
 // others, checked for their formats when the build is configured; see docs/SERVICES.md) passed as

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/progress/GamePrefs.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 

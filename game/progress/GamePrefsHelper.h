@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/progress/IPlayerPrefs.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

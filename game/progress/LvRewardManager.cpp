@@ -4,7 +4,7 @@
 
 #include "game/config/GameJson.h"
 #include "game/config/TableLookup.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

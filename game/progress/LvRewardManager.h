@@ -2,7 +2,7 @@
 
 #include "game/config/LvRewardInfo.h"
 #include "game/config/TableRows.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

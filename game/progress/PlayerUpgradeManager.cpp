@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/config/GameJson.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/config/TableRows.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

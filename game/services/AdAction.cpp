@@ -1,7 +1,7 @@
 #include "game/services/AdAction.h"
 
 #include "game/services/MainThread.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist::Quenbrook {
 

@@ -1,6 +1,6 @@
 #include "game/services/AdBase.h"
 
-#include "game/services/LoggedId.h"
+#include "game/services/AdDiagnostic.h"
 
 namespace flankfist::Quenbrook {
 

@@ -10,8 +10,8 @@
 #include "game/services/AdAction.h"
 #include "game/services/AdArgs.h"
 #include "game/services/AdBase.h"
-#include "game/shell/MrgLog.h"
-#include "game/shell/Singleton.h"
+#include "game/base/MrgLog.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist::Quenbrook {
 

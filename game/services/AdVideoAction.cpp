@@ -4,7 +4,7 @@
 
 #include "engine/mvc/Facade.h"
 #include "game/services/AdManager.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist::Quenbrook {
 

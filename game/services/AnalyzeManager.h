@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/services/EventParams.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

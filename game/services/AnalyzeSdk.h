@@ -7,7 +7,7 @@
 #include "game/services/EventParams.h"
 #include "game/services/FireBaseSdk.h"
 #include "game/services/UmSdk.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/native/Messages.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/SdkUtils.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 

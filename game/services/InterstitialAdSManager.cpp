@@ -3,7 +3,7 @@
 #include "game/config/GameUtils.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/services/AdManager.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist::Quenbrook {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist::Quenbrook {
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/native/Device.h"
 #include "engine/native/INativeHost.h"
-#include "game/services/LoggedId.h"
-#include "game/shell/MrgLog.h"
+#include "game/services/AdDiagnostic.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist::Quenbrook {
 

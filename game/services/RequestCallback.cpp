@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "engine/native/Messages.h"
-#include "game/services/LoggedId.h"
-#include "game/shell/MrgLog.h"
+#include "game/services/AdDiagnostic.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist::Quenbrook {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/native/Device.h"
 #include "engine/native/INativeHost.h"
 #include "game/services/CallbackHandler.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 

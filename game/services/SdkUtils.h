@@ -6,7 +6,7 @@
 #include "engine/native/NativeValue.h"
 #include "game/services/EventParams.h"
 #include "game/services/ShareType.h"
-#include "game/shell/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace flankfist {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/services/MainThread.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist::Quenbrook {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/analytics/AnalyticsPlugin.h"
 #include "engine/core/Log.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 namespace {

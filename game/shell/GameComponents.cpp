@@ -4,10 +4,7 @@
 #include "game/actors/HeroComponents.h"
 #include "game/feedback/FeedbackComponents.h"
 #include "game/shell/LoadingComponents.h"
-#include "game/ui/result/ResultComponents.h"
-#include "game/ui/main/MainComponents.h"
-#include "game/ui/battle/BattleComponents.h"
-#include "game/ui/widgets/WidgetComponents.h"
+#include "game/ui/ScreenComponents.h"
 
 namespace flankfist {
 
@@ -16,10 +13,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterFoeComponents(registry);
     RegisterFeedbackComponents(registry);
     RegisterLoadingComponents(registry);
-    RegisterWidgetComponents(registry);
-    RegisterResultComponents(registry);
-    RegisterMainComponents(registry);
-    RegisterBattleComponents(registry);
+    RegisterScreenComponents(registry);
 }
 
 }  // namespace flankfist

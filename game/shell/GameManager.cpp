@@ -19,10 +19,11 @@
 #include "game/services/AnalyzeSdk.h"
 #include "game/services/LanguageManager.h"
 #include "game/services/SdkUtils.h"
-#include "game/shell/LevelManager.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/level/LevelManager.h"
+#include "game/shell/RegisterGameCommands.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/TipView.h"
 #include "game/ui/UIViewManager.h"
 
@@ -31,6 +32,7 @@ namespace flankfist {
 void GameManager::Awake() {
     engine::World::Current().DontDestroyOnLoad(gameObject());
     _sdkMgr = std::make_unique<SDKManager>();
+    RegisterGameCommands(ApplicationFacade::Instance());
     GameGlobalData::IsGameTest = isTest;
     GameGlobalData::WithOutSDK = withOutSDK;
     engine::Time::SetTargetFrameRate(60);
@@ -42,7 +44,7 @@ void GameManager::Awake() {
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();
     AudioManager::Instance().Init();
-    _fsmManager = std::make_unique<Vextor::Framework::Fsm::FsmManager>();
+    FsmRegistry::Renew();
     LevelManager::Instance().Init();
     EffectManager::Instance().AddEffAction(1, std::make_unique<AttackEffect1>());
     EffectManager::Instance().AddEffAction(2, std::make_unique<AttackEffect2>());
@@ -79,8 +81,8 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (_fsmManager) {
-        _fsmManager->Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    if (Vextor::Framework::Fsm::FsmManager* registry = FsmRegistry::Get()) {
+        registry->Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     }
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/fsm/FsmManager.h"
+#include "game/fsm/FsmRegistry.h"
 #include "game/services/SDKManager.h"
 
 namespace flankfist {
@@ -23,8 +23,8 @@ public:
     bool withOutSDK = SceneWithOutSDK;
 
     // The registry every level, hero and foe machine lives in; null before the first GameManager
-    // has been created.
-    static Vextor::Framework::Fsm::FsmManager* FsmMgr() { return _fsmManager.get(); }
+    // has been created. The layers below reach the same registry through FsmRegistry.
+    static Vextor::Framework::Fsm::FsmManager* FsmMgr() { return FsmRegistry::Get(); }
 
     // Writes all progress to the preferences store.
     void SaveGame();
@@ -41,7 +41,6 @@ private:
     void InitAnalytics();
     void InitAdvertising();
 
-    static inline std::unique_ptr<Vextor::Framework::Fsm::FsmManager> _fsmManager;
     static inline std::unique_ptr<SDKManager> _sdkMgr;
 };
 

@@ -4,8 +4,8 @@
 #include "game/actors/PlayerManager.h"
 #include "game/data/HealthData.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 namespace {

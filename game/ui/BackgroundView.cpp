@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
 #include "game/ui/battle/BackgroundViewMediator.h"
 #include "game/ui/battle/UIBackgroundItem.h"
 

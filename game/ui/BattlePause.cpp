@@ -1,9 +1,9 @@
 #include "game/ui/BattlePause.h"
 
 #include "game/progress/GameGlobalData.h"
-#include "game/ui/ApplicationFacade.h"
+#include "game/flow/ApplicationFacade.h"
 #include "game/ui/BattleView.h"
-#include "game/ui/Commands.h"
+#include "game/flow/Commands.h"
 #include "game/ui/ContinueView.h"
 #include "game/ui/ResultView.h"
 #include "game/ui/UIViewManager.h"

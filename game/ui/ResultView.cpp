@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
 #include "game/ui/result/ResultViewComponent.h"
 #include "game/ui/result/ResultViewMediator.h"
 

@@ -5,8 +5,8 @@
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/UIViewManager.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 
@@ -24,7 +24,7 @@ void UIView::OnInit() { _IsInit = true; }
 void UIView::OnLoad(ViewCallback callback) {
     _IsLoading = true;
     _IsLoad = true;
-    CreateView(_path, &UIViewManager::Instance().GetLayerTran(_layer), std::move(callback));
+    CreateView(_path, &StageLayers::Instance().GetLayerTran(_layer), std::move(callback));
 }
 
 void UIView::OnShow(ViewCallback callback) {

@@ -39,7 +39,12 @@ protected:
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
-    void TearDown() override { fs::remove_all(_dir); }
+    void TearDown() override {
+        if (!_keep) fs::remove_all(_dir);
+    }
+
+    // Leaves the scratch folder in place after the test, so a failure's files can be read.
+    void KeepScratch() { _keep = true; }
 
     fs::path File(const std::string& name) const { return _dir / name; }
 
@@ -64,6 +69,7 @@ protected:
 
 private:
     fs::path _dir;
+    bool _keep = false;
 };
 
 }  // namespace clitest

@@ -7,11 +7,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/LevelManager.h"
-#include "game/shell/MrgLog.h"
+#include "game/level/LevelManager.h"
+#include "game/base/MrgLog.h"
 #include "game/ui/BackgroundView.h"
-#include "game/ui/Commands.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/battle/UIBackgroundItem.h"
 
 namespace flankfist {

@@ -9,9 +9,9 @@
 #include "game/actors/PlayerManager.h"
 #include "game/data/StageData.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/LevelManager.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/Mediators.h"
+#include "game/level/LevelManager.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/battle/BattleViewComponent.h"
 
 namespace flankfist {

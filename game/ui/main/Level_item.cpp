@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 namespace flankfist {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/UiGeometry.h"
 #include "game/actors/PlayerManager.h"
-#include "game/ui/UIViewManager.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 
@@ -13,7 +13,7 @@ void MenuHeroOnPage::LateUpdate() {
     const engine::Vec2 screen = engine::Input::screenSize();
     if (page == nullptr || screen.x <= 0 || !engine::ScreenCenter(*page, centre)) return;
     // Screen pixels to world units: the camera shows the screen's width as screenWide units.
-    const float unitsPerPixel = UIViewManager::Instance().screenWide / screen.x;
+    const float unitsPerPixel = StageLayers::Instance().screenWide / screen.x;
     PlayerManager::Instance().FollowMenuPage((centre.x - screen.x * 0.5f) * unitsPerPixel);
 }
 

@@ -10,9 +10,9 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/PlayerUpgradeManager.h"
 #include "game/services/LanguageConfig.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Mediators.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ui/main/SpriteResComponent.h"
 
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 
 namespace flankfist {
 

@@ -5,10 +5,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/Commands.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/Commands.h"
 #include "game/ui/ContinueView.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/UIViewManager.h"
 #include "game/ui/result/ContinueViewComponent.h"
 #include "game/ui/result/CountDownComponent.h"

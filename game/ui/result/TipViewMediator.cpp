@@ -4,8 +4,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/shell/MrgLog.h"
-#include "game/ui/Mediators.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/result/TipViewComponent.h"
 
 namespace flankfist {

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "game/feedback/AudioManager.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 #include "game/ui/widgets/ButtonWarp.h"
 
 namespace flankfist {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/shell/MrgLog.h"
+#include "game/base/MrgLog.h"
 #include "game/ui/main/SliderControl.h"
 
 namespace flankfist {

@@ -120,6 +120,36 @@ TEST_F(SkeletonRendererTest, HeroOnLayer85DrawsAboveFoesOnLayer70) {
                                                "Player/HpSprite"}));
 }
 
+TEST_F(SkeletonRendererTest, ADrawOffsetMovesThePictureButNotTheObject) {
+    const Vec2 before = Centre(Part("body"));
+    renderer->SetDrawOffset({0.25f, -0.5f});
+    const Vec2 after = Centre(Part("body"));
+    EXPECT_FLOAT_EQ(after.x, before.x + 0.25f);
+    EXPECT_FLOAT_EQ(after.y, before.y - 0.5f);
+    EXPECT_FLOAT_EQ(actor->transform().localPosition().x, 10.0f);
+}
+
+TEST_F(SkeletonRendererTest, AHighlightDrawsASilhouetteAroundTheFigureAndTheFigureAgainOverIt) {
+    renderer->SetHighlight(SkeletonHighlight{{1, 1, 0, 1}, 0.1f, 130});
+    list.Clear();
+    renderer->AppendTo(list);
+    // The figure (2 slots) at its own order, 8 silhouette copies, the figure again on top.
+    ASSERT_EQ(list.size(), 2u + 8u * 2u + 2u);
+    EXPECT_EQ(list.items()[0].sortingOrder, 85);
+    EXPECT_EQ(list.items()[2].sortingOrder, 130);
+    EXPECT_EQ(list.items()[2].vertices.front().color, (Color{1, 1, 0, 1}));
+    EXPECT_NEAR(Centre(list.items()[2]).x, Centre(list.items()[0]).x + 0.1f, 1e-5f);
+    const DrawItem& top = list.items().back();
+    EXPECT_EQ(top.sortingOrder, 130);
+    EXPECT_EQ(top.part, "hand");
+    EXPECT_EQ(top.vertices.front().color, list.items()[1].vertices.front().color);
+
+    renderer->SetHighlight(std::nullopt);
+    list.Clear();
+    renderer->AppendTo(list);
+    EXPECT_EQ(list.size(), 2u);
+}
+
 TEST_F(SkeletonRendererTest, WithoutSkeletonDataNothingIsDrawn) {
     animation->SetSkeletonData(nullptr);
     list.Clear();

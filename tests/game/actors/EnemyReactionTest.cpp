@@ -282,10 +282,13 @@ TEST_F(EnemyReactionTest, ADeathCountsShakesHealsTheHeroAndThenRemovesTheFoe) {
     rows.deathHealth = 0.1;
     EnemyBase* foe = Stand(rows);
     ASSERT_NE(foe, nullptr);
-    auto stage = std::make_shared<flankfist::StageData>(
-        std::make_shared<flankfist::ChapterStageConfig>(0, flankfist::ChapterStruct{}, 1.0f, 1.0f, 1.0f));
-    stage->curEnemyCount = 3;
-    flankfist::LevelManager::Instance().stageData = stage;
+    // The level counts kills from this event; here it marks where in the trace the kill was told.
+    int kills = 0;
+    int killAt = -1;
+    const auto handle = flankfist::EnemyManager::Instance().enemyKilledEvent.Add([&] {
+        ++kills;
+        killAt = static_cast<int>(_trace->lines.size());
+    });
     Hero().changeHealth(nullptr, -52, 0, 0, false, false);  // 50 after the hero's defence
     const double woundedHealth = Hero().unitData->health();
     ASSERT_DOUBLE_EQ(woundedHealth, HERO_HEALTH - 50);
@@ -293,13 +296,10 @@ TEST_F(EnemyReactionTest, ADeathCountsShakesHealsTheHeroAndThenRemovesTheFoe) {
 
     HitFromHero(*foe, 100);
     ASSERT_EQ(StateOf(*foe), "EnemyDeath");
-    EXPECT_EQ(stage->curEnemyCount, 4);
+    EXPECT_EQ(kills, 1);
     // A tenth of the hero's base health comes back (the rate is single precision).
     EXPECT_NEAR(Hero().unitData->health(), woundedHealth + HERO_HEALTH * 0.1, 1e-4);
-    // The kill counter hears of it before the death animation starts; the backdrop shakes with it.
-    const int count = IndexOf("notify", "name", "BATTLE_VIEW_COUNT");
-    ASSERT_GE(count, 0);
-    EXPECT_EQ(_trace->lines[static_cast<std::size_t>(count)]["body"], 4);
+    // The kill is told before the death animation starts; the backdrop shakes with it.
     const int shake = IndexOf("notify", "name", "BG_VIEW_SHAKE");
     int deathAnim = -1;
     for (std::size_t i = 0; i < _trace->lines.size(); ++i) {
@@ -308,7 +308,8 @@ TEST_F(EnemyReactionTest, ADeathCountsShakesHealsTheHeroAndThenRemovesTheFoe) {
             deathAnim = static_cast<int>(i);
         }
     }
-    EXPECT_LT(count, shake);
+    ASSERT_GE(killAt, 0);
+    EXPECT_LE(killAt, shake);
     EXPECT_LT(shake, deathAnim);
 
     // Hero combo number 1 is odd: the second death animation (0.7 s), then the foe is gone.
@@ -317,10 +318,10 @@ TEST_F(EnemyReactionTest, ADeathCountsShakesHealsTheHeroAndThenRemovesTheFoe) {
     EXPECT_TRUE(flankfist::EnemyManager::Instance().EnemyDict().empty());
     EXPECT_EQ(Lines("remove").back()["key"], key);
     Step();
-    EXPECT_FALSE(flankfist::GameManager::FsmMgr()->HasFsm(key));
+    EXPECT_FALSE(flankfist::FsmRegistry::Get()->HasFsm(key));
     EXPECT_EQ(engine::GameObject::Find("LayerUI_70")->childCount(), 0u);
-    EXPECT_EQ(Notifications("BATTLE_VIEW_COUNT"), 1);
-    flankfist::LevelManager::Instance().stageData = nullptr;
+    EXPECT_EQ(kills, 1);
+    flankfist::EnemyManager::Instance().enemyKilledEvent.Remove(handle);
 }
 
 TEST_F(EnemyReactionTest, OnlyAPositiveDeathRateHealsTheHero) {
@@ -345,15 +346,13 @@ TEST_F(EnemyReactionTest, OnlyAPositiveDeathRateHealsTheHero) {
 TEST_F(EnemyReactionTest, ADyingFoeStruckAgainIsNotCountedTwice) {
     EnemyBase* foe = Stand(Patient());
     ASSERT_NE(foe, nullptr);
-    auto stage = std::make_shared<flankfist::StageData>(
-        std::make_shared<flankfist::ChapterStageConfig>(0, flankfist::ChapterStruct{}, 1.0f, 1.0f, 1.0f));
-    flankfist::LevelManager::Instance().stageData = stage;
+    int kills = 0;
+    const auto handle = flankfist::EnemyManager::Instance().enemyKilledEvent.Add([&] { ++kills; });
     HitFromHero(*foe, 100);
     Step(3);
     HitFromHero(*foe, 100);
-    EXPECT_EQ(stage->curEnemyCount, 1);
-    EXPECT_EQ(Notifications("BATTLE_VIEW_COUNT"), 1);
-    flankfist::LevelManager::Instance().stageData = nullptr;
+    EXPECT_EQ(kills, 1);
+    flankfist::EnemyManager::Instance().enemyKilledEvent.Remove(handle);
 }
 
 TEST_F(EnemyReactionTest, TheDeathAnimationFollowsTheCharacterAndTheHerosCombo) {

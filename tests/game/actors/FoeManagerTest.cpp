@@ -39,13 +39,13 @@ TEST_F(FoeManagerTest, KeysCountUpPerFoeAndStartAgainAfterABattleReset) {
     EXPECT_EQ(manager.EnemyDict()[2].first, "Enemy_12_2");
     // The object takes its key as its name, and the machine runs under it.
     EXPECT_EQ(manager.EnemyDict()[1].second->gameObject().name(), "Enemy_1_1");
-    EXPECT_TRUE(flankfist::GameManager::FsmMgr()->HasFsm("Enemy_1_1"));
+    EXPECT_TRUE(flankfist::FsmRegistry::Get()->HasFsm("Enemy_1_1"));
 
     manager.Recyle();
     EXPECT_TRUE(manager.EnemyDict().empty());
     EXPECT_EQ(manager.actorIndex, 0);
     Step();
-    EXPECT_FALSE(flankfist::GameManager::FsmMgr()->HasFsm("Enemy_1_0"));
+    EXPECT_FALSE(flankfist::FsmRegistry::Get()->HasFsm("Enemy_1_0"));
     EXPECT_EQ(engine::GameObject::Find("LayerUI_70")->childCount(), 0u);
     EXPECT_EQ(Lines("remove").size(), 3u);
 
@@ -127,8 +127,8 @@ TEST_F(FoeManagerTest, RecyleEnemyRemovesOneFoeAndIgnoresUnknownKeys) {
     EXPECT_EQ(manager.EnemyDict()[0].first, "Enemy_1_1");
     EXPECT_EQ(Lines("remove").back()["key"], "Enemy_1_0");
     Step();
-    EXPECT_FALSE(flankfist::GameManager::FsmMgr()->HasFsm("Enemy_1_0"));
-    EXPECT_TRUE(flankfist::GameManager::FsmMgr()->HasFsm("Enemy_1_1"));
+    EXPECT_FALSE(flankfist::FsmRegistry::Get()->HasFsm("Enemy_1_0"));
+    EXPECT_TRUE(flankfist::FsmRegistry::Get()->HasFsm("Enemy_1_1"));
 }
 
 TEST_F(FoeManagerTest, AFoeDestroyedBehindTheManagersBackLeavesTheRegistry) {
@@ -137,7 +137,7 @@ TEST_F(FoeManagerTest, AFoeDestroyedBehindTheManagersBackLeavesTheRegistry) {
     engine::GameObject::Destroy(foe->gameObject());
     Step();
     EXPECT_TRUE(EnemyManager::Instance().EnemyDict().empty());
-    EXPECT_FALSE(flankfist::GameManager::FsmMgr()->HasFsm("Enemy_1_0"));
+    EXPECT_FALSE(flankfist::FsmRegistry::Get()->HasFsm("Enemy_1_0"));
 }
 
 TEST_F(FoeManagerTest, ATemplateThatIsMissingOrHasNoFoeIsLoggedAndSkipped) {

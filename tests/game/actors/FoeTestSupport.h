@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/trace/Trace.h"
+#include "game/fsm/FsmRegistry.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyCommon.h"
 #include "game/actors/EnemyManager.h"
@@ -28,9 +29,7 @@
 #include "game/data/StageData.h"
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LevelManager.h"
-#include "game/ui/UIViewManager.h"
+#include "tests/game/actors/ActorsStage.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -115,17 +114,6 @@ inline void AddFoeRows(const FoeRows& foe) {
     GameJson::FoeRageJson.push_back(rage);
 }
 
-// Ticks the state-machine registry each frame, as the game's top-level component does, without
-// the rest of the game's start-up (the main screen, the tip view, the hero's menu pose).
-class RegistryTicker : public engine::Component {
-protected:
-    void Update() override {
-        if (auto* registry = flankfist::GameManager::FsmMgr()) {
-            registry->Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
-        }
-    }
-};
-
 // A headless battle stage: the foe fixtures of tests/game/actors/fixtures/foe, the real hero
 // standing at the origin facing right, the registry ticking every frame and every trace line kept.
 // Tests add their foe rows with AddFoeRows before spawning a foe of that id.
@@ -178,7 +166,6 @@ protected:
         _trace = std::make_shared<engine::trace::MemorySink>();
         engine::trace::SetSink(_trace);
 
-        UIViewManager::Instance().Reset();
         _engine = std::make_unique<testsupport::HeadlessEngine>();
         RegisterFoeComponents(_engine->engine().components());
         RegisterHeroComponents(_engine->engine().components());
@@ -194,16 +181,11 @@ protected:
         engine::GameObject& camera = engine::GameObject::Create("MainCamera");
         camera.AddComponent<engine::Camera>();
         engine::GameObject::Create("MainCanvas");
-        engine::GameObject& root_ = engine::GameObject::Create("GameRoot");
-        // The game's component brings up the registry, the layers and the level tables; its own
-        // frame work is replaced by the ticker so no main screen is shown.
-        root_.AddComponent<GameManager>().SetEnabled(false);
-        root_.AddComponent<RegistryTicker>();
+        test::BringUpActorsStage();
+        engine::GameObject::Create("GameRoot").AddComponent<test::RegistryTicker>();
 
         EnemyManager::Instance().Recyle();
         EnemyManager::Instance().actorIndex = 0;
-        LevelManager::Instance().stageData = nullptr;
-        LevelManager::Instance().waveData = nullptr;
     }
 
     void TearDown() override {

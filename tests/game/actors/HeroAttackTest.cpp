@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fsm/FsmRegistry.h"
 #include "game/fsm/FsmManager.h"
 #include "tests/game/actors/HeroFixture.h"
 
@@ -140,7 +141,7 @@ TEST_F(HeroAttackTest, TheAttackReturnsToHoldWhenItsAnimationHasPlayedOut) {
 }
 
 TEST_F(HeroAttackTest, PausingTheMachinesStopsNeitherTheInputNorTheBlow) {
-    GameManager::FsmMgr()->Pause();
+    FsmRegistry::Get()->Pause();
     PressRight();
     Step();
     EXPECT_EQ(HeroStateName(), "PlayerAttack");
@@ -150,7 +151,7 @@ TEST_F(HeroAttackTest, PausingTheMachinesStopsNeitherTheInputNorTheBlow) {
     // The state itself is frozen: it never finishes while paused.
     Step(64);
     EXPECT_EQ(HeroStateName(), "PlayerAttack");
-    GameManager::FsmMgr()->OnResume();
+    FsmRegistry::Get()->OnResume();
 }
 
 TEST_F(HeroAttackTest, AnAnimationShorterThanTheWindUpFinishesRightAfterTheBlow) {

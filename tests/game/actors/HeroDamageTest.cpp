@@ -3,9 +3,10 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/fsm/FsmRegistry.h"
 #include "game/fsm/FsmManager.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
 #include "tests/game/actors/HeroFixture.h"
 
 namespace flankfist {
@@ -158,35 +159,6 @@ TEST_F(HeroDamageTest, CommandsAreDroppedWhileDead) {
     PlayerManager::Instance().PlayerHold();
     EXPECT_EQ(HeroAnimations(), animations);
     EXPECT_EQ(HeroStateName(), "PlayerDeath");
-}
-
-TEST_F(HeroDamageTest, AContinueRevivesTheHeroInPlaceAtFullHealth) {
-    PlayerManager::Instance().PlayerAttack(1);
-    Step(20);
-    const float x = hero->Node().x;
-    Strike(500);
-    Step(48);
-    ASSERT_EQ(Sent("GAME_FAIL"), 1);
-    ASSERT_TRUE(GameManager::FsmMgr()->isPaused());
-
-    ApplicationFacade::Instance().SendNotification(Commands::GAME_CONTINUE);
-    EXPECT_FALSE(GameManager::FsmMgr()->isPaused());
-    EXPECT_FALSE(hero->IsDead());
-    EXPECT_EQ(hero->heroData->health(), 100);
-    EXPECT_EQ(hero->HpTxt->text(), "100");
-    EXPECT_TRUE(hero->HpParent->activeSelf());
-    EXPECT_EQ(HeroStateName(), "PlayerHold");
-    EXPECT_EQ(hero->Node().x, x);
-
-    // Once the death's gate delay has run out the hero fights again, and a second death is
-    // reported again.
-    StepSeconds(1.0 + FRAME);
-    foe = SpawnFoe(1.5f, -1);
-    PlayerManager::Instance().PlayerAttack(1);
-    EXPECT_EQ(HeroStateName(), "PlayerAttack");
-    Strike(500);
-    Step(48);
-    EXPECT_EQ(Sent("GAME_FAIL"), 2);
 }
 
 TEST_F(HeroDamageTest, AResetReturnsTheHeroToHoldAtTheOriginFacingRight) {

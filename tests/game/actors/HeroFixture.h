@@ -24,9 +24,10 @@
 #include "game/data/HealthData.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/PlayerUpgradeManager.h"
-#include "game/shell/GameComponents.h"
-#include "game/shell/GameManager.h"
-#include "game/ui/UIViewManager.h"
+#include "game/actors/FoeComponents.h"
+#include "game/actors/HeroComponents.h"
+#include "game/feedback/FeedbackComponents.h"
+#include "tests/game/actors/ActorsStage.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -46,7 +47,8 @@ struct WeaponRow {
     double attackStrength = 0;  // no follow-through nudge unless a test asks for it
 };
 
-// The whole game started as the executable starts it (camera, canvas, GameManager), with a hero
+// The actors' part of the game started as the executable starts it (camera, canvas, what the
+// start-up brings up below the screens, the registry ticking, the hero loaded), with a hero
 // template from the fixtures whose animations last: hold 1.0, atk1-3 0.5, back 0.5, hurt 0.375,
 // dead 0.75 s. The hero row gives attack 5, health 100, attack range 3.5. Foes are the fixture
 // template Enemy_901 with target setting 2, so they never pick a target: they stand where a test
@@ -85,18 +87,21 @@ protected:
         auto& upgrades = PlayerUpgradeManager::Instance();
         upgrades.upgradeHpTimes = upgrades.upgradeAckTimes = upgrades.upgradeDefTimes = 0;
         engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
         trace = std::make_shared<engine::trace::MemorySink>();
         engine::trace::SetSink(trace);
 
         _engine = std::make_unique<testsupport::HeadlessEngine>(frame);
-        RegisterGameComponents(_engine->engine().components());
+        RegisterHeroComponents(_engine->engine().components());
+        RegisterFoeComponents(_engine->engine().components());
+        RegisterFeedbackComponents(_engine->engine().components());
         _engine->engine().assets().AddSource(
             std::make_unique<engine::DirectorySource>("tests/game/actors/fixtures/hero"));
         _engine->engine().assets().Init([](bool, const std::string&) {});
         engine::GameObject::Create("MainCamera").AddComponent<engine::Camera>();
         engine::GameObject::Create("MainCanvas");
-        engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+        test::BringUpActorsStage();
+        engine::GameObject::Create("GameManager").AddComponent<test::RegistryTicker>();
+        PlayerManager::Instance().Init();
         ASSERT_TRUE(_engine->StepUntil([] { return PlayerManager::Instance().CurPlayer() != nullptr; }, 10))
             << "the hero template did not load";
         hero = PlayerManager::Instance().CurPlayer();

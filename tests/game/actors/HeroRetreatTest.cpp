@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fsm/FsmRegistry.h"
 #include "game/actors/PlayerBack.h"
 #include "game/fsm/FsmManager.h"
 #include "tests/game/actors/HeroFixture.h"
@@ -71,11 +72,11 @@ TEST_F(HeroRetreatTest, PausingTheMachinesFreezesTheSlideButNotTheGate) {
     StartRetreat();
     Step(5);
     const float frozenAt = hero->Node().x;
-    GameManager::FsmMgr()->Pause();
+    FsmRegistry::Get()->Pause();
     Step(20);
     EXPECT_EQ(hero->Node().x, frozenAt);
     EXPECT_TRUE(hero->CanNextState());
-    GameManager::FsmMgr()->OnResume();
+    FsmRegistry::Get()->OnResume();
     Step(20);
     EXPECT_NEAR(hero->Node().x, -RETREAT, 1e-4);
 }

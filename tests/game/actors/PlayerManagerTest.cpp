@@ -3,8 +3,10 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/fsm/FsmRegistry.h"
+#include "game/flow/StageLayers.h"
 #include "game/progress/PlayerUpgradeManager.h"
-#include "game/ui/ApplicationFacade.h"
+#include "game/flow/ApplicationFacade.h"
 #include "tests/game/actors/HeroFixture.h"
 
 namespace flankfist {
@@ -27,7 +29,7 @@ TEST_F(HeroFixture, TheFirstHeroIsSpawnedOnceUnderItsKeyOnTheHeroLayerAtMenuSize
 }
 
 TEST_F(HeroFixture, TheMainMenuPoseStandsAboveTheBattleLineWithTheBarHidden) {
-    const float uiHeight = UIViewManager::Instance().uiHeight;
+    const float uiHeight = StageLayers::Instance().uiHeight;
     EXPECT_FLOAT_EQ(hero->transform().localPosition().y, 7 + uiHeight / 2436);
     EXPECT_FLOAT_EQ(hero->transform().localPosition().x, 0);
     EXPECT_FALSE(hero->HpParent->activeSelf());
@@ -116,8 +118,8 @@ TEST_F(HeroFixture, RespawningTheSameTypeReusesTheHeroAndRebuildsOnlyItsMachine)
     EXPECT_EQ(PlayerManager::Instance().CurPlayer(), first);
     EXPECT_EQ(first->FsmKey(), "Player1");
     // The machine under the old key is gone, so one hero is never driven by two machines.
-    EXPECT_FALSE(GameManager::FsmMgr()->HasFsm("Player0"));
-    EXPECT_TRUE(GameManager::FsmMgr()->HasFsm("Player1"));
+    EXPECT_FALSE(FsmRegistry::Get()->HasFsm("Player0"));
+    EXPECT_TRUE(FsmRegistry::Get()->HasFsm("Player1"));
 }
 
 TEST_F(HeroFixture, ASpawnRequestWhileTheTemplateIsLoadingMakesNoSecondHero) {
@@ -126,7 +128,7 @@ TEST_F(HeroFixture, ASpawnRequestWhileTheTemplateIsLoadingMakesNoSecondHero) {
     PlayerManager::Instance().SetPlayerType(PlayerType::Knuckles);
     Step(3);
     std::vector<engine::GameObject*> heroes;
-    const engine::GameObject& layer = UIViewManager::Instance().GetLayerTran(85).gameObject();
+    const engine::GameObject& layer = StageLayers::Instance().GetLayerTran(85).gameObject();
     for (std::size_t i = 0; i < layer.childCount(); ++i) {
         if (layer.child(i).activeSelf()) heroes.push_back(&layer.child(i));
     }
@@ -136,7 +138,7 @@ TEST_F(HeroFixture, ASpawnRequestWhileTheTemplateIsLoadingMakesNoSecondHero) {
     EXPECT_EQ(&current->gameObject(), heroes.front());
     EXPECT_NE(current, hero);  // the first hero left the stage
     EXPECT_EQ(current->FsmKey(), "Player1");
-    EXPECT_FALSE(GameManager::FsmMgr()->HasFsm("Player0"));
+    EXPECT_FALSE(FsmRegistry::Get()->HasFsm("Player0"));
 }
 
 TEST_F(HeroFixture, AMissingTemplateIsLoggedAndTheHeroStays) {

@@ -5,7 +5,6 @@
 
 #include "tests/game/config/ConfigTestSupport.h"
 
-#include "game/progress/GameGlobalData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,17 +19,12 @@ class LevelConfigTest : public test::TablesTest {
 protected:
     void SetUp() override {
         TablesTest::SetUp();
-        GameGlobalData::HeroID = 1;
         LoadTable("Hero", R"([{"ID": 1, "Size": [130, 200], "Attack": 10, "Health": 300}, {"ID": 2, "Size": [1, 1], "Attack": 4}])");
         LoadTable("FoeBasic", R"([{"ID": 3, "health": 25, "size": [1, 1]}, {"ID": 5, "health": 30, "size": [1, 1]},
                                   {"ID": 6, "health": 10, "size": [1, 1]}])");
         LoadTable("Group", R"([{"ID": 1, "EnemyID": [3, 5], "interval": [2]}, {"ID": 2, "EnemyID": [3, -3, 3], "interval": []},
                                {"ID": 4, "EnemyID": [5, -6], "interval": [1.5, 3]}])");
         LoadTable("Wave", R"([{"ID": 10, "GroupID": [2, -2], "attackTime": 1.5}, {"ID": 11, "GroupID": [1, 4], "attackTime": 0.5}])");
-    }
-    void TearDown() override {
-        GameGlobalData::HeroID = 1;
-        TablesTest::TearDown();
     }
 };
 
@@ -50,17 +44,17 @@ TEST_F(LevelConfigTest, GroupMakesOneStepPerFoeAndDefaultsItsInterval) {
 TEST_F(LevelConfigTest, BlowsNeededUseTheHerosBaseAttackAndRoundUp) {
     GroupConfig group;
     group.initialize(1, GameJson::GroupJson[0]);  // healths 25 and 30 against attack 10
-    EXPECT_DOUBLE_EQ(group.totalAttackCount(), 6);
+    EXPECT_DOUBLE_EQ(group.totalAttackCount(1), 6);
 
-    GameGlobalData::HeroID = 2;  // attack 4: ceil(25 / 4) + ceil(30 / 4)
-    EXPECT_DOUBLE_EQ(group.totalAttackCount(), 7 + 8);
+    // hero 2, attack 4: ceil(25 / 4) + ceil(30 / 4)
+    EXPECT_DOUBLE_EQ(group.totalAttackCount(2), 7 + 8);
 }
 
 TEST_F(LevelConfigTest, NonPositiveHeroAttackCountsOneBlowPerFoe) {
     LoadTable("Hero", R"([{"ID": 1, "Size": [130, 200], "Attack": 0}])");
     GroupConfig group;
     group.initialize(1, GameJson::GroupJson[0]);
-    EXPECT_DOUBLE_EQ(group.totalAttackCount(), 2);
+    EXPECT_DOUBLE_EQ(group.totalAttackCount(1), 2);
     EXPECT_FALSE(errors.Lines().empty());
 }
 
@@ -75,7 +69,7 @@ TEST_F(LevelConfigTest, WaveBuildsAGroupPerEntryFromTheAbsoluteId) {
     EXPECT_EQ(wave.groupConfigs[1].id, 2);
     EXPECT_EQ(wave.groupConfigs[1].enemyGroups, wave.groupConfigs[0].enemyGroups);
     EXPECT_EQ(wave.totalEnemyCount(), 6);
-    EXPECT_DOUBLE_EQ(wave.totalEnemyAttackCount(), 18);  // six foes of health 25, three blows each
+    EXPECT_DOUBLE_EQ(wave.totalEnemyAttackCount(1), 18);  // six foes of health 25, three blows each
 }
 
 TEST_F(LevelConfigTest, WaveWithAMissingGroupUsesTheFirstGroupRow) {
@@ -102,7 +96,7 @@ TEST_F(LevelConfigTest, StageRatesAndTotals) {
     EXPECT_FLOAT_EQ(stage.interval, 0.1f);
     EXPECT_THAT(stage.waveIds, ElementsAre(10, 11));
     EXPECT_EQ(stage.getTotalEnemyCount(), 6 + 4);
-    EXPECT_DOUBLE_EQ(stage.getTotalEnemyAttackCount(), 18 + (3 + 3) + (3 + 1));
+    EXPECT_DOUBLE_EQ(stage.getTotalEnemyAttackCount(1), 18 + (3 + 3) + (3 + 1));
 
     const ChapterStageConfig scaled(0, row, 2, 0.5f, 1);
     EXPECT_FLOAT_EQ(scaled.healthRate, 2.5f);

@@ -17,8 +17,15 @@ using nlohmann::json;
 
 TEST(TableChecker, ShippedTablesPass) {
     std::ostringstream out;
-    EXPECT_EQ(CheckTables(test::ShippedTablesDir(), out), 0) << out.str();
+    EXPECT_EQ(CheckTables(test::ShippedTablesDir(), out, 1), 0) << out.str();
     EXPECT_EQ(out.str(), "");
+}
+
+TEST(TableChecker, TheHeroPlayedMustHaveARow) {
+    const std::vector<TableIssue> findings = CheckTableFolder(test::ShippedTablesDir(), 99);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].table, "Hero");
+    EXPECT_THAT(findings[0].Describe(), HasSubstr("the game plays hero 99 (row 99)"));
 }
 
 // A copy of the shipped tables that a case may break before checking it.
@@ -90,7 +97,7 @@ TEST_P(TableCheckerFinds, TheBrokenFieldByTableRowAndField) {
     BrokenCopy copy;
     c.breakIt(copy);
     std::ostringstream out;
-    const int count = CheckTables(copy.Dir(), out);
+    const int count = CheckTables(copy.Dir(), out, 1);
     EXPECT_GE(count, 1);
     const std::string text = out.str();
     EXPECT_TRUE(HasFinding(text, c.where, c.message)) << text;
@@ -162,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableChecker, ATableOutsideItsFormatIsNotCrossCheckedAgain) {
     BrokenCopy copy;
     copy.Write("Wave", "{}");
-    const std::vector<TableIssue> findings = CheckTableFolder(copy.Dir());
+    const std::vector<TableIssue> findings = CheckTableFolder(copy.Dir(), 1);
     // One finding for the file itself; the stages' wave references are not each reported.
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].table, "Wave");

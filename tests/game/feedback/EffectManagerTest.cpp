@@ -17,7 +17,7 @@
 #include "game/feedback/EffectBehaviour.h"
 #include "game/feedback/EffectConfig.h"
 #include "game/feedback/FeedbackComponents.h"
-#include "game/ui/UIViewManager.h"
+#include "game/flow/StageLayers.h"
 #include "tests/game/feedback/FeedbackTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -42,17 +42,18 @@ class EffectManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager().Reset();
-        UIViewManager::Instance().Reset();
+        StageLayers::Instance().Reset();
         RegisterFeedbackComponents(_headless.engine().components());
         _headless.engine().assets().AddSource(std::make_unique<testing_support::MemorySource>(
             std::map<std::string, std::string>{{SPRITE_EFFECT_KEY, SPRITE_EFFECT}, {DOOMED_EFFECT_KEY, DOOMED_EFFECT}}));
         _headless.engine().assets().Init([](bool, const std::string&) {});
-        UIViewManager::Instance().UIViewInit();
-        ASSERT_TRUE(UIViewManager::Instance().HasLayer(120));
+        StageLayers::Instance().BindScene();
+        StageLayers::Instance().LayerInit();
+        ASSERT_TRUE(StageLayers::Instance().HasLayer(120));
     }
     void TearDown() override {
         manager().Reset();
-        UIViewManager::Instance().Reset();
+        StageLayers::Instance().Reset();
     }
     static EffectManager& manager() { return EffectManager::Instance(); }
 
@@ -108,7 +109,7 @@ TEST_F(EffectManagerTest, ShippedTemplatePlaysItsImpactUnderLayer120) {
     SpawnAndSettle(action, 1, "impact2");
     ASSERT_EQ(manager().CountOf("attackl_effect2"), 1u);
 
-    engine::Transform& layer = UIViewManager::Instance().GetLayerTran(120);
+    engine::Transform& layer = StageLayers::Instance().GetLayerTran(120);
     ASSERT_EQ(layer.gameObject().childCount(), 1u);
     engine::GameObject& instance = layer.gameObject().child(0);
     auto* skeleton = instance.GetComponent<engine::SkeletonAnimation>();
@@ -144,7 +145,7 @@ TEST_F(EffectManagerTest, AReusedInstanceKeepsItsSortingOrder) {
     SpawnAndSettle(action, 1);
     EffectBehaviour* effect = manager().GetEffect("spark");
     ASSERT_EQ(effect, nullptr);
-    auto* sprite = UIViewManager::Instance().GetLayerTran(120).gameObject().child(0).FindChild("glow")->GetComponent<engine::SpriteRenderer>();
+    auto* sprite = StageLayers::Instance().GetLayerTran(120).gameObject().child(0).FindChild("glow")->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->sortingOrder(), 123);
 
@@ -173,12 +174,12 @@ TEST_F(EffectManagerTest, DestroyEmptiesTheListAndDeadInstancesLeaveIt) {
     manager().Destroy({"spark", "unknown"});
     EXPECT_EQ(manager().CountOf("spark"), 0u);
     _headless.Step();
-    EXPECT_EQ(UIViewManager::Instance().GetLayerTran(120).gameObject().childCount(), 0u);
+    EXPECT_EQ(StageLayers::Instance().GetLayerTran(120).gameObject().childCount(), 0u);
 
     // A scene change destroys instances without asking the manager: they must leave its lists.
     SpawnAndSettle(action, 1);
     ASSERT_EQ(manager().CountOf("spark"), 1u);
-    engine::GameObject::Destroy(UIViewManager::Instance().GetLayerTran(120).gameObject().child(0));
+    engine::GameObject::Destroy(StageLayers::Instance().GetLayerTran(120).gameObject().child(0));
     _headless.Step();
     EXPECT_EQ(manager().CountOf("spark"), 0u);
     manager().Clean("spark");

@@ -10,7 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/feedback/FeedbackComponents.h"
 #include "game/feedback/HitText.h"
-#include "game/ui/UIViewManager.h"
+#include "game/flow/StageLayers.h"
 #include "tests/game/feedback/FeedbackTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -24,16 +24,17 @@ class HitTextManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager().Reset();
-        UIViewManager::Instance().Reset();
+        StageLayers::Instance().Reset();
         RegisterFeedbackComponents(_headless.engine().components());
         _headless.engine().assets().AddSource(std::make_unique<testing_support::MemorySource>(
             std::map<std::string, std::string>{}));
         _headless.engine().assets().Init([](bool, const std::string&) {});
-        UIViewManager::Instance().UIViewInit();
+        StageLayers::Instance().BindScene();
+        StageLayers::Instance().LayerInit();
     }
     void TearDown() override {
         manager().Reset();
-        UIViewManager::Instance().Reset();
+        StageLayers::Instance().Reset();
     }
     static HitTextManager& manager() { return HitTextManager::Instance(); }
 
@@ -56,7 +57,7 @@ protected:
 TEST_F(HitTextManagerTest, TheTemplateBringsTenHiddenCopiesUnderLayer75) {
     InitAndLoad();
     ASSERT_EQ(manager().poolSize(), 10u);
-    engine::GameObject& layer = UIViewManager::Instance().GetLayerTran(75).gameObject();
+    engine::GameObject& layer = StageLayers::Instance().GetLayerTran(75).gameObject();
     EXPECT_EQ(layer.childCount(), 11u);  // the template instance and its ten copies
     for (std::size_t i = 0; i < manager().poolSize(); ++i) {
         HitText* text = manager().at(i);
@@ -154,12 +155,12 @@ TEST_F(HitTextManagerTest, InitStartsOverAndTheOldLoadIsIgnored) {
     manager().Init();
     _headless.Step(3);
     EXPECT_EQ(manager().poolSize(), 10u);
-    EXPECT_EQ(UIViewManager::Instance().GetLayerTran(75).gameObject().childCount(), 11u);
+    EXPECT_EQ(StageLayers::Instance().GetLayerTran(75).gameObject().childCount(), 11u);
 }
 
 TEST_F(HitTextManagerTest, FiguresDestroyedWithTheirLayerLeaveThePool) {
     InitAndLoad();
-    engine::GameObject& layer = UIViewManager::Instance().GetLayerTran(75).gameObject();
+    engine::GameObject& layer = StageLayers::Instance().GetLayerTran(75).gameObject();
     for (std::size_t i = 0; i < layer.childCount(); ++i) {
         engine::GameObject::Destroy(layer.child(i));
     }

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/headless/Script.h"
+#include "engine/script/Script.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInjection.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "game/progress/PlayerUpgradeManager.h"
-#include "game/shell/ScriptShortcuts.h"
+#include "app/drivers/ScriptShortcuts.h"
 #include "game/ui/BackgroundView.h"
 #include "game/ui/BattleView.h"
 #include "game/ui/ContinueView.h"

@@ -12,7 +12,7 @@
 
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/ui/RawImage.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/battle/BackgroundViewMediator.h"
 #include "game/ui/battle/RawImageWidget.h"
 #include "game/ui/battle/UIBackgroundItem.h"

@@ -15,10 +15,13 @@
 #include "engine/ui/EventSystem.h"
 #include "game/config/GameJson.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/shell/GameComponents.h"
-#include "game/shell/LevelManager.h"
-#include "game/ui/ApplicationFacade.h"
-#include "game/ui/Commands.h"
+#include "game/actors/FoeComponents.h"
+#include "game/actors/HeroComponents.h"
+#include "game/feedback/FeedbackComponents.h"
+#include "game/ui/ScreenComponents.h"
+#include "game/level/LevelManager.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
 #include "game/ui/UIViewManager.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -57,7 +60,10 @@ protected:
 
         engine::mvc::Facade::DestroyInstance();
         UIViewManager::Instance().Reset();
-        RegisterGameComponents(_engine.engine().components());
+        RegisterHeroComponents(_engine.engine().components());
+        RegisterFoeComponents(_engine.engine().components());
+        RegisterFeedbackComponents(_engine.engine().components());
+        RegisterScreenComponents(_engine.engine().components());
         _engine.engine().assets().AddSource(std::make_unique<engine::DirectorySource>("assets"));
         _engine.engine().assets().AddSource(std::make_unique<engine::DirectorySource>("tests/game/ui/fixtures"));
         _engine.engine().assets().Init([](bool, const std::string&) {});

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/ChapterStageConfig.h"
 #include "game/data/StageData.h"
-#include "game/ui/Mediators.h"
+#include "game/flow/Mediators.h"
 #include "game/ui/battle/BattleViewComponent.h"
 #include "game/ui/battle/BattleViewMediator.h"
 #include "tests/game/ui/BattleScreensFixture.h"

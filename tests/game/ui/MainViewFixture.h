@@ -19,9 +19,12 @@
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/PlayerUpgradeManager.h"
-#include "game/shell/GameComponents.h"
-#include "game/shell/LevelManager.h"
-#include "game/ui/ApplicationFacade.h"
+#include "game/actors/FoeComponents.h"
+#include "game/actors/HeroComponents.h"
+#include "game/feedback/FeedbackComponents.h"
+#include "game/ui/ScreenComponents.h"
+#include "game/level/LevelManager.h"
+#include "game/flow/ApplicationFacade.h"
 #include "game/ui/MainView.h"
 #include "game/ui/UIViewManager.h"
 #include "game/ui/main/Level_item.h"
@@ -72,7 +75,10 @@ protected:
 
         engine::mvc::Facade::DestroyInstance();
         UIViewManager::Instance().Reset();
-        RegisterGameComponents(_engine.engine().components());
+        RegisterHeroComponents(_engine.engine().components());
+        RegisterFoeComponents(_engine.engine().components());
+        RegisterFeedbackComponents(_engine.engine().components());
+        RegisterScreenComponents(_engine.engine().components());
         _engine.engine().assets().AddSource(
             std::make_unique<engine::DirectorySource>(std::string(FLANKFIST_SOURCE) + "/assets"));
         _engine.engine().assets().Init([](bool, const std::string&) {});

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
+#include "game/flow/StageLayers.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerManager.h"
 #include "game/config/GameJson.h"
@@ -225,7 +226,7 @@ TEST_F(MainViewTest, TheHeroStandsInTheRoomOfTheUpgradesPageAndFightsOnTheBattle
         return _engine.StepUntil([&] { return !screen().sliderControl->isSnapping(); }, 240);
     };
     ASSERT_TRUE(turnTo(0));
-    EXPECT_GT(std::fabs(heroOnScreenX()), UIViewManager::Instance().screenWideHalf());
+    EXPECT_GT(std::fabs(heroOnScreenX()), StageLayers::Instance().screenWideHalf());
     ASSERT_TRUE(turnTo(1));
     EXPECT_NEAR(heroOnScreenX(), 0.0f, 0.05f);
 

@@ -11,7 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/render/Camera.h"
-#include "game/ui/ApplicationFacade.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/StageLayers.h"
 #include "game/ui/BackgroundView.h"
 #include "game/ui/BattleView.h"
 #include "game/ui/MainView.h"
@@ -62,9 +63,9 @@ protected:
         _engine.engine().assets().Init([](bool, const std::string&) {});
         _camera = &engine::GameObject::Create("MainCamera").AddComponent<engine::Camera>();
         engine::GameObject::Create("MainCanvas");
-        UIViewManager::SetSurfaceSize(1080, 2340);
+        StageLayers::SetSurfaceSize(1080, 2340);
         views().UIViewInit();
-        UIViewManager::SetSurfaceSize(engine::SURFACE_WIDTH, engine::SURFACE_HEIGHT);
+        StageLayers::SetSurfaceSize(engine::SURFACE_WIDTH, engine::SURFACE_HEIGHT);
     }
     void TearDown() override {
         UIViewManager::Instance().Reset();
@@ -72,6 +73,7 @@ protected:
     }
 
     static UIViewManager& views() { return UIViewManager::Instance(); }
+    static StageLayers& layers() { return StageLayers::Instance(); }
     ProbeView& AddProbe() {
         auto view = std::make_unique<ProbeView>(_heard);
         ProbeView& ref = *view;
@@ -87,21 +89,21 @@ protected:
 
 TEST_F(UIViewManagerTest, MeasuresTheSurfaceOnce) {
     EXPECT_NEAR(_camera->orthographicSize(), 11.7f, 1e-4f);
-    EXPECT_NEAR(views().screenWide, 10.8f, 1e-4f);
-    EXPECT_NEAR(views().screenWideHalf(), 5.4f, 1e-4f);
-    EXPECT_NEAR(views().screenHeight, 23.4f, 1e-4f);
-    EXPECT_EQ(views().uiHeight, 2340.0f);
-    EXPECT_EQ(views().mainCamera(), _camera);
+    EXPECT_NEAR(layers().screenWide, 10.8f, 1e-4f);
+    EXPECT_NEAR(layers().screenWideHalf(), 5.4f, 1e-4f);
+    EXPECT_NEAR(layers().screenHeight, 23.4f, 1e-4f);
+    EXPECT_EQ(layers().uiHeight, 2340.0f);
+    EXPECT_EQ(layers().mainCamera(), _camera);
 }
 
 TEST_F(UIViewManagerTest, BuildsUiLayersUnderTheCanvasAndSpriteLayersAtTheirDepth) {
     for (const int key : {20, 50, 60, 80, 90, 100, 110, 130}) {
-        engine::Transform& layer = views().GetLayerTran(key);
+        engine::Transform& layer = layers().GetLayerTran(key);
         EXPECT_EQ(layer.gameObject().name(), "LayerUI_" + std::to_string(key));
-        EXPECT_EQ(layer.gameObject().parent(), views().mainCanvas()) << key;
+        EXPECT_EQ(layer.gameObject().parent(), layers().mainCanvas()) << key;
     }
     for (const int key : {70, 75, 85, 120}) {
-        engine::Transform& layer = views().GetLayerTran(key);
+        engine::Transform& layer = layers().GetLayerTran(key);
         EXPECT_EQ(layer.gameObject().name(), "LayerUI_" + std::to_string(key));
         EXPECT_EQ(layer.gameObject().parent(), nullptr);
         EXPECT_EQ(layer.position(), (engine::Vec3{0.0f, 0.0f, static_cast<float>(key)}));
@@ -110,15 +112,15 @@ TEST_F(UIViewManagerTest, BuildsUiLayersUnderTheCanvasAndSpriteLayersAtTheirDept
 }
 
 TEST_F(UIViewManagerTest, UnknownLayerGivesAnErrorObjectToCarryOnWith) {
-    engine::Transform& layer = views().GetLayerTran(999);
+    engine::Transform& layer = layers().GetLayerTran(999);
     EXPECT_EQ(layer.gameObject().name(), "ErrorObj");
     EXPECT_TRUE(_log.Has(Level::Error, "GetLayerTran Key is not contains:999"));
 }
 
 TEST_F(UIViewManagerTest, SecondInitKeepsTheLayersAndViews) {
-    engine::Transform* before = &views().GetLayerTran(20);
+    engine::Transform* before = &layers().GetLayerTran(20);
     views().UIViewInit();
-    EXPECT_EQ(&views().GetLayerTran(20), before);
+    EXPECT_EQ(&layers().GetLayerTran(20), before);
     EXPECT_TRUE(_log.Has(Level::Error, "UILayer name is exist20"));
     EXPECT_TRUE(_log.Has(Level::Error, "View register is contain:MainView"));
 }
@@ -140,7 +142,7 @@ TEST_F(UIViewManagerTest, FirstNotificationReachesTheMediatorMadeAtLoad) {
     EXPECT_EQ(*_heard, 1);
     EXPECT_TRUE(view.IsInit());
     ASSERT_NE(view.Root(), nullptr);
-    EXPECT_EQ(view.Root()->parent(), &views().GetLayerTran(50).gameObject());
+    EXPECT_EQ(view.Root()->parent(), &layers().GetLayerTran(50).gameObject());
 }
 
 TEST_F(UIViewManagerTest, TwoShowsBeforeTheLoadDeliverOneNotification) {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGeometry.h"
+#include "game/flow/StageLayers.h"
 #include "game/ui/UIViewManager.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(CanvasLayers, EveryUiLayerIsAFullScreenCanvasAtItsOwnOrder) {
     for (const int key : {20, 50, 60, 80, 90, 100, 110, 130}) {
-        engine::GameObject& layer = UIViewManager::Instance().GetLayerTran(key).gameObject();
+        engine::GameObject& layer = StageLayers::Instance().GetLayerTran(key).gameObject();
         auto* canvas = layer.GetComponent<engine::Canvas>();
         ASSERT_NE(canvas, nullptr) << key;
         EXPECT_FALSE(canvas->isRootCanvas()) << key;

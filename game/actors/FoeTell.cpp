@@ -1,0 +1,90 @@
+#include "game/actors/FoeTell.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/actors/EnemyBase.h"
+#include "game/actors/EnemyManager.h"
+#include "game/progress/GameGlobalData.h"
+
+namespace flankfist {
+namespace {
+
+// Above the attack effects' layer (120) and what they draw on it.
+constexpr int TELL_ORDER = GameGlobalData::LAYER_SPRITE_120 + 20;
+constexpr float OUTLINE_WIDTH = 0.07f;
+// The outline alternates between these twice as often as this many times a second.
+constexpr double FLASH_RATE = 6.0;
+constexpr engine::Color FLASH_A{1.0f, 0.92f, 0.15f, 1.0f};
+constexpr engine::Color FLASH_B{1.0f, 0.28f, 0.08f, 1.0f};
+constexpr float MARK_SIZE = 0.95f;
+constexpr float MARK_ABOVE_LABEL = 0.55f;
+// Foes closer than this on x (and on one height) count as one spot.
+constexpr float SAME_SPOT = 0.35f;
+constexpr float HEIGHT_TOLERANCE = 0.5f;
+// Each foe further up a stack is drawn this much further back, its label this much higher.
+constexpr float STACK_STEP_X = 0.32f;
+constexpr float STACK_STEP_LABEL = 0.5f;
+
+}  // namespace
+
+FoeTell& FoeTell::Attach(EnemyBase& foe) {
+    auto& tell = foe.gameObject().AddComponent<FoeTell>();
+    tell._foe = &foe;
+    tell._body = foe.gameObject().GetComponent<engine::SkeletonRenderer>();
+    if (foe.HpParent != nullptr) tell._labelY = foe.HpParent->transform().localPosition().y;
+    engine::GameObject& mark = engine::GameObject::Create("Tell", &foe.gameObject());
+    tell._mark = &mark.AddComponent<engine::TextRenderer>();
+    tell._mark->SetText("!");
+    tell._mark->SetSize(MARK_SIZE);
+    tell._mark->SetSortingOrder(TELL_ORDER + 1);
+    mark.SetActive(false);
+    return tell;
+}
+
+void FoeTell::LateUpdate() {
+    _showing = _foe->active() && _foe->IsWindingUp();
+    const bool flash = std::fmod(engine::Time::unscaledTime() * FLASH_RATE, 1.0) < 0.5;
+    const engine::Color colour = flash ? FLASH_A : FLASH_B;
+    if (_body != nullptr) {
+        _body->SetHighlight(_showing ? std::optional(engine::SkeletonHighlight{colour, OUTLINE_WIDTH, TELL_ORDER})
+                                     : std::nullopt);
+    }
+
+    _stackIndex = _foe->active() ? CountFoesBelow() : 0;
+    // Back along the way the foe came, so the first of a stack stays in front.
+    const float back = -(_foe->CurFoeData != nullptr ? _foe->CurFoeData->direction : 1.0f);
+    if (_body != nullptr) _body->SetDrawOffset({back * STACK_STEP_X * static_cast<float>(_stackIndex), 0.0f});
+    const float labelY = _labelY + STACK_STEP_LABEL * static_cast<float>(_stackIndex);
+    if (_foe->HpParent != nullptr) {
+        const engine::Vec3 at = _foe->HpParent->transform().localPosition();
+        _foe->HpParent->transform().SetLocalPosition({at.x, labelY, at.z});
+    }
+
+    _mark->gameObject().SetActive(_showing);
+    if (_showing) {
+        // The mark is a child of the mirrored foe: its x is given in the foe's own turned frame.
+        const float mirror = transform().localScale().x < 0 ? -1.0f : 1.0f;
+        const float shift = back * STACK_STEP_X * static_cast<float>(_stackIndex) * mirror;
+        _mark->transform().SetLocalPosition({shift, labelY + MARK_ABOVE_LABEL, 0});
+        _mark->SetColor(colour);
+    }
+}
+
+int FoeTell::CountFoesBelow() const {
+    const engine::Vec2 at = _foe->Node();
+    int below = 0;
+    for (const auto& [key, other] : EnemyManager::Instance().EnemyDict()) {
+        if (other == _foe) break;  // registry order: only the ones before this foe
+        if (other == nullptr || !other->active()) continue;
+        const engine::Vec2 there = other->Node();
+        if (std::fabs(there.x - at.x) < SAME_SPOT && std::fabs(there.y - at.y) < HEIGHT_TOLERANCE) ++below;
+    }
+    return below;
+}
+
+}  // namespace flankfist

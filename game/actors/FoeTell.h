@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class SkeletonRenderer;
+class TextRenderer;
+}  // namespace engine
+
+namespace flankfist {
+
+class EnemyBase;
+
+// What a player reads off one foe, drawn only (no position the rules use moves):
+// - for its whole wind-up (EnemyBase::IsWindingUp) a flashing outline and a "!" over its head,
+//   both above the hit sparks;
+// - where foes stand on one spot, a small stagger of the drawing and a raised health label for
+//   each foe after the first, so a crowd can be counted and every label read.
+class FoeTell : public engine::Component {
+public:
+    // Adds the tell to `foe`'s own object (its mark is a child of it).
+    static FoeTell& Attach(EnemyBase& foe);
+
+    bool showing() const { return _showing; }
+    // How many live foes earlier in the registry stand on this foe's spot.
+    int stackIndex() const { return _stackIndex; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    int CountFoesBelow() const;
+
+    EnemyBase* _foe = nullptr;
+    engine::SkeletonRenderer* _body = nullptr;
+    engine::TextRenderer* _mark = nullptr;
+    float _labelY = 0;  // the health label's own height above the feet
+    bool _showing = false;
+    int _stackIndex = 0;
+};
+
+}  // namespace flankfist

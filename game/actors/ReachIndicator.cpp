@@ -1,0 +1,78 @@
+#include "game/actors/ReachIndicator.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/actors/Player.h"
+#include "game/progress/GameGlobalData.h"
+
+namespace flankfist {
+namespace {
+
+// Above the backdrop (layer 20), below the foes (70) and the hero (85).
+constexpr int ZONE_ORDER = GameGlobalData::LAYER_SPRITE_70 - 5;
+constexpr float ZONE_HEIGHT = 0.16f;
+constexpr float EDGE_WIDTH = 0.07f;
+constexpr float EDGE_HEIGHT = 0.34f;
+constexpr engine::Color IDLE{1.0f, 1.0f, 1.0f, 0.14f};
+constexpr engine::Color IDLE_EDGE{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr engine::Color LIT{1.0f, 0.80f, 0.18f, 0.80f};
+constexpr engine::Color LIT_EDGE{1.0f, 0.93f, 0.55f, 1.0f};
+
+engine::SpriteRenderer& Rectangle(engine::GameObject& parent, const char* name, engine::Vec2 pivot) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.SetPivot(pivot);
+    sprite.SetSortingOrder(ZONE_ORDER);
+    return sprite;
+}
+
+}  // namespace
+
+ReachIndicator* ReachIndicator::Attach(Player& hero) {
+    if (hero.HpParent == nullptr) return nullptr;
+    engine::GameObject& object = engine::GameObject::Create("ReachIndicator", hero.HpParent);
+    auto& indicator = object.AddComponent<ReachIndicator>();
+    indicator._hero = &hero;
+    indicator._heroAlive = hero.gameObject().lifetimeToken();
+    for (const int dir : {-1, 1}) {
+        const float outward = dir < 0 ? 1.0f : 0.0f;  // each zone grows away from the hero
+        indicator._zones[Side(dir)] = &Rectangle(object, dir < 0 ? "ZoneLeft" : "ZoneRight", {outward, 0.5f});
+        indicator._edges[Side(dir)] = &Rectangle(object, dir < 0 ? "EdgeLeft" : "EdgeRight", {1.0f - outward, 0.5f});
+    }
+    return &indicator;
+}
+
+void ReachIndicator::LateUpdate() {
+    if (_heroAlive.expired()) return;
+    // The bar's object is mirrored with the hero and floats above its head: undo both, so the
+    // zones are laid out in stage units from the hero's feet.
+    const engine::Transform& bar = _hero->HpParent->transform();
+    const engine::Vec3 heroScale = _hero->transform().localScale();
+    const engine::Vec3 barScale = bar.localScale();
+    const engine::Vec3 barAt = bar.localPosition();
+    if (heroScale.x * barScale.x == 0 || heroScale.y * barScale.y == 0) return;  // squashed flat: nothing to lay out
+    transform().SetLocalPosition({-barAt.x / barScale.x, -barAt.y / barScale.y, 0});
+    transform().SetLocalScale({1.0f / (heroScale.x * barScale.x), 1.0f / (heroScale.y * barScale.y), 1.0f});
+    const PlayerVo& vo = _hero->CurPlayerVo();
+    const float heroHalf = _hero->Size().x * 0.5f;
+    // How far in front of the hero's footprint a foe's may begin and still be struck: the blow's
+    // reach plus what the wind-up closes in, never past the distance a target is chosen from.
+    const float depth = std::max(0.0f, std::min(vo.Range + vo.MoveSpeed * vo.AtkDelay, vo.AtkRange - heroHalf));
+    for (const int dir : {-1, 1}) {
+        const std::size_t side = Side(dir);
+        _lit[side] = _hero->StrikeWouldLand(dir) != nullptr;
+        const float from = static_cast<float>(dir) * heroHalf;
+        const float to = static_cast<float>(dir) * (heroHalf + depth);
+        _zones[side]->transform().SetLocalPosition({from, 0, 0});
+        _zones[side]->SetSize({depth, ZONE_HEIGHT});
+        _zones[side]->SetColor(_lit[side] ? LIT : IDLE);
+        _edges[side]->transform().SetLocalPosition({to, 0, 0});
+        _edges[side]->SetSize({EDGE_WIDTH, EDGE_HEIGHT});
+        _edges[side]->SetColor(_lit[side] ? LIT_EDGE : IDLE_EDGE);
+    }
+}
+
+}  // namespace flankfist

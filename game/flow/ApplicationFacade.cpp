@@ -1,0 +1,9 @@
+#include "game/flow/ApplicationFacade.h"
+
+#include "game/flow/NotificationTrace.h"
+
+namespace flankfist {
+
+ApplicationFacade::ApplicationFacade() { InstallNotificationTrace(*this); }
+
+}  // namespace flankfist

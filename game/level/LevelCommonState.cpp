@@ -1,0 +1,83 @@
+#include "game/level/LevelCommonState.h"
+
+#include "game/actors/EnemyManager.h"
+#include "game/data/FoeData.h"
+#include "game/data/StageData.h"
+#include "game/data/WaveData.h"
+#include "game/progress/GameGlobalData.h"
+#include "game/level/LevelManager.h"
+#include "game/base/MrgLog.h"
+#include "game/flow/ApplicationFacade.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
+
+namespace flankfist {
+
+void LevelCommonState::OnEnter(LevelManager& /*owner*/) { ChangeWave(); }
+
+bool LevelCommonState::ChangeWave() {
+    LevelManager& level = LevelManager::Instance();
+    if (level.waveData != nullptr && !level.waveData->over) {
+        return false;
+    }
+    if (level.stageData == nullptr) {
+        return false;
+    }
+    level.waveData = level.stageData->checkStageOver();
+    return level.stageData->over;
+}
+
+void LevelCommonState::createEnemy(const std::vector<std::shared_ptr<FoeData>>& foes) {
+    for (const std::shared_ptr<FoeData>& foe : foes) {
+        EnemyManager::Instance().CreateEnemy(foe);
+    }
+}
+
+void LevelCommonState::OnUpdate(Vextor::Framework::Fsm::IFsm<LevelManager>& /*fsm*/, float elapseSeconds,
+                                float /*realElapseSeconds*/) {
+    LevelManager& level = LevelManager::Instance();
+    if (level.waveData != nullptr) {
+        // Keep the wave alive through createEnemy: nothing there may drop it, but the list is the
+        // wave's own and must be consumed before its next update.
+        const std::shared_ptr<WaveData> wave = level.waveData;
+        createEnemy(wave->update(elapseSeconds));
+    }
+    if (!EnemyManager::Instance().EnemyDict().empty()) {
+        return;
+    }
+    // A defeat pauses the game from inside the same registry pass, after removing every foe;
+    // handing out the next wave then would lose the interrupted one, which a continue must replay.
+    if (GameGlobalData::isPause) {
+        return;
+    }
+    ChangeWave();
+    if (level.stageData == nullptr || !level.stageData->over) {
+        return;
+    }
+
+    MrgLog::Log("通关了");
+    const int stageLevel = level.GetChaperById(GameGlobalData::CurEnterLevelID).StageLevel;
+    const int chapterIndex = GameGlobalData::CurSelectChapter - 1;
+    if (chapterIndex >= 0 && chapterIndex < static_cast<int>(GameGlobalData::CurPassLeveList.size())) {
+        int& passed = GameGlobalData::CurPassLeveList[static_cast<std::size_t>(chapterIndex)];
+        if (passed < stageLevel) {
+            passed = stageLevel;
+        }
+    } else {
+        MrgLog::LogError("LevelCommonState: no saved progress slot for chapter ", GameGlobalData::CurSelectChapter);
+    }
+
+    ++GameGlobalData::CurEnterLevelID;
+    const int nextLevel = level.GetChaperById(GameGlobalData::CurEnterLevelID).StageLevel;
+    if (nextLevel < stageLevel) {
+        ApplicationFacade::Instance().SendNotification(Commands::GAME_SUCCESS);
+        return;
+    }
+    // Start() replaces this very machine; the registry keeps it alive until the pass is over, and
+    // nothing below touches it.
+    if (level.Start()) {
+        ApplicationFacade::Instance().SendNotification(Mediators::BATTLE_VIEW_INIT);
+    }
+}
+
+}  // namespace flankfist

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace flankfist {
+
+// Registers the component types of every screen's prefabs: the widgets, then the result, main and
+// battle screens' own. Once per registry, at start-up.
+void RegisterScreenComponents(engine::ComponentRegistry& registry);
+
+}  // namespace flankfist

@@ -1,0 +1,68 @@
+#include "game/flow/ApplicationFacade.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/trace/Trace.h"
+#include "game/flow/Commands.h"
+#include "game/flow/Mediators.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace flankfist {
+namespace {
+
+using Json = engine::trace::Fields;
+
+class ApplicationFacadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::mvc::Facade::DestroyInstance();
+        engine::trace::SetSink(_sink);
+    }
+    void TearDown() override {
+        engine::trace::SetSink(nullptr);
+        engine::mvc::Facade::DestroyInstance();
+    }
+
+    testsupport::HeadlessEngine _engine;
+    std::shared_ptr<engine::trace::MemorySink> _sink = std::make_shared<engine::trace::MemorySink>();
+};
+
+// The controller is bound by the game's start-up, above this layer; the facade alone binds nothing.
+TEST_F(ApplicationFacadeTest, BindsNoCommandOfItsOwn) {
+    ApplicationFacade& facade = ApplicationFacade::Instance();
+    for (const char* name : {Commands::GAME_MAIN, Commands::GAME_LOAD, Commands::LOAD_SCENE}) {
+        EXPECT_FALSE(facade.HasCommand(name)) << name;
+    }
+    EXPECT_EQ(&ApplicationFacade::Instance(), &facade);
+}
+
+TEST_F(ApplicationFacadeTest, TracesEveryNotificationWithItsBody) {
+    ApplicationFacade& facade = ApplicationFacade::Instance();
+    facade.SendNotification(Mediators::BATTLE_VIEW_COUNT, 3);
+    facade.SendNotification(Mediators::BG_VIEW_MVOE, 0.1f);
+    facade.SendNotification(Mediators::RESULT_VIEW_INIT, true);
+    facade.SendNotification(Mediators::TIP_VIEW_SHOW, "not enough gold");
+    facade.SendNotification(Mediators::BG_VIEW_SHAKE);
+    facade.SendNotification("SOMETHING_ELSE", std::vector<int>{1});
+
+    std::vector<Json> bodies;
+    for (const Json& line : _sink->lines) {
+        if (line["ev"] == "notify") {
+            bodies.push_back(line["body"]);
+        }
+    }
+    ASSERT_EQ(bodies.size(), 6u);
+    EXPECT_EQ(bodies[0], Json(3));
+    EXPECT_EQ(bodies[1].dump(), "0.1");
+    EXPECT_EQ(bodies[2], Json(true));
+    EXPECT_EQ(bodies[3], Json("not enough gold"));
+    EXPECT_TRUE(bodies[4].is_null());
+    EXPECT_TRUE(bodies[5].is_string());
+}
+
+}  // namespace
+}  // namespace flankfist
