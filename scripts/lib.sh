@@ -5,8 +5,10 @@ FLANKFIST_PACKAGES=(
   cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libcli11-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core libx11-dev
   libsndfile1-dev lame
+  # the window run's end-to-end test: an X server, key presses, a picture of the window
+  xvfb xdotool x11-apps netpbm
 )
 
 flankfist_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -5,7 +5,7 @@
 
 #include "engine/ads/house/HouseAdNetwork.h"
 #include "engine/analytics/desktop/AnalyticsLog.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/Time.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
 #include "game/services/HouseAdScreen.h"
 
@@ -99,6 +99,8 @@ DesktopServices::DesktopServices(engine::native::DesktopNativeHost& host, const 
 
 DesktopServices::~DesktopServices() = default;
 
-void DesktopServices::AfterFrame() { _network->Pump(engine::WallClock::NowSeconds()); }
+// The network answers in game seconds, also in a window: a recorded window run replays headless
+// with the same answers on the same steps.
+void DesktopServices::AfterFrame() { _network->Pump(engine::Time::unscaledTime()); }
 
 }  // namespace flankfist::app

@@ -1,5 +1,7 @@
 #include "app/flankfist/GameSession.h"
 
+#include "app/flankfist/ReplayableSound.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -36,7 +38,9 @@ AssetOptions AssetsOf(const SessionOptions& options) {
 }  // namespace
 
 GameSession::GameSession(SessionOptions options, engine::IEventSource& events)
-    : _options(std::move(options)), _clock(static_cast<float>(_options.dt)), _engine(_clock, events) {}
+    : _options(std::move(options)), _clock(static_cast<float>(_options.dt)), _engine(_clock, events) {
+    if (!_options.systemWallClock) _wallClock.emplace();
+}
 
 GameSession::~GameSession() = default;
 
@@ -59,7 +63,12 @@ std::string GameSession::Start(std::function<void(const std::string& problem)> o
         return bad;
     }
     engine::AudioDeviceOpener output;
-    if (_options.soundOut) output = engine::SdlAudioDevice::Open;
+    if (_options.soundOut) {
+        output = [](std::string& why) -> std::shared_ptr<engine::AudioDevice> {
+            std::shared_ptr<engine::AudioDevice> card = engine::SdlAudioDevice::Open(why);
+            return card ? std::make_shared<ReplayableSound>(std::move(card)) : nullptr;
+        };
+    }
     engine::InstallAudioBackend(output, [] { return std::make_shared<engine::HeadlessAudioDevice>(); });
     RegisterGameComponents(_engine.components());
     RegisterGameScenes(_engine.world(), _engine.assets(), std::move(onLoadProblem));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/flankfist/DesktopServices.h"
@@ -25,6 +26,9 @@ struct SessionOptions {
     // --without-sdk: no ads, no analytics and no native calls for them. The simulator and tests
     // run so; the game's own front ends turn the services on.
     bool withoutSdk = true;
+    // The window: the ad pacing counts the system clock's seconds. Otherwise wall seconds follow
+    // the game's steps from a fixed start, so every run sees the same seconds.
+    bool systemWallClock = false;
     // --ads: service settings over those of the data folder's file (docs/SERVICES.md).
     std::string ads;
 };
@@ -56,8 +60,8 @@ public:
 private:
     SessionOptions _options;
     engine::FixedClock _clock;
-    // Wall seconds follow the game's steps, so the ad pacing sees the same seconds every run.
-    engine::GameTimeWallClock _wallClock;
+    // Unless systemWallClock: installed for the session's life.
+    std::optional<engine::GameTimeWallClock> _wallClock;
     // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
     engine::native::DesktopNativeHost _host;
     // Made by Start unless withoutSdk; they outlive the engine, whose dispatcher they post to.

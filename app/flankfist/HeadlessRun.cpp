@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "app/flankfist/GameSession.h"
+#include "app/flankfist/LogToTrace.h"
+#include "app/flankfist/RunDrivers.h"
 #include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
-#include "game/autopilot/Autopilot.h"
 #include "app/drivers/ChapterAutoStart.h"
 #include "app/drivers/ScriptShortcuts.h"
 
@@ -24,26 +25,6 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "flankfist: %s\n", message.c_str());
     return 2;
 }
-
-// Mirrors log lines into the trace while a run is being recorded.
-class LogToTrace {
-public:
-    LogToTrace()
-        : _handle(engine::log::AddListener([](engine::log::Level level, std::string_view text) {
-              engine::trace::Emit("log", [&] {
-                  engine::trace::Fields f;
-                  f["level"] = engine::log::LevelName(level);
-                  f["text"] = text;
-                  return f;
-              });
-          })) {}
-    ~LogToTrace() { engine::log::RemoveListener(_handle); }
-    LogToTrace(const LogToTrace&) = delete;
-    LogToTrace& operator=(const LogToTrace&) = delete;
-
-private:
-    int _handle;
-};
 
 }  // namespace
 
@@ -91,7 +72,7 @@ int RunHeadless(const HeadlessOptions& options) {
     {
         GameSession session(options.session, script);
         engine::Engine& engine = session.engine();
-        engine::log::Info("headless run: " + std::to_string(options.session.dt) + " s per frame");
+        engine::log::PlatformInfo("headless run: " + std::to_string(options.session.dt) + " s per frame");
         if (std::string bad = session.Start([&](const std::string& problem) {
                 code = Fail(problem);
                 engine.RequestQuit();
@@ -100,23 +81,9 @@ int RunHeadless(const HeadlessOptions& options) {
             return Fail(bad);
         }
         ChapterAutoStart* chapterStart = nullptr;
-        if (options.chapter > 0) {
-            // Plays the player's taps on the main screen; the run ends a second after the result.
-            engine::GameObject& starter = engine::GameObject::Create("ChapterAutoStart");
-            engine.world().DontDestroyOnLoad(starter);
-            chapterStart = &starter.AddComponent<ChapterAutoStart>();
-            chapterStart->chapter = options.chapter;
-            chapterStart->onBattleOver = [&engine] { engine.RequestQuit(); };
-        }
-        if (!options.autopilot.empty()) {
-            // A stand-in player fights every battle of the run.
-            const std::optional<AutopilotProfile> profile = AutopilotProfile::Named(options.autopilot);
-            if (!profile) return Fail("--autopilot must be perfect, casual or mash, got \"" + options.autopilot + "\"");
-            engine::GameObject& player = engine::GameObject::Create("Autopilot");
-            engine.world().DontDestroyOnLoad(player);
-            auto& autopilot = player.AddComponent<Autopilot>();
-            autopilot.profile = *profile;
-            autopilot.seed = options.seed;
+        if (std::string bad = AddRunDrivers(engine, options, [&engine] { engine.RequestQuit(); }, chapterStart);
+            !bad.empty()) {
+            return Fail(bad);
         }
         long long frame = 0;
         while (options.frames <= 0 || frame < options.frames) {
@@ -137,7 +104,7 @@ int RunHeadless(const HeadlessOptions& options) {
             code = Fail("--chapter " + std::to_string(options.chapter) + ": " + chapterStart->problem());
         }
         engine.Quit();
-        engine::log::Info("headless run ended after " + std::to_string(frame) + " frames");
+        engine::log::PlatformInfo("headless run ended after " + std::to_string(frame) + " frames");
         if (!script.error().empty() && code == 0) {
             code = Fail(script.error());
         }

@@ -1,12 +1,11 @@
 #include "app/flankfist/Screenshots.h"
 
-#include "engine/assets/AssetSystem.h"
+#include "app/flankfist/GameDrawing.h"
 #include "engine/backend/sdl/OffscreenShot.h"
 #include "engine/core/Surface.h"
 #include "engine/core/World.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
 
 namespace flankfist::app {
 
@@ -56,19 +55,7 @@ bool Screenshots::AtEnd(const engine::World& world, std::string& error) {
 bool Screenshots::Take(const engine::World& world, Shot& shot, std::string& error) {
     shot.taken = true;
     if (!_camera) {
-        engine::SdlDrawSettings settings;
-        // Pictures come from the running game's assets (bundles or --assets), as in the game.
-        if (engine::Engine::HasCurrent()) {
-            settings.pictures = [](const std::string& key, std::vector<unsigned char>& bytes, std::string& why) {
-                std::string data;
-                if (!engine::Engine::Current().assets().ReadNow(key, data, why)) {
-                    return false;
-                }
-                bytes.assign(data.begin(), data.end());
-                return true;
-            };
-        }
-        _camera = std::make_unique<engine::OffscreenShot>(std::move(settings));
+        _camera = std::make_unique<engine::OffscreenShot>(GameDrawing());
     }
     engine::DrawList frame;
     engine::BuildDrawList(world, frame);

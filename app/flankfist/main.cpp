@@ -5,6 +5,7 @@
 
 #include "app/flankfist/HeadlessRun.h"
 #include "app/flankfist/Simulate.h"
+#include "app/flankfist/WindowRun.h"
 #include "game/config/TableChecker.h"
 #include "game/progress/GameGlobalData.h"
 
@@ -13,9 +14,14 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "flankfist 0.1.0");
 
     bool headless = false;
-    flankfist::app::HeadlessOptions run;
+    flankfist::app::WindowOptions window;
+    flankfist::app::HeadlessOptions& run = window.run;
     run.session.withoutSdk = false;  // the game itself runs with its services
     cli.add_flag("--headless", headless, "Run without a window (fixed time step, scripted input)");
+    cli.add_flag("--fullscreen", window.fullscreen, "Window: start in desktop fullscreen (F11 or Alt+Enter toggles it)");
+    cli.add_option("--window", window.size, "Window: its size in pixels, WIDTHxHEIGHT (default: as the last run left it)");
+    cli.add_option("--record", window.recordPath,
+                   "Window: write every input of the run to FILE as the headless script that replays it");
     cli.add_option("--script", run.scriptPath, "Script of timed commands: '<seconds> <command> [args]' per line");
     cli.add_option("--trace", run.tracePath, "Write a JSON Lines trace of the run to this file");
     cli.add_option("--frames", run.frames, "Stop after this many frames (0: until the script quits)")
@@ -66,9 +72,10 @@ int main(int argc, char** argv) {
     }
 
     if (!headless) {
-        std::fprintf(stderr,
-                     "flankfist: this build has no window backend yet; run with --headless "
-                     "(see README)\n");
+        return flankfist::app::RunWindow(window);
+    }
+    if (window.fullscreen || !window.size.empty() || !window.recordPath.empty()) {
+        std::fprintf(stderr, "flankfist: --fullscreen, --window and --record are for window runs, not --headless\n");
         return 2;
     }
     return flankfist::app::RunHeadless(run);

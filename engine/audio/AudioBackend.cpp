@@ -12,7 +12,7 @@ void InstallAudioBackend(const AudioDeviceOpener& output, const std::function<st
             AudioDevice::Install(std::move(device));
             return;
         }
-        log::Warning("audio: no sound output (" + why + "); the game runs silent");
+        log::PlatformWarning("audio: no sound output (" + why + "); the game runs silent");
     }
     AudioDevice::Install(silent());
 }

@@ -14,7 +14,12 @@ struct State {
     std::shared_ptr<spdlog::logger> console = spdlog::stderr_color_mt("flankfist");
     bool consoleEnabled = true;
     int nextHandle = 1;
-    std::vector<std::pair<int, Listener>> listeners;
+    struct Entry {
+        int handle;
+        Listener listener;
+        bool gameOnly;
+    };
+    std::vector<Entry> listeners;
 };
 
 State& Get() {
@@ -24,7 +29,7 @@ State& Get() {
 
 }  // namespace
 
-void Write(Level level, std::string_view text) {
+void Write(Level level, std::string_view text, Source source) {
     State& s = Get();
     if (s.consoleEnabled) {
         switch (level) {
@@ -33,21 +38,21 @@ void Write(Level level, std::string_view text) {
             case Level::Error: s.console->error("{}", text); break;
         }
     }
-    for (const auto& [handle, listener] : s.listeners) {
-        listener(level, text);
+    for (const State::Entry& entry : s.listeners) {
+        if (source == Source::Game || !entry.gameOnly) entry.listener(level, text);
     }
 }
 
-int AddListener(Listener listener) {
+int AddListener(Listener listener, bool gameOnly) {
     State& s = Get();
     const int handle = s.nextHandle++;
-    s.listeners.emplace_back(handle, std::move(listener));
+    s.listeners.push_back({handle, std::move(listener), gameOnly});
     return handle;
 }
 
 void RemoveListener(int handle) {
     auto& list = Get().listeners;
-    std::erase_if(list, [handle](const auto& entry) { return entry.first == handle; });
+    std::erase_if(list, [handle](const State::Entry& entry) { return entry.handle == handle; });
 }
 
 void SetConsoleEnabled(bool enabled) { Get().consoleEnabled = enabled; }

@@ -16,7 +16,7 @@ void Camera::SetOrthographicSize(float size) {
 
 CameraView Camera::view() const {
     const Vec3 p = transform().position();
-    return CameraView{{p.x, p.y}, _orthographicSize, _background};
+    return CameraView{{p.x + _shake.x, p.y + _shake.y}, _orthographicSize, _background};
 }
 
 Camera* Camera::Main(const World& world) {

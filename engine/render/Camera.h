@@ -28,6 +28,12 @@ public:
     Color backgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
 
+    // A passing shift of the picture (a screen shake), world units. It moves what is shown, not
+    // the camera: its object's position, which game code reads, stays where it is.
+    Vec2 shakeOffset() const { return _shake; }
+    void SetShakeOffset(Vec2 offset) { _shake = offset; }
+
+    // The view as drawn: the object's position plus the shake offset.
     CameraView view() const;
 
     // The first active, enabled camera of the world in scene order; nullptr when there is none.
@@ -37,6 +43,7 @@ public:
 private:
     float _orthographicSize = DEFAULT_ORTHOGRAPHIC_SIZE;
     Color _background{0.0f, 0.0f, 0.0f, 1.0f};
+    Vec2 _shake{};
 };
 
 }  // namespace engine

@@ -17,10 +17,17 @@ public:
     void SetSize(float size) { _size = size; }
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // A dark rim round the letters, `width` world units before the object's scale (0: none).
+    float outlineWidth() const { return _outlineWidth; }
+    void SetOutline(Color color, float width) {
+        _outlineColor = color;
+        _outlineWidth = width;
+    }
     TextAlign alignment() const { return _alignment; }
     void SetAlignment(TextAlign alignment) { _alignment = alignment; }
 
-    // Nothing is added for an empty text.
+    // Nothing is added for an empty text. An outline is the text eight times round the letters'
+    // place in the outline colour (faded with the text), drawn first.
     void AppendTo(DrawList& list) const override;
 
 private:
@@ -28,6 +35,8 @@ private:
     float _size = 0.5f;
     Color _color{};
     TextAlign _alignment = TextAlign::Center;
+    Color _outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float _outlineWidth = 0.0f;
 };
 
 }  // namespace engine

@@ -90,6 +90,16 @@ std::string ScriptCommands::Run(const ScriptLine& line, Context& context) const 
     return it->second.handler(line, context);
 }
 
+std::string ScriptCommands::RunTraced(const ScriptLine& line, Context& context) const {
+    trace::Emit("input", [&] {
+        trace::Fields f;
+        f["cmd"] = line.command;
+        f["args"] = line.args;
+        return f;
+    });
+    return Run(line, context);
+}
+
 ScriptCommands ScriptCommands::WithEngineCommands() {
     ScriptCommands commands;
     // A scripted press goes down and up within one frame, like a tap on the button.
@@ -222,13 +232,7 @@ void ScriptPlayer::Poll(InputState& input, AppSignals& signals) {
     ScriptCommands::Context context{input, signals};
     while (_next < _lines.size() && _lines[_next].seconds <= now + 1e-9) {
         const ScriptLine& line = _lines[_next++];
-        trace::Emit("input", [&] {
-            trace::Fields f;
-            f["cmd"] = line.command;
-            f["args"] = line.args;
-            return f;
-        });
-        if (std::string bad = _commands.Run(line, context); !bad.empty() && _error.empty()) {
+        if (std::string bad = _commands.RunTraced(line, context); !bad.empty() && _error.empty()) {
             _error = Located(_fileName, line.lineNumber, bad);
             signals.quit = true;
         }

@@ -39,6 +39,8 @@ public:
     bool Has(const std::string& name) const { return _commands.contains(name); }
     std::string CheckArguments(const ScriptLine& line) const;
     std::string Run(const ScriptLine& line, Context& context) const;
+    // Records the line in the trace ("input") first, as every input a run takes is.
+    std::string RunTraced(const ScriptLine& line, Context& context) const;
 
     // left, right, key, pad, pad-lost, pointer, pause-app, resume-app, quit.
     static ScriptCommands WithEngineCommands();

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyStateSupport.h"
+#include "game/actors/HitSpot.h"
 #include "game/data/FoeData.h"
 #include "game/feedback/EffectManager.h"
 #include "game/feedback/IEffectAction.h"
@@ -150,9 +151,8 @@ void EnemyAttack::triggerAttack() {
     const auto attack = static_cast<float>(_enemy->CurFoeData->attack());
     attackTarget->changeHealth(_enemy, -attack, 0, 0, true, true);
     if (IEffectAction* impact = EffectManager::Instance().GetEffAction(2)) {
-        const engine::Vec2 at = attackTarget->Node();
         const engine::Vec3 s = attackTarget->transform().localScale();
-        impact->Spawn("impact2", {at.x, at.y + 0.9f, 0.0f}, {s.x * 1.5f, s.y * 1.5f, s.z * 1.5f});
+        impact->Spawn("impact2", ContactPoint(*_enemy, *attackTarget), {s.x * SPARK_SCALE, s.y * SPARK_SCALE, s.z * SPARK_SCALE});
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/actors/EnemyManager.h"
 #include "game/actors/EnemyMove.h"
 #include "game/actors/EnemyStun.h"
+#include "game/actors/FoeTell.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerManager.h"
 #include "game/config/GameUtils.h"
@@ -35,6 +36,9 @@ namespace flankfist {
 namespace {
 
 using Vextor::Framework::Fsm::Fsm;
+
+// A blow's figure starts this much higher than the template puts it, above the health label.
+constexpr float FIGURE_LIFT = 1.0f;
 
 // A float as the bar shows it before the first blow: the shortest text that reads back to the
 // same value ("150", "12.5").
@@ -240,8 +244,11 @@ HealthObject EnemyBase::changeHealth(ActorBase* sourceUnit, double change, int s
         return result;
     }
     const engine::Vec2 at = Node();
+    // Started clear above the foe's own label, however high a crowd has raised it.
+    const FoeTell* tell = gameObject().GetComponent<FoeTell>();
+    const HitTextLook look{FIGURE_LIFT + (tell != nullptr ? tell->labelRaise() : 0.0f)};
     HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, "-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))),
-                                     engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+                                     engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, look);
     triggerHurt(result);
     return result;
 }

@@ -59,7 +59,7 @@ void FoeTell::LateUpdate() {
     // Back along the way the foe came, so the first of a stack stays in front.
     const float back = -(_foe->CurFoeData != nullptr ? _foe->CurFoeData->direction : 1.0f);
     if (_body != nullptr) _body->SetDrawOffset({back * STACK_STEP_X * static_cast<float>(_stackIndex), 0.0f});
-    const float labelY = _labelY + STACK_STEP_LABEL * static_cast<float>(_stackIndex);
+    const float labelY = _labelY + labelRaise();
     if (_foe->HpParent != nullptr) {
         const engine::Vec3 at = _foe->HpParent->transform().localPosition();
         _foe->HpParent->transform().SetLocalPosition({at.x, labelY, at.z});
@@ -74,6 +74,8 @@ void FoeTell::LateUpdate() {
         _mark->SetColor(colour);
     }
 }
+
+float FoeTell::labelRaise() const { return STACK_STEP_LABEL * static_cast<float>(_stackIndex); }
 
 int FoeTell::CountFoesBelow() const {
     const engine::Vec2 at = _foe->Node();

@@ -26,6 +26,8 @@ public:
     bool showing() const { return _showing; }
     // How many live foes earlier in the registry stand on this foe's spot.
     int stackIndex() const { return _stackIndex; }
+    // How much higher than its own place the foe's health label is drawn.
+    float labelRaise() const;
 
 protected:
     void LateUpdate() override;

@@ -14,6 +14,8 @@
 #include "engine/render/TextRenderer.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyManager.h"
+#include "game/actors/HitSpot.h"
+#include "game/actors/HeroHitFeedback.h"
 #include "game/actors/HeroReach.h"
 #include "game/actors/PlayerManager.h"
 #include "game/config/GameUtils.h"
@@ -32,6 +34,10 @@ namespace {
 // Height of the reference screen the main-menu pose is measured against, pixels.
 constexpr float MAIN_POSE_REFERENCE_HEIGHT = 2436.0f;
 constexpr float MAIN_POSE_Y = 7.0f;
+// The hero's own figures start above its bar, larger than a foe's and rimmed, so they stay legible
+// over the fight.
+constexpr HitTextLook HERO_FIGURE{1.0f, 1.35f, 0.035f};
+constexpr engine::Color HEAL_GREEN{0.25f, 1.0f, 0.35f, 1.0f};
 // A foe further than this from the hero's height is never a target.
 constexpr float TARGET_HEIGHT_TOLERANCE = 0.5f;
 
@@ -131,19 +137,22 @@ void Player::InBattlePos() {
 
 HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam,
                                   bool triggerAnime, bool triggerSound) {
+    const bool wasDead = _isDead;
     HealthObject result =
         ActorBase::changeHealth(sourceUnit, change, source, sourceParam, triggerAnime, triggerSound);
     if (result.isHeal()) {
         // The bar follows a heal too (a foe's death gives health back), or it would show the old
         // value until the next blow.
         SetPlayerHp(0);
+        if (!wasDead) ShowFigure("+" + GameUtils::FloatToUnit(static_cast<float>(result.realChange())), HEAL_GREEN);
         return result;
     }
-    if (!result.isDodging()) {
-        const engine::Vec2 at = Node();
-        HitTextManager::Instance().Spawn({at.x, at.y, 0.0f},
-                                         "-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))),
-                                         engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    // Blows on the fallen hero still count, but no longer show: the fight is over for the player.
+    if (!result.isDodging() && !wasDead) {
+        ShowFigure("-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))), engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    }
+    if (!wasDead && result.isHurt() && sourceUnit != nullptr && sourceUnit != this) {
+        if (auto* feedback = gameObject().GetComponent<HeroHitFeedback>()) feedback->OnStruck();
     }
     const float health = heroData != nullptr ? static_cast<float>(heroData->health()) : 0.0f;
     if (!active()) {
@@ -155,6 +164,11 @@ HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int sour
         BeingHurt(health);
     }
     return result;
+}
+
+void Player::ShowFigure(const std::string& text, engine::Color color) const {
+    const engine::Vec2 at = Node();
+    HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, text, color, HERO_FIGURE);
 }
 
 EnemyBase* Player::findFrontTarget(int d) const {
@@ -225,15 +239,14 @@ void Player::AtkEnemy() {
     AudioManager::Instance().PlaySound("heroattackoverlay1");
     AudioManager::Instance().PlaySound("hit1");
     const engine::Vec3 s = transform().localScale();
-    const engine::Vec3 scale{s.x * 1.5f, s.y * 1.5f, s.z * 1.5f};
+    const engine::Vec3 scale{s.x * SPARK_SCALE, s.y * SPARK_SCALE, s.z * SPARK_SCALE};
     // The actions belong to the effect manager for the whole run; they are looked up per blow
     // so a hero made before they were registered still shows them.
     if (IEffectAction* spark = EffectManager::Instance().GetEffAction(1); spark != nullptr && effectPos != nullptr) {
         spark->Spawn("impact1", effectPos->transform().position(), scale);
     }
     if (IEffectAction* impact = EffectManager::Instance().GetEffAction(2)) {
-        const engine::Vec2 at = target->Node();
-        impact->Spawn("impact2", {at.x, at.y + 0.9f, 0.0f}, scale);
+        impact->Spawn("impact2", ContactPoint(*this, *target), scale);
     }
 }
 

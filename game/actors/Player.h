@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Math.h"
 #include "game/actors/PlayerBase.h"
 
 namespace engine {
@@ -74,6 +77,8 @@ protected:
 
 private:
     void SetHpBarShown(bool shown);
+    // A floating figure over the hero (a blow taken or a heal).
+    void ShowFigure(const std::string& text, engine::Color color) const;
     // "BG_VIEW_MVOE" with `distance` as a fraction of the visible width.
     void SendBackgroundMove(float distance);
     void MoveCameraToNode();

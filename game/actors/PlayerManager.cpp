@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/timer/TimerScheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "game/actors/HeroHitFeedback.h"
 #include "game/actors/Player.h"
 #include "game/actors/ReachIndicator.h"
 #include "game/config/GameJson.h"
@@ -115,6 +116,7 @@ void PlayerManager::OnHeroLoaded(PlayerType type, engine::GameObject* instance) 
     _playerDic[type] = HeroEntry{player, instance->lifetimeToken()};
     player->SetParent(HERO_LAYER);
     ReachIndicator::Attach(*player);
+    HeroHitFeedback::Attach(*player);
     Activate(*player, heroIndex);
 }
 

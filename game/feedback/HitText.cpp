@@ -18,13 +18,14 @@ void HitText::SetParent(engine::Transform& parent) {
     gameObject().SetActive(false);
 }
 
-void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col) {
+void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look) {
     engine::Transform& tran = transform();
-    tran.SetLocalScale({1.0f, 1.0f, 1.0f});
-    tran.SetLocalPosition({pos.x, pos.y + RISE, pos.z});
+    tran.SetLocalScale({look.scale, look.scale, look.scale});
+    tran.SetLocalPosition({pos.x, pos.y + RISE + look.lift, pos.z});
     if (txtHp != nullptr) {
         txtHp->SetText(hp);
         txtHp->SetColor(col);
+        txtHp->SetOutline({0.0f, 0.0f, 0.0f, 1.0f}, look.outline);
     }
     _isUse = true;
     gameObject().SetActive(true);
@@ -35,7 +36,8 @@ void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col)
     // end before the second half reads it as its start.
     engine::TweenManager& tweens = engine::Engine::Current().tweens();
     const float top = tran.localPosition().y + RISE;
-    tweens.Scale(tran, {2.0f, 2.0f, 2.0f}, HALF_SHOW_SECONDS);
+    const float grown = 2.0f * look.scale;
+    tweens.Scale(tran, {grown, grown, grown}, HALF_SHOW_SECONDS);
     tweens.MoveY(tran, top, HALF_SHOW_SECONDS);
     tweens.Scale(tran, {0.0f, 0.0f, 0.0f}, HALF_SHOW_SECONDS).SetDelay(HALF_SHOW_SECONDS);
     // The tweens die with the object, so `this` is alive whenever they complete.

@@ -12,6 +12,13 @@ class Transform;
 
 namespace flankfist {
 
+// How a figure is shown, beyond the template's own look.
+struct HitTextLook {
+    float lift = 0.0f;     // starts this much higher (clear of the health labels)
+    float scale = 1.0f;    // grows to twice this, then shrinks away
+    float outline = 0.0f;  // width of a dark rim round the letters, world units (0: none)
+};
+
 // One floating damage figure of the HitTextManager's pool: free (hidden) or showing for exactly one
 // second (1 s of game time: it pops up, grows, rises 4 units and shrinks away). Main thread only.
 class HitText : public engine::Component {
@@ -21,8 +28,8 @@ public:
     // Under `parent` (keeping world placement), at its origin, the label's sorting order offset by
     // the parent's local z; hidden.
     void SetParent(engine::Transform& parent);
-    // Starts the show: `hp` in `col` at `pos` + (0, 2) in the layer's space.
-    void SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col);
+    // Starts the show: `hp` in `col` at `pos` + (0, 2 + look.lift) in the layer's space.
+    void SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look = {});
     bool IsUse() const { return _isUse; }
 
     static constexpr float RISE = 2.0f;

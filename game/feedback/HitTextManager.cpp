@@ -69,7 +69,7 @@ HitText* HitTextManager::MakeCopy() {
     return copy;
 }
 
-void HitTextManager::Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col) {
+void HitTextManager::Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look) {
     std::erase_if(_hitList, [](const Entry& entry) { return !entry.alive(); });
     HitText* free = nullptr;
     for (const Entry& entry : _hitList) {
@@ -88,7 +88,7 @@ void HitTextManager::Spawn(engine::Vec3 pos, const std::string& hp, engine::Colo
             return;
         }
     }
-    free->SetPos(pos, hp, col);
+    free->SetPos(pos, hp, col, look);
 }
 
 bool HitTextManager::hasTemplate() const { return _prefab != nullptr && obj.alive(); }

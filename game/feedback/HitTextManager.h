@@ -7,14 +7,13 @@
 
 #include "engine/core/Math.h"
 #include "game/base/Singleton.h"
+#include "game/feedback/HitText.h"
 
 namespace engine {
 class Prefab;
 }
 
 namespace flankfist {
-
-class HitText;
 
 // The pool of floating damage figures under the view manager's sprite layer 75. Init loads the
 // template; when it arrives one hidden template instance is kept (never handed out) and `initCount`
@@ -31,7 +30,7 @@ public:
 
     // Starts over with an empty pool and requests the template. Loads of an earlier Init are ignored.
     void Init();
-    void Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col);
+    void Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look = {});
 
     std::size_t poolSize() const { return _hitList.size(); }
     bool hasTemplate() const;

@@ -58,7 +58,7 @@ std::shared_ptr<AudioDevice> SdlAudioDevice::Open(std::string& why) {
     mixer->SetOutputFrequency(have.freq);
     std::shared_ptr<AudioDevice> opened(new SdlAudioDevice(device, std::move(mixer)));
     SDL_PauseAudioDevice(device, 0);
-    log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " output at " + std::to_string(have.freq) +
+    log::PlatformInfo(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " output at " + std::to_string(have.freq) +
               " Hz");
     return opened;
 }

@@ -40,7 +40,9 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
     const SDL_Color bg = ToSdl(camera.background);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(_renderer);
+    // A fill, not a clear, so that only the viewport is painted (a window's letterbox).
+    const SDL_Rect all{0, 0, width, height};
+    SDL_RenderFillRect(_renderer, &all);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
     const PixelMapping mapping(camera, width, height);

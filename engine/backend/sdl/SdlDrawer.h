@@ -27,8 +27,8 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Clears the `width` x `height` target to the camera's background, then draws every item in
-    // list order. Items that cannot be drawn are logged (once per kind of failure) and skipped.
+    // Fills the `width` x `height` target (the renderer's viewport) with the camera's background,
+    // then draws every item in list order. Items that cannot be drawn are logged (once per kind of failure) and skipped.
     void Draw(const DrawList& list, const CameraView& camera, int width, int height);
 
 private:

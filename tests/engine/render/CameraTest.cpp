@@ -46,6 +46,11 @@ TEST(Camera, ViewTakesTheWorldPositionAndRefusesABadSize) {
     const CameraView view = camera.view();
     EXPECT_EQ(view.position, (Vec2{3.0f, 3.0f}));
     EXPECT_FLOAT_EQ(view.orthographicSize, 5.0f);
+
+    // A shake moves the picture, never the camera's object.
+    camera.SetShakeOffset({0.25f, -0.5f});
+    EXPECT_EQ(camera.view().position, (Vec2{3.25f, 2.5f}));
+    EXPECT_EQ(main.transform().position().x, 3.0f);
 }
 
 TEST(PixelMapping, PortraitStageIsTenPointEightUnitsAcross) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -75,6 +78,30 @@ TEST(TextRenderer, RunSitsAtTheObjectAndGrowsWithItsScaleButNotItsMirror) {
     DrawList none;
     text.AppendTo(none);
     EXPECT_TRUE(none.empty());
+}
+
+TEST(TextRenderer, AnOutlineIsDrawnRoundTheTextBeforeIt) {
+    World world;
+    GameObject& label = GameObject::Create("HitText");
+    label.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    auto& text = label.AddComponent<TextRenderer>();
+    text.SetText("-20");
+    text.SetColor({1, 0, 0, 0.5f});
+    text.SetOutline({0, 0, 0, 1}, 0.05f);
+
+    DrawList list;
+    text.AppendTo(list);
+    ASSERT_EQ(list.size(), 9u);
+    float furthest = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const TextRun& rim = list.items()[i].text;
+        EXPECT_EQ(rim.text, "-20");
+        EXPECT_EQ(rim.color, (Color{0, 0, 0, 0.5f})) << "the rim fades with the text";
+        furthest = std::max(furthest, std::hypot(rim.position.x, rim.position.y));
+    }
+    EXPECT_NEAR(furthest, 0.1f, EPS) << "the rim's width grows with the object's scale";
+    EXPECT_EQ(list.items()[8].text.color, (Color{1, 0, 0, 0.5f}));
+    ExpectNear(list.items()[8].text.position, {0.0f, 0.0f});
 }
 
 }  // namespace

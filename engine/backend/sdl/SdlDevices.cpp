@@ -1,0 +1,191 @@
+#include "engine/backend/sdl/SdlDevices.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// The left stick counts as pushed beyond this, and as back in the middle below the second, so a
+// stick resting near the edge of the dead zone does not chatter.
+constexpr int STICK_PUSHED = 16000;
+constexpr int STICK_BACK = 8000;
+
+std::string PadName(int deviceIndex) {
+    const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    return name != nullptr ? name : "a gamepad";
+}
+
+}  // namespace
+
+SdlDevices::SdlDevices(SdlWindow& window) : _window(window) {}
+
+SdlDevices::~SdlDevices() {
+    for (auto& [id, pad] : _pads) SDL_GameControllerClose(pad);
+}
+
+void SdlDevices::Pump(std::vector<DeviceLine>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event, out);
+}
+
+void SdlDevices::Handle(const SDL_Event& event, std::vector<DeviceLine>& out) {
+    switch (event.type) {
+        case SDL_QUIT: Quit(out); return;
+        case SDL_WINDOWEVENT: Window(event, out); return;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat != 0) return;
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || altEnter) {
+                _window.ToggleFullscreen();
+                return;
+            }
+            // As a script line's words: "Left Shift" is two.
+            DeviceLine line{"key", {}};
+            std::istringstream words(SDL_GetKeyName(key));
+            for (std::string word; words >> word;) line.args.push_back(word);
+            if (!line.args.empty()) out.push_back(std::move(line));
+            return;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || _finger) return;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                const std::size_t before = out.size();
+                Pointer("down", {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, false, out);
+                _mouseHeld = out.size() > before;
+            } else if (_mouseHeld) {
+                _mouseHeld = false;
+                _lastPoint.reset();  // the release is always said, even on the pixel of the last move
+                Pointer("up", {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, true, out);
+            }
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || _finger) return;
+            Pointer("move", {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, _mouseHeld, out);
+            return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int width = 0;
+            int height = 0;
+            _window.Size(width, height);
+            const Vec2 at{event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)};
+            const std::int64_t finger = event.tfinger.fingerId;
+            if (event.type == SDL_FINGERDOWN) {
+                if (_finger || _mouseHeld) return;  // one pointer: the first finger
+                const std::size_t before = out.size();
+                Pointer("down", at, false, out);
+                if (out.size() > before) _finger = finger;
+            } else if (_finger == finger) {
+                if (event.type == SDL_FINGERUP) {
+                    _finger.reset();
+                    _lastPoint.reset();
+                    Pointer("up", at, true, out);
+                } else {
+                    Pointer("move", at, true, out);
+                }
+            }
+            return;
+        }
+        case SDL_JOYDEVICEADDED:
+            if (!SDL_IsGameController(event.jdevice.which)) {
+                log::PlatformWarning("gamepads: " + PadName(event.jdevice.which) +
+                                     " is ignored: its buttons have no known mapping");
+            }
+            return;
+        case SDL_CONTROLLERDEVICEADDED: Plugged(event.cdevice.which); return;
+        case SDL_CONTROLLERDEVICEREMOVED: Unplugged(event.cdevice.which, out); return;
+        case SDL_CONTROLLERBUTTONDOWN: {
+            const char* name =
+                SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            if (name == nullptr) return;
+            _padInUse = event.cbutton.which;
+            out.push_back({"pad", {name}});
+            return;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Stick(event.caxis.which, event.caxis.value, out);
+            return;
+        default: return;
+    }
+}
+
+void SdlDevices::Pointer(const char* phase, Vec2 windowPoint, bool clamp, std::vector<DeviceLine>& out) {
+    const std::optional<Vec2> at = _window.letterbox().ToSurface(windowPoint, clamp);
+    if (!at) return;
+    const std::pair<int, int> pixel{static_cast<int>(std::lround(at->x)), static_cast<int>(std::lround(at->y))};
+    if (std::string(phase) == "move" && _lastPoint == pixel) return;
+    _lastPoint = pixel;
+    out.push_back({"pointer", {phase, std::to_string(pixel.first), std::to_string(pixel.second)}});
+}
+
+void SdlDevices::Quit(std::vector<DeviceLine>& out) {
+    // Closing the only window also makes SDL ask the application to quit: one quit for both.
+    if (_quitSaid) return;
+    _quitSaid = true;
+    out.push_back({"quit", {}});
+}
+
+void SdlDevices::Window(const SDL_Event& event, std::vector<DeviceLine>& out) {
+    const bool wasPaused = appPaused();
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: Quit(out); return;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: _minimised = false; break;
+        default: return;
+    }
+    if (appPaused() != wasPaused) out.push_back({appPaused() ? "pause-app" : "resume-app", {}});
+}
+
+void SdlDevices::Stick(std::int32_t pad, int value, std::vector<DeviceLine>& out) {
+    if (std::abs(value) < STICK_BACK) {
+        _stickSide = 0;
+        return;
+    }
+    const int side = value <= -STICK_PUSHED ? -1 : value >= STICK_PUSHED ? 1 : 0;
+    if (side == 0 || side == _stickSide) return;
+    _stickSide = side;
+    _padInUse = pad;
+    out.push_back({"pad", {side < 0 ? "leftx-" : "leftx+"}});
+}
+
+void SdlDevices::Plugged(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        log::PlatformWarning("gamepads: cannot open " + PadName(deviceIndex) + ": " + SDL_GetError());
+        return;
+    }
+    const std::int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (_pads.contains(id)) {
+        SDL_GameControllerClose(pad);  // already open: SDL reports pads present at start twice
+        return;
+    }
+    _pads[id] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    log::PlatformInfo(std::string("gamepads: ") + (name != nullptr ? name : "a gamepad") + " plugged in");
+}
+
+void SdlDevices::Unplugged(std::int32_t pad, std::vector<DeviceLine>& out) {
+    if (const auto it = _pads.find(pad); it != _pads.end()) {
+        SDL_GameControllerClose(it->second);
+        _pads.erase(it);
+    }
+    if (_padInUse == pad) {
+        _padInUse.reset();
+        _stickSide = 0;
+        out.push_back({"pad-lost", {}});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+typedef union SDL_Event SDL_Event;
+struct _SDL_GameController;
+
+namespace engine {
+
+class SdlWindow;
+
+// One thing the player's devices did, as the script line that does it headless: "key Left",
+// "pad a", "pad-lost", "pointer down 540 960", "pause-app", "resume-app", "quit".
+struct DeviceLine {
+    std::string command;
+    std::vector<std::string> args;
+};
+
+// Reads SDL's events for the window and says what the player did, in order:
+// - a key going down is `key <SDL key name>` (its repeats and its release are not presses); F11
+//   and Alt+Enter switch the window's fullscreen instead;
+// - the left mouse button and the first finger are the pointer, through the letterbox onto the
+//   surface in whole pixels (a press on the bars is no press; a held pointer is kept to the
+//   surface's edge); a move that stays on the same pixel is no move;
+// - gamepads (SDL game controllers) are opened when plugged in, at any time; a button going down is
+//   `pad <SDL button name>`, the left stick pushed past its dead zone `pad leftx-` / `leftx+`
+//   (once per push); a device without a known mapping is ignored with one log line; unplugging the
+//   pad that was last pressed is `pad-lost`;
+// - losing the focus or being minimised is `pause-app`, coming back `resume-app` (each once per
+//   change); closing the window is `quit`.
+// Main thread only.
+class SdlDevices {
+public:
+    explicit SdlDevices(SdlWindow& window);
+    ~SdlDevices();
+    SdlDevices(const SdlDevices&) = delete;
+    SdlDevices& operator=(const SdlDevices&) = delete;
+
+    // Handles every pending event, appending the player's lines to `out`.
+    void Pump(std::vector<DeviceLine>& out);
+    // Handles one event (tests push their own through Pump as well).
+    void Handle(const SDL_Event& event, std::vector<DeviceLine>& out);
+
+    // Focus lost or minimised, and not back yet.
+    bool appPaused() const { return !_focused || _minimised; }
+
+private:
+    void Pointer(const char* phase, Vec2 windowPoint, bool clamp, std::vector<DeviceLine>& out);
+    void Window(const SDL_Event& event, std::vector<DeviceLine>& out);
+    void Quit(std::vector<DeviceLine>& out);
+    void Stick(std::int32_t pad, int value, std::vector<DeviceLine>& out);
+    void Plugged(int deviceIndex);
+    void Unplugged(std::int32_t pad, std::vector<DeviceLine>& out);
+
+    SdlWindow& _window;
+    std::map<std::int32_t, _SDL_GameController*> _pads;  // by joystick instance id
+    std::optional<std::int32_t> _padInUse;
+    int _stickSide = 0;  // -1, 0, 1: where the left stick was last pushed past the dead zone
+    bool _mouseHeld = false;
+    std::optional<std::int64_t> _finger;  // the finger that holds the pointer
+    std::optional<std::pair<int, int>> _lastPoint;  // in surface pixels
+    bool _focused = true;
+    bool _minimised = false;
+    bool _quitSaid = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Surface.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr double FIRST_WINDOW_SHARE_OF_DISPLAY = 0.85;
+constexpr int SMALLEST_SIDE = 64;
+const SDL_Color BAR_COLOUR{8, 8, 12, 255};
+
+// 9:16, as tall as the share of the display's usable height.
+void FirstWindowSize(int& width, int& height) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, 540, 1000};
+    height = std::max(SMALLEST_SIDE, static_cast<int>(usable.h * FIRST_WINDOW_SHARE_OF_DISPLAY));
+    width = std::max(SMALLEST_SIDE, height * SURFACE_WIDTH / SURFACE_HEIGHT);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SUBSYSTEMS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    // Gamepads are welcome, not needed.
+    w->_controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!w->_controllers) log::PlatformWarning(std::string("gamepads: not available: ") + SDL_GetError());
+    int width = settings.width;
+    int height = settings.height;
+    if (width <= 0 || height <= 0) FirstWindowSize(width, height);
+    w->_windowedWidth = width;
+    w->_windowedHeight = height;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, flags);
+    if (w->_window == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;  // the destructor gives the subsystems back
+    }
+    w->_fullscreen = settings.fullscreen;
+    SDL_SetWindowMinimumSize(w->_window, 1, 1);
+
+    w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string why;
+    if (w->_renderer == nullptr) {
+        why = SDL_GetError();
+        w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (w->_renderer == nullptr) {
+        error = "cannot draw in the window: no accelerated renderer (" + why + ") and no software renderer (" +
+                SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->_renderer, &info);
+    w->_rendererName = info.name != nullptr ? info.name : "unknown";
+    w->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (why.empty()) {
+        log::PlatformInfo("window: " + w->_rendererName + " renderer" + (w->_vsync ? ", vsync" : ", no vsync"));
+    } else {
+        log::PlatformWarning("window: software renderer (no accelerated one: " + why + ")");
+    }
+    w->_drawer = std::make_unique<SdlDrawer>(w->_renderer, settings.draw);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    _drawer.reset();  // its textures belong to the renderer
+    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SUBSYSTEMS);
+}
+
+Letterbox SdlWindow::letterbox() const {
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &drawableWidth, &drawableHeight);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) drawableWidth = drawableHeight = 0;
+    return Letterbox(drawableWidth, drawableHeight, windowWidth, windowHeight);
+}
+
+void SdlWindow::Draw(const DrawList& list, const CameraView& camera) {
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, BAR_COLOUR.r, BAR_COLOUR.g, BAR_COLOUR.b, BAR_COLOUR.a);
+    SDL_RenderClear(_renderer);
+    const Letterbox box = letterbox();
+    if (box.width() <= 0 || box.height() <= 0) return;
+    const SDL_Rect viewport{box.x(), box.y(), box.width(), box.height()};
+    SDL_RenderSetViewport(_renderer, &viewport);
+    _drawer->Draw(list, camera, box.width(), box.height());
+    SDL_RenderSetViewport(_renderer, nullptr);
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(_renderer); }
+
+std::vector<std::uint32_t> SdlWindow::ReadBack(int& width, int& height) const {
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(0, width)) * std::max(0, height));
+    if (pixels.empty() || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                               width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        pixels.clear();
+    }
+    return pixels;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!_fullscreen) WindowedSize(_windowedWidth, _windowedHeight);
+    const bool wanted = !_fullscreen;
+    if (SDL_SetWindowFullscreen(_window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::PlatformWarning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    _fullscreen = wanted;
+    if (!_fullscreen) SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
+}
+
+void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+
+void SdlWindow::WindowedSize(int& width, int& height) const {
+    if (_fullscreen) {
+        width = _windowedWidth;
+        height = _windowedHeight;
+        return;
+    }
+    Size(width, height);
+}
+
+}  // namespace engine

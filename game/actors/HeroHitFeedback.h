@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class SkeletonRenderer;
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace engine
+
+namespace flankfist {
+
+class Player;
+
+// How the hero's fight feels, drawn and heard only (nothing the rules read changes):
+// - a foe's landed blow flashes the hero red, shakes the picture briefly (the camera's shake
+//   offset, never its position), pulses the rumble and plays a hit clip;
+// - below 30 % health a red vignette pulses round the screen's edges;
+// - the hero's death shows a "K.O." banner until the result screen covers it.
+// Lives on the hero's object; the vignette and banner hang under the main camera.
+class HeroHitFeedback : public engine::Component {
+public:
+    static constexpr float LOW_HEALTH = 0.3f;
+
+    static HeroHitFeedback& Attach(Player& hero);
+
+    // A foe's blow has just landed on the (living) hero.
+    void OnStruck();
+
+    bool flashing() const { return _flashLeft > 0; }
+    bool shaking() const { return _shakeLeft > 0; }
+    bool vignetteShown() const { return _vignetteShown; }
+    bool knockOutShown() const { return _knockOutShown; }
+
+protected:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    // The vignette and the banner under the current main camera; false when there is none.
+    bool EnsureOverlay();
+    void ShowOverlay(float healthShare, float dt);
+    void Shake(float dt);
+
+    Player* _hero = nullptr;
+    engine::SkeletonRenderer* _body = nullptr;
+    float _flashLeft = 0;
+    float _shakeLeft = 0;
+    float _pulse = 0;
+    float _deadFor = 0;
+    bool _vignetteShown = false;
+    bool _knockOutShown = false;
+    std::weak_ptr<const void> _overlayAlive;
+    engine::GameObject* _overlay = nullptr;
+    std::array<engine::SpriteRenderer*, 12> _bands{};
+    engine::TextRenderer* _knockOut = nullptr;
+};
+
+}  // namespace flankfist

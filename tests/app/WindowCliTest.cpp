@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/app/CliRunner.h"
+
+namespace {
+
+using clitest::RunResult;
+
+// The window run's bad input: each stops with exit code 2 and a message, before any window opens.
+class WindowCli : public clitest::CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+            if (const char* value = std::getenv(name)) _saved.emplace_back(name, value);
+            ::unsetenv(name);
+        }
+    }
+    void TearDown() override {
+        ::unsetenv("SDL_VIDEODRIVER");
+        for (const auto& [name, value] : _saved) ::setenv(name.c_str(), value.c_str(), 1);
+        CliTest::TearDown();
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> _saved;
+};
+
+TEST_F(WindowCli, WithoutADisplayItSaysSoAndPointsAtHeadless) {
+    const RunResult r = Flankfist("--prefs " + File("prefs.txt").string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(File("prefs.txt"))) << "the save is untouched";
+}
+
+struct BadWindowInput {
+    const char* name;
+    std::string args;
+    const char* message;
+};
+
+class WindowCliBadInput : public WindowCli, public ::testing::WithParamInterface<BadWindowInput> {};
+
+TEST_P(WindowCliBadInput, ExitsWithCodeTwoBeforeTheWindowOpens) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const RunResult r = Flankfist(GetParam().args + " --prefs " + File("prefs.txt").string());
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("window:"), std::string::npos) << "no window was opened: " << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowCliBadInput,
+    ::testing::Values(
+        BadWindowInput{"UnwritableRecording", "--record /nonexistent-folder/r.txt",
+                       "/nonexistent-folder/r.txt: cannot write the recording"},
+        BadWindowInput{"BadWindowSize", "--window 540by960", "--window must be WIDTHxHEIGHT in pixels"},
+        BadWindowInput{"ZeroWindowSide", "--window 0x960", "--window must be WIDTHxHEIGHT in pixels"},
+        BadWindowInput{"RecordingHeadless", "--headless --frames 1 --record r.txt",
+                       "--fullscreen, --window and --record are for window runs, not --headless"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

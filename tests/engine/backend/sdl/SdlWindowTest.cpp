@@ -1,0 +1,223 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlDevices.h"
+#include "engine/core/Surface.h"
+#include "engine/script/Script.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/UiTestWorld.h"
+
+namespace engine {
+namespace {
+
+std::string Text(const std::vector<DeviceLine>& lines) {
+    std::string text;
+    for (const DeviceLine& line : lines) {
+        text += line.command;
+        for (const std::string& arg : line.args) text += " " + arg;
+        text += "; ";
+    }
+    return text;
+}
+
+// A window under SDL's offscreen video driver (no display needed): 540 × 480 window coordinates,
+// so the 9:16 surface is 270 × 480 in the middle, with bars of 135 on each side.
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowSettings settings;
+        settings.width = 540;
+        settings.height = 480;
+        std::string error;
+        window = SdlWindow::Open(settings, error);
+        ASSERT_NE(window, nullptr) << error;
+        devices = std::make_unique<SdlDevices>(*window);
+        std::vector<DeviceLine> startup;
+        devices->Pump(startup);  // what SDL says of a new window
+    }
+    void TearDown() override {
+        devices.reset();
+        window.reset();
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+    std::string Pushed(std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+        std::vector<DeviceLine> lines;
+        devices->Pump(lines);
+        return Text(lines);
+    }
+    static SDL_Event Key(SDL_Keycode key, int repeat = 0, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        e.key.repeat = static_cast<Uint8>(repeat);
+        return e;
+    }
+    static SDL_Event Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event WindowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+    static SDL_Event Pad(Uint32 type, SDL_GameControllerButton button, SDL_JoystickID pad) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = static_cast<Uint8>(button);
+        e.cbutton.which = pad;
+        return e;
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlDevices> devices;
+};
+
+TEST_F(SdlWindowTest, DrawsTheDrawListIntoTheLetterboxBetweenDarkBars) {
+    const Letterbox box = window->letterbox();
+    ASSERT_EQ(box.width(), 270);
+    ASSERT_EQ(box.height(), 480);
+    EXPECT_EQ(box.x(), 135);
+    // A red square in the middle of the stage on a green background.
+    DrawList list;
+    DrawItem square;
+    for (const Vec2 p : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        square.vertices.push_back({p, Color{1, 0, 0, 1}, {}});
+    }
+    list.Add(square);
+    CameraView camera;
+    camera.orthographicSize = 5.0f;
+    camera.background = Color{0, 1, 0, 1};
+    window->Draw(list, camera);
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> pixels = window->ReadBack(width, height);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width) * height);
+    ASSERT_EQ(width, 540);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(270, 240), 0xFF0000u) << "the square, in the middle";
+    EXPECT_EQ(at(150, 20), 0x00FF00u) << "the stage's background, inside the letterbox";
+    const std::uint32_t bar = at(20, 240);
+    EXPECT_EQ(bar, at(520, 240)) << "both bars alike";
+    EXPECT_LT((bar >> 16) & 0xFF, 32u) << "and dark";
+    EXPECT_LT(bar & 0xFF, 32u);
+    window->Present();
+}
+
+TEST_F(SdlWindowTest, KeysArePressesByNameAndTheirRepeatsAreNot) {
+    EXPECT_EQ(Pushed({Key(SDLK_LEFT), Key(SDLK_LEFT, 1), Key(SDLK_p), Key(SDLK_LSHIFT), Key(SDLK_RETURN)}),
+              "key Left; key P; key Left Shift; key Return; ");
+    EXPECT_EQ(Pushed({Key(SDLK_F11)}), "") << "F11 switches fullscreen";
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_EQ(Pushed({Key(SDLK_RETURN, 0, KMOD_LALT)}), "") << "and so does Alt+Enter";
+    EXPECT_FALSE(window->fullscreen());
+}
+
+// The click lands through the letterbox on the button drawn there, and not on its neighbour.
+TEST_F(SdlWindowTest, AMouseClickReachesTheButtonUnderItThroughTheLetterbox) {
+    EXPECT_EQ(Pushed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 240)}), "") << "a press on a bar is no press";
+
+    uitest::UiTestWorld ui;
+    int left = 0;
+    int right = 0;
+    auto button = [&](const char* name, float x, int& clicks) {
+        GameObject& o = ui.Box(name, nullptr, x, 860, 400, 200).gameObject();
+        o.AddComponent<Image>();
+        o.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+    };
+    button("Left", 100, left);
+    button("Right", 580, right);
+    // Window x 135 + 270 * 780 / 1080 lies over the right button's middle (surface x 780).
+    const std::string lines = Pushed({Mouse(SDL_MOUSEBUTTONDOWN, 330, 240), Mouse(SDL_MOUSEBUTTONUP, 330, 240)});
+    EXPECT_EQ(lines, "pointer down 780 960; pointer up 780 960; ");
+    const ScriptCommands commands = ScriptCommands::WithEngineCommands();
+    ui.Frame([&](InputState& input) {
+        AppSignals signals;
+        ScriptCommands::Context context{input, signals};
+        for (const char* line : {"down 780 960", "up 780 960"}) {
+            ScriptLine script;
+            script.command = "pointer";
+            std::istringstream words(line);
+            for (std::string word; words >> word;) script.args.push_back(word);
+            ASSERT_EQ(commands.Run(script, context), "");
+        }
+    });
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(SdlWindowTest, GamepadButtonsArePressesAndUnpluggingThePadInUseIsSaid) {
+    EXPECT_EQ(Pushed({Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 7),
+                      Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A, 7),
+                      Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 7),
+                      Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START, 7)}),
+              "pad a; pad dpleft; pad start; ");
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    stick.caxis.which = 7;
+    std::vector<SDL_Event> pushes;
+    for (const Sint16 value : {-4000, -20000, -30000, -2000, 25000}) {
+        stick.caxis.value = value;
+        pushes.push_back(stick);
+    }
+    EXPECT_EQ(Pushed(pushes), "pad leftx-; pad leftx+; ") << "one press per push past the dead zone";
+    SDL_Event other{};
+    other.type = SDL_CONTROLLERDEVICEREMOVED;
+    other.cdevice.which = 3;
+    EXPECT_EQ(Pushed({other}), "") << "another pad going away is nothing";
+    SDL_Event gone = other;
+    gone.cdevice.which = 7;
+    EXPECT_EQ(Pushed({gone}), "pad-lost; ");
+}
+
+TEST_F(SdlWindowTest, LeavingTheWindowPausesTheApplicationAndComingBackResumesIt) {
+    EXPECT_EQ(Pushed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}), "pause-app; ");
+    EXPECT_TRUE(devices->appPaused());
+    EXPECT_EQ(Pushed({WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}), "") << "already away";
+    EXPECT_EQ(Pushed({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}), "") << "still minimised";
+    EXPECT_EQ(Pushed({WindowEvent(SDL_WINDOWEVENT_RESTORED)}), "resume-app; ");
+    EXPECT_FALSE(devices->appPaused());
+    EXPECT_EQ(Pushed({WindowEvent(SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}}), "quit; ") << "one quit for both";
+}
+
+TEST_F(SdlWindowTest, AnyWindowShapeKeepsItsBarsAndSurvivesFullscreenSwitches) {
+    for (int i = 0; i < 100; ++i) window->ToggleFullscreen();
+    EXPECT_FALSE(window->fullscreen());
+    const Letterbox tiny(1, 1, 1, 1);
+    EXPECT_EQ(tiny.width(), 1);
+    EXPECT_EQ(tiny.height(), 1);
+    const Letterbox gone(0, 0, 0, 0);
+    EXPECT_EQ(gone.width(), 0);
+    EXPECT_FALSE(gone.ToSurface({0, 0}, true).has_value());
+    const Letterbox wide(1920, 1080, 960, 540);  // HiDPI: two drawable pixels per window unit
+    EXPECT_EQ(wide.width(), 608);
+    EXPECT_EQ(wide.x(), (1920 - 608) / 2);
+    const std::optional<Vec2> middle = wide.ToSurface({480, 270}, false);
+    ASSERT_TRUE(middle.has_value());
+    EXPECT_NEAR(middle->x, SURFACE_WIDTH / 2.0f, 2.0f);
+    EXPECT_NEAR(middle->y, SURFACE_HEIGHT / 2.0f, 2.0f);
+    EXPECT_FALSE(wide.ToSurface({10, 270}, false).has_value()) << "on the bar";
+    EXPECT_EQ(wide.ToSurface({10, 270}, true)->x, 0.0f) << "kept to the edge while held";
+}
+
+}  // namespace
+}  // namespace engine

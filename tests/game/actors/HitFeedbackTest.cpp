@@ -1,0 +1,158 @@
+// What a blow looks, sounds and feels like, and what a foe's wind-up and a crowd show. All of it
+// drawn only: the tests also check that nothing the rules read has moved.
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/actors/FoeTell.h"
+#include "game/actors/HeroHitFeedback.h"
+#include "game/actors/ReachIndicator.h"
+#include "game/feedback/HitTextManager.h"
+#include "tests/game/actors/HeroFixture.h"
+
+namespace flankfist {
+namespace {
+
+using testing::HeroFixture;
+
+class HitFeedbackTest : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        HeroInBattle();
+        HitTextManager::Instance().Init();
+        Step(3);
+        ASSERT_TRUE(HitTextManager::Instance().hasTemplate());
+        foe = SpawnFoe(1.5f, -1);
+        ASSERT_NE(foe, nullptr);
+        Step();
+    }
+
+    HeroHitFeedback& Feedback() const { return *hero->gameObject().GetComponent<HeroHitFeedback>(); }
+
+    // The figures showing now, as (text, height above the feet at the start of the show).
+    std::vector<std::pair<std::string, float>> Figures() const {
+        std::vector<std::pair<std::string, float>> shown;
+        for (std::size_t i = 0; i < HitTextManager::Instance().poolSize(); ++i) {
+            HitText* text = HitTextManager::Instance().at(i);
+            if (text != nullptr && text->IsUse()) {
+                shown.emplace_back(text->txtHp->text(), text->transform().position().y);
+            }
+        }
+        return shown;
+    }
+
+    int Count(const std::string& ev, const std::string& field, const std::string& value) const {
+        int n = 0;
+        for (const auto& line : Lines(ev)) n += line[field] == value ? 1 : 0;
+        return n;
+    }
+
+    EnemyBase* foe = nullptr;
+};
+
+TEST_F(HitFeedbackTest, AFoesBlowFlashesShakesAndSoundsWithoutMovingTheCamera) {
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 cameraAt = camera->transform().position();
+    hero->changeHealth(foe, -12, 0, 0, true, true);
+    Step();
+    EXPECT_TRUE(Feedback().flashing());
+    EXPECT_TRUE(Feedback().shaking());
+    EXPECT_TRUE(hero->gameObject().GetComponent<engine::SkeletonRenderer>()->highlight().has_value());
+    EXPECT_NE(camera->shakeOffset(), (engine::Vec2{}));
+    EXPECT_EQ(camera->transform().position(), cameraAt);
+    EXPECT_EQ(Count("sound", "name", "hit3"), 1);  // the rumble needs a device: seen in the game's own trace
+
+    StepSeconds(0.5);
+    EXPECT_FALSE(Feedback().flashing());
+    EXPECT_EQ(camera->shakeOffset(), (engine::Vec2{}));
+    EXPECT_FALSE(hero->gameObject().GetComponent<engine::SkeletonRenderer>()->highlight().has_value());
+}
+
+TEST_F(HitFeedbackTest, TheHerosFigureRisesAboveItsBarAndAFoesAboveItsLabel) {
+    hero->changeHealth(foe, -12, 0, 0, true, true);
+    foe->changeHealth(hero, -20, 0, 0, true, true);
+    const auto figures = Figures();
+    ASSERT_EQ(figures.size(), 2u);
+    const float heroLabel = hero->HpTxt->transform().position().y;
+    const float foeLabel = foe->hpTxt->transform().position().y;
+    EXPECT_EQ(figures[0].first, "-12");
+    EXPECT_GT(figures[0].second, heroLabel + 0.3f);
+    EXPECT_EQ(figures[1].first, "-20");
+    EXPECT_GT(figures[1].second, foeLabel + 0.3f);
+}
+
+TEST_F(HitFeedbackTest, AHealShowsAGreenFigure) {
+    hero->changeHealth(foe, -30, 0, 0, true, true);
+    Step(2);
+    hero->changeHealth(foe, 8, 0, 0, false, false);
+    const auto figures = Figures();
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[1].first, "+8");
+    const HitText* heal = HitTextManager::Instance().at(1);
+    ASSERT_NE(heal, nullptr);
+    EXPECT_GT(heal->txtHp->color().g, 0.9f);
+    EXPECT_LT(heal->txtHp->color().r, 0.5f);
+}
+
+TEST_F(HitFeedbackTest, LowHealthPulsesAVignetteAndDeathShowsKnockOutWithNoMoreFigures) {
+    hero->changeHealth(foe, -70, 0, 0, true, true);  // 100 - (70 - 2) = 32 %: not yet low
+    Step();
+    EXPECT_FALSE(Feedback().vignetteShown());
+    hero->changeHealth(foe, -5, 0, 0, true, true);  // 29 %
+    Step();
+    EXPECT_TRUE(Feedback().vignetteShown());
+
+    hero->changeHealth(foe, -100, 0, 0, true, true);
+    Step();
+    ASSERT_TRUE(hero->IsDead());
+    EXPECT_FALSE(Feedback().vignetteShown());
+    EXPECT_TRUE(Feedback().knockOutShown());
+    const std::size_t shown = Figures().size();
+    const std::size_t blows = Lines("blow").size();
+    hero->changeHealth(foe, -12, 0, 0, true, true);
+    EXPECT_EQ(Lines("blow").size(), blows + 1) << "the blow itself still counts";
+    EXPECT_EQ(Figures().size(), shown) << "but the fallen hero shows no more figures";
+}
+
+TEST_F(HitFeedbackTest, FoesOnOneSpotAreCountableAndTheirLabelsStepUp) {
+    EnemyBase* second = SpawnFoe(1.5f, -1);
+    EnemyBase* third = SpawnFoe(1.6f, -1);
+    ASSERT_NE(third, nullptr);
+    Step();
+    const FoeTell* tells[] = {foe->gameObject().GetComponent<FoeTell>(), second->gameObject().GetComponent<FoeTell>(),
+                              third->gameObject().GetComponent<FoeTell>()};
+    EXPECT_EQ(tells[0]->stackIndex(), 0);
+    EXPECT_EQ(tells[1]->stackIndex(), 1);
+    EXPECT_EQ(tells[2]->stackIndex(), 2);
+    EXPECT_LT(foe->hpTxt->transform().position().y + 0.3f, second->hpTxt->transform().position().y);
+    EXPECT_LT(second->hpTxt->transform().position().y + 0.3f, third->hpTxt->transform().position().y);
+    // The drawing moves, the foes do not.
+    EXPECT_NE(second->gameObject().GetComponent<engine::SkeletonRenderer>()->drawOffset(), (engine::Vec2{}));
+    EXPECT_EQ(second->Node().x, 1.5f);
+
+    // A foe apart from the others stands alone again.
+    third->transform().SetLocalPosition({3.0f, 0, 0});
+    Step();
+    EXPECT_EQ(tells[2]->stackIndex(), 0);
+    EXPECT_EQ(third->gameObject().GetComponent<engine::SkeletonRenderer>()->drawOffset(), (engine::Vec2{}));
+}
+
+TEST_F(HitFeedbackTest, TheReachIndicatorHangsUnderTheBarAndLightsTheSideAStrikeWouldReach) {
+    ReachIndicator* indicator = hero->HpParent->GetComponentInChildren<ReachIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    Step();
+    EXPECT_TRUE(indicator->lit(1));
+    EXPECT_FALSE(indicator->lit(-1));
+    EXPECT_NEAR(indicator->transform().position().y, hero->transform().position().y, 1e-5f) << "on the floor";
+    foe->transform().SetLocalPosition({-1.5f, 0, 0});
+    Step();
+    EXPECT_FALSE(indicator->lit(1));
+    EXPECT_TRUE(indicator->lit(-1));
+}
+
+}  // namespace
+}  // namespace flankfist
