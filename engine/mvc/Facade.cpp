@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/mvc/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace engine::mvc {
 namespace {
@@ -53,8 +53,8 @@ Facade& Facade::Instance() {
 
 void Facade::Install(std::unique_ptr<Facade> fresh) {
     if (Facade* old = g_instance) {
-        log::Error("Facade: the instance is a " + TypeName(typeid(*old)) + ", not a " + TypeName(typeid(*fresh)) +
-                   "; the new facade takes over its commands and mediators");
+        log::Error("Facade: the instance is a " + TypeName::Readable(typeid(*old)) + ", not a " +
+                   TypeName::Readable(typeid(*fresh)) + "; the new facade takes over its commands and mediators");
         fresh->Adopt(*old);
         Retired().emplace_back(old);
     }
@@ -171,8 +171,8 @@ Mediator* Facade::RetrieveMediator(const std::string& name) const {
 bool Facade::HasMediator(const std::string& name) const { return FindEntry(name) != _mediators.end(); }
 
 void Facade::ReportWrongMediatorType(const Mediator& mediator, const std::type_info& wanted) {
-    log::Error("Facade: mediator \"" + mediator.mediatorName() + "\" is a " + TypeName(typeid(mediator)) +
-               ", not a " + TypeName(wanted));
+    log::Error("Facade: mediator \"" + mediator.mediatorName() + "\" is a " + TypeName::Readable(typeid(mediator)) +
+               ", not a " + TypeName::Readable(wanted));
 }
 
 void Facade::SendNotification(std::string name) { SendNotification(Notification(std::move(name))); }

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
-#include "engine/mvc/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace engine::mvc {
 namespace {
@@ -18,7 +18,7 @@ std::string NumberText(Number value) {
 
 }  // namespace
 
-std::string Notification::bodyTypeName() const { return TypeName(_body.type()); }
+std::string Notification::bodyTypeName() const { return TypeName::Readable(_body.type()); }
 
 std::string Notification::DescribeBody() const {
     if (!_body.has_value()) {
@@ -43,8 +43,8 @@ std::string Notification::DescribeBody() const {
 }
 
 void Notification::ReportWrongBody(const std::type_info& expected) const {
-    log::Error("notification \"" + _name + "\": body is " + bodyTypeName() + ", expected " + TypeName(expected) +
-               "; body ignored");
+    log::Error("notification \"" + _name + "\": body is " + bodyTypeName() + ", expected " +
+               TypeName::Readable(expected) + "; body ignored");
 }
 
 }  // namespace engine::mvc

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

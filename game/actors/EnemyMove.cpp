@@ -101,7 +101,7 @@ void EnemyMove::runCheckAttackAction() {
 void EnemyMove::runOverAction() { _enemy->SetEnemyState(EnemyBase::EnemyState::Attack); }
 
 void EnemyMove::updatePrepareAction(float dt) {
-    if (_target == nullptr) {
+    if (!_target) {
         _currentDelay += dt;
         if (_delay <= _currentDelay) {
             _currentDelay = 0.0f;
@@ -110,34 +110,34 @@ void EnemyMove::updatePrepareAction(float dt) {
         return;
     }
     const FoeMoveConfig& move = _enemy->CurFoeData->moveConfig();
-    setStatus(_enemy->nearbyTarget(*_target, move.range) ? FoeMoveStatus::CheckAttack : FoeMoveStatus::Stay);
+    setStatus(_enemy->nearbyTarget(*_target.get(), move.range) ? FoeMoveStatus::CheckAttack : FoeMoveStatus::Stay);
 }
 
 bool EnemyMove::updateStayAction(float dt) {
-    if (_target == nullptr) {
+    if (!_target) {
         return false;
     }
     const FoeMoveConfig& move = _enemy->CurFoeData->moveConfig();
-    if (_enemy->nearbyTarget(*_target, move.attackRange)) {
+    if (_enemy->nearbyTarget(*_target.get(), move.attackRange)) {
         updateCheckAttackAction(dt);
         // Left for the attack (None), or asked for it (Over): no step this frame.
-        if (_status != FoeMoveStatus::Stay || _target == nullptr) {
+        if (_status != FoeMoveStatus::Stay || !_target) {
             return false;
         }
     }
-    if (_enemy->nearbyTarget(*_target, move.gap)) {
-        if (_enemy->nearbyTarget(*_target, move.range)) {
+    if (_enemy->nearbyTarget(*_target.get(), move.gap)) {
+        if (_enemy->nearbyTarget(*_target.get(), move.range)) {
             setStatus(FoeMoveStatus::CheckAttack);
         }
         return false;
     }
-    _enemy->updateMove(move.speed, *_target, dt);
+    _enemy->updateMove(move.speed, *_target.get(), dt);
     return true;
 }
 
 void EnemyMove::updateCheckAttackAction(float dt) {
     ActorBase* hero = EnemyBase::CurrentHero();
-    if (_target == nullptr || _target != hero || !hero->isActiveAndEnabled() || !hero->active() ||
+    if (!_target || _target.get() != hero || !hero->isActiveAndEnabled() || !hero->active() ||
         !_enemy->canAttack()) {
         return;
     }
@@ -194,7 +194,8 @@ ActorBase* EnemyMove::getFrontTarget() const {
 }
 
 void EnemyMove::setTarget(ActorBase* target) {
-    if (target == _target) {
+    // A target freed meanwhile reads as none: a new one at its address is watched afresh.
+    if (target != nullptr && target == _target.get()) {
         return;
     }
     Unwatch();
@@ -202,7 +203,6 @@ void EnemyMove::setTarget(ActorBase* target) {
     if (target == nullptr) {
         return;
     }
-    _targetAlive = target->gameObject().lifetimeToken();
     _movedHandle = target->onPositionChanged.Add([this] { onUnitPosChanged(); });
     _targetData = target->unitData;
     if (auto* foe = dynamic_cast<EnemyBase*>(target)) {
@@ -214,7 +214,7 @@ void EnemyMove::setTarget(ActorBase* target) {
 }
 
 void EnemyMove::Unwatch() {
-    const bool objectAlive = _target != nullptr && !_targetAlive.expired();
+    const bool objectAlive = static_cast<bool>(_target);
     if (objectAlive) {
         _target->onPositionChanged.Remove(_movedHandle);
     }
@@ -224,7 +224,6 @@ void EnemyMove::Unwatch() {
         _targetData->unitDeadEvent.Remove(_deadHandle);
     }
     _target = nullptr;
-    _targetAlive.reset();
     _targetData = nullptr;
     _targetFoeData.reset();
     _deadHandle = 0;
@@ -237,10 +236,10 @@ void EnemyMove::onUnitChanged() {
 }
 
 void EnemyMove::onUnitPosChanged() {
-    if (_status != FoeMoveStatus::CheckAttack || _target == nullptr) {
+    if (_status != FoeMoveStatus::CheckAttack || !_target) {
         return;
     }
-    if (_enemy->isFrontTarget(*_target)) {
+    if (_enemy->isFrontTarget(*_target.get())) {
         updatePrepareAction(0.0f);
     } else {
         onUnitChanged();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ComponentRef.h"
 #include "game/base/Event.h"
 #include "game/fsm/FsmState.h"
 
@@ -24,7 +25,7 @@ public:
     FoeMoveStatus status() const { return _status; }
     // Assigning a different status resets the timer and runs that status's entry action.
     void setStatus(FoeMoveStatus status);
-    ActorBase* target() const { return _target; }
+    ActorBase* target() const { return _target.get(); }
     // Watches the new target's death and movement instead of the old one's.
     void setTarget(ActorBase* target);
 
@@ -58,9 +59,8 @@ protected:
 private:
     void Unwatch();
 
-    ActorBase* _target = nullptr;
-    // The target's object lifetime: a target whose object is gone is not touched again.
-    std::weak_ptr<const void> _targetAlive;
+    // A target whose object is gone is not touched again.
+    engine::ComponentRef<ActorBase> _target;
     // The health model whose death is watched; a foe target's is held so that it can always be
     // unsubscribed from, even once that foe's object is gone.
     HealthData* _targetData = nullptr;

@@ -17,6 +17,7 @@ namespace {
 // Above the attack effects' layer (120) and what they draw on it.
 constexpr int TELL_ORDER = GameGlobalData::LAYER_SPRITE_120 + 20;
 constexpr float OUTLINE_WIDTH = 0.07f;
+constexpr float RIM_WIDTH = 0.05f;
 // The outline alternates between these twice as often as this many times a second.
 constexpr double FLASH_RATE = 6.0;
 constexpr engine::Color FLASH_A{1.0f, 0.92f, 0.15f, 1.0f};
@@ -51,8 +52,13 @@ void FoeTell::LateUpdate() {
     const bool flash = std::fmod(engine::Time::unscaledTime() * FLASH_RATE, 1.0) < 0.5;
     const engine::Color colour = flash ? FLASH_A : FLASH_B;
     if (_body != nullptr) {
-        _body->SetHighlight(_showing ? std::optional(engine::SkeletonHighlight{colour, OUTLINE_WIDTH, TELL_ORDER})
-                                     : std::nullopt);
+        if (_showing) {
+            _body->SetHighlight(engine::SkeletonHighlight{colour, OUTLINE_WIDTH, TELL_ORDER});
+        } else if (_rim.has_value() && _foe->active()) {
+            _body->SetHighlight(engine::SkeletonHighlight{*_rim, RIM_WIDTH, _body->sortingOrder()});
+        } else {
+            _body->SetHighlight(std::nullopt);
+        }
     }
 
     _stackIndex = _foe->active() ? CountFoesBelow() : 0;

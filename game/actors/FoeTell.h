@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "engine/core/Math.h"
 
 #include "engine/core/Component.h"
 
@@ -28,6 +31,8 @@ public:
     int stackIndex() const { return _stackIndex; }
     // How much higher than its own place the foe's health label is drawn.
     float labelRaise() const;
+    // A steady rim round the foe outside its wind-ups (a boss against its sky); none by default.
+    void SetRim(std::optional<engine::Color> rim) { _rim = rim; }
 
 protected:
     void LateUpdate() override;
@@ -39,6 +44,7 @@ private:
     engine::SkeletonRenderer* _body = nullptr;
     engine::TextRenderer* _mark = nullptr;
     float _labelY = 0;  // the health label's own height above the feet
+    std::optional<engine::Color> _rim;
     bool _showing = false;
     int _stackIndex = 0;
 };

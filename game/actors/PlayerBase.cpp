@@ -149,13 +149,12 @@ float PlayerBase::PlayAnimation(std::string_view name, bool loop) {
 }
 
 EnemyBase* PlayerBase::Target() const {
-    if (_target == nullptr || _targetAlive.expired() || _target->gameObject().isDestroyed()) return nullptr;
-    return _target;
+    if (!_target || _target->gameObject().isDestroyed()) return nullptr;
+    return _target.get();
 }
 
 void PlayerBase::SetTarget(EnemyBase* target) {
     _target = target;
-    _targetAlive = target != nullptr ? target->gameObject().lifetimeToken() : std::weak_ptr<const void>();
 }
 
 }  // namespace flankfist

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ComponentRef.h"
 #include "game/actors/ActorBase.h"
 #include "game/actors/PlayerVo.h"
 #include "game/data/HeroData.h"
@@ -117,8 +118,7 @@ protected:
     int _curAtkId = 1;
 
 private:
-    EnemyBase* _target = nullptr;
-    std::weak_ptr<const void> _targetAlive;
+    engine::ComponentRef<EnemyBase> _target;
 };
 
 }  // namespace flankfist

@@ -29,6 +29,10 @@ constexpr float MENU_SCALE = 2.0f;
 constexpr float BATTLE_SCALE_TIME = 0.5f;
 constexpr float CAMERA_SETTLE_DELAY = 0.1f;
 constexpr float BATTLE_ORTHOGRAPHIC_SIZE = 9.6f;
+// In battle the camera comes closer, so a fighter stands over 15 % of the screen's height. Only the
+// picture changes: every distance the rules use (spawn points, reach) is in stage units, and foes
+// still walk in from where they always did, now from a little further off screen.
+constexpr float BATTLE_ZOOMED_SIZE = 6.4f;
 // The menu pose stands high above the battle line. While the main screen is up the camera looks
 // this far above the hero's feet, which puts the hero at menu size in the room the upgrades page
 // leaves between its stats bar and its property rows (ui_mainview.prefab, PageCapacity: the two
@@ -55,7 +59,6 @@ void PlayerManager::Init() {
     _curPlayerVo = PlayerVo{};
     _curPlayerType = PlayerType::None;
     _curPlayer = nullptr;
-    _curPlayerAlive.reset();
     SetPlayerVo(MELEE_WEAPON_ROW);
     PlayerSpawn();
     engine::Engine::Current().timers().Schedule(CAMERA_SETTLE_DELAY, [this] {
@@ -113,7 +116,7 @@ void PlayerManager::OnHeroLoaded(PlayerType type, engine::GameObject* instance) 
     }
     DropDeadHeroes();
     const int heroIndex = static_cast<int>(_playerDic.size());
-    _playerDic[type] = HeroEntry{player, instance->lifetimeToken()};
+    _playerDic[type] = player;
     player->SetParent(HERO_LAYER);
     ReachIndicator::Attach(*player);
     HeroHitFeedback::Attach(*player);
@@ -129,7 +132,6 @@ void PlayerManager::Activate(Player& player, int heroIndex) {
     player.SetPlayerData(_curPlayerVo);
     player.transform().SetLocalScale({MENU_SCALE, MENU_SCALE, MENU_SCALE});
     _curPlayer = &player;
-    _curPlayerAlive = player.gameObject().lifetimeToken();
     PlayerInMainPos();
 }
 
@@ -149,6 +151,7 @@ void PlayerManager::RefreshVO() {
 }
 
 void PlayerManager::PlayerInMainPos() {
+    if (engine::Camera* camera = cam()) camera->SetOrthographicSize(BATTLE_ORTHOGRAPHIC_SIZE);
     if (Player* player = CurPlayer()) {
         player->InMainPos();
         AimCamera({0, player->transform().position().y + MENU_CAMERA_ABOVE_FEET});
@@ -168,6 +171,7 @@ void PlayerManager::PlayerInBattlePos() {
     if (Player* player = CurPlayer()) {
         player->InBattlePos();
         AimCamera({player->LogicalNode().x, BATTLE_CAMERA_Y});
+        if (engine::Camera* camera = cam()) camera->SetOrthographicSize(BATTLE_ZOOMED_SIZE);
     } else {
         MrgLog::LogError("the battle is loading without a hero");
     }
@@ -215,7 +219,7 @@ void PlayerManager::PlayerAttack(int dir) {
     player->SetPlayerState(PlayerBase::State::Attack);
 }
 
-Player* PlayerManager::CurPlayer() const { return _curPlayerAlive.expired() ? nullptr : _curPlayer; }
+Player* PlayerManager::CurPlayer() const { return _curPlayer.get(); }
 
 engine::Camera* PlayerManager::cam() const { return engine::Camera::Main(); }
 
@@ -228,12 +232,12 @@ void PlayerManager::AimCamera(engine::Vec2 centre) const {
 
 Player* PlayerManager::Find(PlayerType type) const {
     const auto found = _playerDic.find(type);
-    if (found == _playerDic.end() || found->second.alive.expired()) return nullptr;
-    return found->second.player;
+    if (found == _playerDic.end()) return nullptr;
+    return found->second.get();
 }
 
 void PlayerManager::DropDeadHeroes() {
-    std::erase_if(_playerDic, [](const auto& entry) { return entry.second.alive.expired(); });
+    std::erase_if(_playerDic, [](const auto& entry) { return !entry.second; });
 }
 
 }  // namespace flankfist

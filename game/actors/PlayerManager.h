@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Math.h"
 #include "game/actors/PlayerType.h"
 #include "game/actors/PlayerVo.h"
@@ -65,11 +66,6 @@ private:
     friend class Singleton<PlayerManager>;
     PlayerManager() = default;
 
-    struct HeroEntry {
-        Player* player = nullptr;
-        std::weak_ptr<const void> alive;  // the hero object's lifetime token
-    };
-
     // Fills _curPlayerVo from the weapon row at index `id` and the upgrades.
     void SetPlayerVo(int id);
     // Puts the main camera's centre on `centre` (world units), keeping its depth.
@@ -80,12 +76,11 @@ private:
     Player* Find(PlayerType type) const;
     void DropDeadHeroes();
 
-    std::map<PlayerType, HeroEntry> _playerDic;
+    std::map<PlayerType, engine::ComponentRef<Player>> _playerDic;
     // Types whose template is on its way, so a second spawn request does not load a second hero.
     std::map<PlayerType, bool> _loading;
     PlayerType _curPlayerType = PlayerType::None;
-    Player* _curPlayer = nullptr;
-    std::weak_ptr<const void> _curPlayerAlive;
+    engine::ComponentRef<Player> _curPlayer;
     PlayerVo _curPlayerVo;
     bool _inMenu = false;  // between PlayerInMainPos and PlayerInBattlePos
 };

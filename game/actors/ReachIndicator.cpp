@@ -36,7 +36,6 @@ ReachIndicator* ReachIndicator::Attach(Player& hero) {
     engine::GameObject& object = engine::GameObject::Create("ReachIndicator", hero.HpParent);
     auto& indicator = object.AddComponent<ReachIndicator>();
     indicator._hero = &hero;
-    indicator._heroAlive = hero.gameObject().lifetimeToken();
     for (const int dir : {-1, 1}) {
         const float outward = dir < 0 ? 1.0f : 0.0f;  // each zone grows away from the hero
         indicator._zones[Side(dir)] = &Rectangle(object, dir < 0 ? "ZoneLeft" : "ZoneRight", {outward, 0.5f});
@@ -46,7 +45,7 @@ ReachIndicator* ReachIndicator::Attach(Player& hero) {
 }
 
 void ReachIndicator::LateUpdate() {
-    if (_heroAlive.expired()) return;
+    if (!_hero) return;
     // The bar's object is mirrored with the hero and floats above its head: undo both, so the
     // zones are laid out in stage units from the hero's feet.
     const engine::Transform& bar = _hero->HpParent->transform();

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -33,8 +34,7 @@ protected:
 private:
     static std::size_t Side(int dir) { return dir < 0 ? 0 : 1; }
 
-    Player* _hero = nullptr;
-    std::weak_ptr<const void> _heroAlive;
+    engine::ComponentRef<Player> _hero;
     std::array<engine::SpriteRenderer*, 2> _zones{};
     std::array<engine::SpriteRenderer*, 2> _edges{};
     std::array<bool, 2> _lit{};

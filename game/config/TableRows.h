@@ -22,7 +22,7 @@ struct LanguageStruct {
 struct ChapterStruct {
     int ID = 0;  // no lookup uses it
     int ChapterLevel = 0;
-    std::string ChapterDec;  // not read
+    std::string ChapterDec;  // shown under the battle title
     int StageLevel = 0;
     int BgID = 0;  // the chapter's first stage decides the backdrop of the whole chapter
     double defenseRate = 0;
@@ -63,7 +63,7 @@ struct GroupStruct {
 
 struct FoeBasicStruct {
     int ID = 0;
-    std::string enemyName;  // not read
+    std::string enemyName;  // shown when the foe is a chapter's boss
     int defense = 0;
     std::string foeclass;
     double health = 0;

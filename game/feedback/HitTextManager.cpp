@@ -51,7 +51,7 @@ void HitTextManager::OnTemplate(const engine::Prefab* prefab) {
     }
     _prefab = prefab;
     tmpl->SetParent(StageLayers::Instance().GetLayerTran(LAYER));
-    obj = {tmpl, tmpl->gameObject().lifetimeToken()};
+    obj = tmpl;
     for (int i = 0; i < initCount; ++i) {
         MakeCopy();
     }
@@ -65,16 +65,16 @@ HitText* HitTextManager::MakeCopy() {
         return nullptr;
     }
     copy->SetParent(StageLayers::Instance().GetLayerTran(LAYER));
-    _hitList.push_back({copy, copy->gameObject().lifetimeToken()});
+    _hitList.push_back(copy);
     return copy;
 }
 
 void HitTextManager::Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look) {
-    std::erase_if(_hitList, [](const Entry& entry) { return !entry.alive(); });
+    std::erase_if(_hitList, [](const engine::ComponentRef<HitText>& entry) { return !entry; });
     HitText* free = nullptr;
-    for (const Entry& entry : _hitList) {
-        if (!entry.text->IsUse()) {
-            free = entry.text;
+    for (const engine::ComponentRef<HitText>& entry : _hitList) {
+        if (!entry->IsUse()) {
+            free = entry.get();
             break;
         }
     }
@@ -91,10 +91,10 @@ void HitTextManager::Spawn(engine::Vec3 pos, const std::string& hp, engine::Colo
     free->SetPos(pos, hp, col, look);
 }
 
-bool HitTextManager::hasTemplate() const { return _prefab != nullptr && obj.alive(); }
+bool HitTextManager::hasTemplate() const { return _prefab != nullptr && obj; }
 
 HitText* HitTextManager::at(std::size_t index) const {
-    return index < _hitList.size() && _hitList[index].alive() ? _hitList[index].text : nullptr;
+    return index < _hitList.size() ? _hitList[index].get() : nullptr;
 }
 
 void HitTextManager::Reset() {

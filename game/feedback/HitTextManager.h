@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Math.h"
 #include "game/base/Singleton.h"
 #include "game/feedback/HitText.h"
@@ -43,17 +44,11 @@ private:
     friend class Singleton<HitTextManager>;
     HitTextManager() = default;
 
-    struct Entry {
-        HitText* text = nullptr;
-        std::weak_ptr<const void> lifetime;
-        bool alive() const { return !lifetime.expired(); }
-    };
-
     void OnTemplate(const engine::Prefab* prefab);
     HitText* MakeCopy();
 
-    std::vector<Entry> _hitList;
-    Entry obj;
+    std::vector<engine::ComponentRef<HitText>> _hitList;
+    engine::ComponentRef<HitText> obj;
     const engine::Prefab* _prefab = nullptr;
     std::uint64_t _generation = 0;
 };

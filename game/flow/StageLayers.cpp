@@ -39,23 +39,20 @@ void StageLayers::SetSurfaceSize(int widthPx, int heightPx) {
 
 void StageLayers::BindScene() {
     _mainCamera = nullptr;
-    _cameraLifetime.reset();
     if (engine::GameObject* cameraObject = engine::GameObject::Find(MAIN_CAMERA)) {
         _mainCamera = cameraObject->GetComponent<engine::Camera>();
-        _cameraLifetime = cameraObject->lifetimeToken();
     }
-    if (_mainCamera == nullptr) {
+    if (!_mainCamera) {
         MrgLog::LogError("UIViewManager: the scene has no camera object ", MAIN_CAMERA);
     }
     _mainCanvas = engine::GameObject::Find(MAIN_CANVAS);
-    _canvasLifetime = _mainCanvas != nullptr ? _mainCanvas->lifetimeToken() : std::weak_ptr<const void>();
-    if (_mainCanvas == nullptr) {
+    if (!_mainCanvas) {
         MrgLog::LogError("UIViewManager: the scene has no canvas object ", MAIN_CANVAS);
     }
 
     // Measured once; the hero manager later zooms the camera without these being recomputed.
     const ScreenMetrics metrics = ScreenMetrics::Measure(_surfaceWidth, _surfaceHeight);
-    if (_mainCamera != nullptr) {
+    if (_mainCamera) {
         _mainCamera->SetOrthographicSize(metrics.orthographicSize);
     }
     screenHeight = metrics.screenHeight;
@@ -75,7 +72,7 @@ void StageLayers::LayerInit() {
 
 bool StageLayers::IsLayerAlive(int key) const {
     const auto found = _layerDic.find(key);
-    return found != _layerDic.end() && !found->second.lifetime.expired() && !found->second.Tran->isDestroyed();
+    return found != _layerDic.end() && found->second.Tran && !found->second.Tran->isDestroyed();
 }
 
 // A UI layer is a full-screen nested canvas whose own sorting order is its key, so screens under
@@ -85,7 +82,7 @@ void StageLayers::AddUILayer(int key) {
         MrgLog::LogError("UILayer name is exist", key);
         return;
     }
-    engine::GameObject& layer = engine::GameObject::Create(LayerName(key), _mainCanvas);
+    engine::GameObject& layer = engine::GameObject::Create(LayerName(key), _mainCanvas.get());
     layer.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     layer.transform().SetLocalRotation(0.0f);
     layer.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -93,7 +90,7 @@ void StageLayers::AddUILayer(int key) {
     auto& canvas = layer.AddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(key);
-    _layerDic[key] = GameLayer{key, &layer, layer.lifetimeToken()};
+    _layerDic[key] = GameLayer{key, &layer};
 }
 
 void StageLayers::AddSpriteLayer(int key) {
@@ -103,7 +100,7 @@ void StageLayers::AddSpriteLayer(int key) {
     }
     engine::GameObject& layer = engine::GameObject::Create(LayerName(key));
     layer.transform().SetPosition({0.0f, 0.0f, static_cast<float>(key)});
-    _layerDic[key] = GameLayer{key, &layer, layer.lifetimeToken()};
+    _layerDic[key] = GameLayer{key, &layer};
 }
 
 bool StageLayers::HasLayer(int key) const { return IsLayerAlive(key); }
@@ -120,12 +117,10 @@ void StageLayers::Reset() {
     _layerDic.clear();
     _mainCamera = nullptr;
     _mainCanvas = nullptr;
-    _cameraLifetime.reset();
-    _canvasLifetime.reset();
 }
 
-engine::Camera* StageLayers::mainCamera() const { return _cameraLifetime.expired() ? nullptr : _mainCamera; }
+engine::Camera* StageLayers::mainCamera() const { return _mainCamera.get(); }
 
-engine::GameObject* StageLayers::mainCanvas() const { return _canvasLifetime.expired() ? nullptr : _mainCanvas; }
+engine::GameObject* StageLayers::mainCanvas() const { return _mainCanvas.get(); }
 
 }  // namespace flankfist

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Surface.h"
 #include "game/base/Singleton.h"
 #include "game/flow/ScreenMetrics.h"
@@ -24,8 +25,7 @@ class StageLayers : public Singleton<StageLayers> {
 public:
     struct GameLayer {
         int Layer = 0;  // sorting order of a UI layer, the key of a sprite layer
-        engine::GameObject* Tran = nullptr;
-        std::weak_ptr<const void> lifetime;
+        engine::ComponentRef<engine::GameObject> Tran;
     };
 
     // The device surface in pixels, read when the layers bind to the scene; portrait
@@ -70,10 +70,8 @@ private:
     static inline int _surfaceWidth = engine::SURFACE_WIDTH;
     static inline int _surfaceHeight = engine::SURFACE_HEIGHT;
 
-    engine::Camera* _mainCamera = nullptr;
-    engine::GameObject* _mainCanvas = nullptr;
-    std::weak_ptr<const void> _cameraLifetime;
-    std::weak_ptr<const void> _canvasLifetime;
+    engine::ComponentRef<engine::Camera> _mainCamera;
+    engine::ComponentRef<engine::GameObject> _mainCanvas;
     std::map<int, GameLayer> _layerDic;
 };
 

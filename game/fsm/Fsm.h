@@ -16,9 +16,11 @@
 #include "game/fsm/FsmState.h"
 #include "game/fsm/FsmTrace.h"
 #include "game/fsm/IFsm.h"
-#include "game/fsm/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace Vextor::Framework::Fsm {
+
+using engine::TypeName;
 
 class IFsmManager;
 

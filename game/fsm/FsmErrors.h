@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/fsm/TypeName.h"
+#include "engine/core/TypeName.h"
 
 // The messages a machine or the registry writes when it is misused. The game never does these
 // things; each is a programming error, written to the error log naming the machine key and the
 // state class, and the operation is refused whole. The one exception is StartIsNull, the
 // informational line of a start by run-time type.
 namespace Vextor::Framework::Fsm::FsmErrors {
+
+using engine::TypeName;
 
 void KeyInUse(std::string_view fsmKey);
 void NullState(std::string_view fsmKey, std::size_t index);

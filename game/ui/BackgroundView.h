@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/ui/UIView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/ui/UIView.h"
 

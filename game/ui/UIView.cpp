@@ -17,7 +17,7 @@ UIView::~UIView() { *_alive = nullptr; }
 
 std::string UIView::AssetKeyOf(const std::string& path) { return "Assets.Project.Prefabs.UI." + path + ".prefab"; }
 
-engine::GameObject* UIView::Root() const { return _rootLifetime.expired() ? nullptr : _root; }
+engine::GameObject* UIView::Root() const { return _root.get(); }
 
 void UIView::OnInit() { _IsInit = true; }
 
@@ -90,7 +90,6 @@ void UIView::CreateView(const std::string& path, engine::Transform* parent, View
 
 void UIView::OnViewCreated(engine::GameObject* root, engine::Transform* parent, const ViewCallback& callback) {
     _root = root;
-    _rootLifetime = root->lifetimeToken();
     _IsLoad = true;
     _IsLoading = false;
     if (parent != nullptr) {

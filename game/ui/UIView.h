@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ComponentRef.h"
 #include "game/ui/IFrameView.h"
 
 namespace engine {
@@ -63,8 +64,7 @@ private:
     bool _IsLoad = false;
     bool _IsShow = false;
     bool _IsLoading = false;
-    engine::GameObject* _root = nullptr;
-    std::weak_ptr<const void> _rootLifetime;  // the root may go with its world (tests)
+    engine::ComponentRef<engine::GameObject> _root;  // the root may go with its world (tests)
     // Lets a completion that arrives after the view was dropped (a test tearing down) do nothing.
     std::shared_ptr<UIView*> _alive;
 };

@@ -23,7 +23,7 @@ inline const std::filesystem::path TABLES = ASSETS / "Project" / "GameJson";
 // The game's own component types the templates name. The lint runs without the game, so these
 // entries are skipped when the templates are parsed; any other unknown type is a fault.
 inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommon", "EffectBehaviour", "HitText",
-                                                             "BattleViewComponent", "UIBackgroundItem", "RawImageWidget",
+                                                             "BattleViewComponent", "BossPanel", "UIBackgroundItem", "RawImageWidget",
                                                              "MainViewComponent", "Level_item", "PropertyItem",
                                                              "SliderControl", "SpriteResComponent", "MainViewPlaneRotate", "MenuHeroOnPage",
                                                              "ResultViewComponent", "ContinueViewComponent", "CountDownComponent",

@@ -4,6 +4,7 @@
 
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
@@ -129,7 +130,11 @@ UIBackgroundItem* BackgroundViewMediator::CurrentItem() const {
 
 void BackgroundViewMediator::MoveBg(float x) {
     if (UIBackgroundItem* item = CurrentItem()) {
-        item->Move(x);
+        // x is a share of the stage's 10.8-unit width; a closer camera shows fewer units across,
+        // so the backdrop scrolls by as much more to stay under the fighters' feet.
+        const engine::Camera* camera = engine::Camera::Main();
+        const float zoom = camera != nullptr ? engine::DEFAULT_ORTHOGRAPHIC_SIZE / camera->orthographicSize() : 1.0f;
+        item->Move(x * zoom);
     }
 }
 

@@ -8,9 +8,11 @@
 #include "engine/assets/ReferenceList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/ui/battle/BattleViewComponent.h"
+#include "game/ui/battle/BossPanel.h"
 #include "game/ui/battle/RawImageWidget.h"
 #include "game/ui/battle/UIBackgroundItem.h"
 
@@ -30,7 +32,13 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
         .Reference("btnRight", &BattleViewComponent::btnRight)
         .Reference("txt_level", &BattleViewComponent::txt_level)
         .Reference("txt_enemycount", &BattleViewComponent::txt_enemycount)
-        .Reference("txt_tips", &BattleViewComponent::txt_tips);
+        .Reference("txt_tips", &BattleViewComponent::txt_tips)
+        .Reference("txt_chapter", &BattleViewComponent::txt_chapter);
+    registry.Register<BossPanel>("BossPanel")
+        .Reference("panel", &BossPanel::panel)
+        .Reference("txt_name", &BossPanel::txt_name)
+        .Reference("fill", &BossPanel::fill)
+        .Reference("txt_banner", &BossPanel::txt_banner);
     registry.Register<RawImageWidget>("RawImageWidget")
         .Reference("rimgBg", &RawImageWidget::rimgBg)
         .Field("speedUp", &RawImageWidget::speedUp);

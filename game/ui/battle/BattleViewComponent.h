@@ -17,6 +17,7 @@ public:
     engine::Text* txt_level = nullptr;        // stage title
     engine::Text* txt_enemycount = nullptr;   // kills "/" the stage's total
     engine::Text* txt_tips = nullptr;         // the stage title, flashed when a stage starts
+    engine::Text* txt_chapter = nullptr;      // under the title: the chapter's name and the stage of its stages
 };
 
 }  // namespace flankfist

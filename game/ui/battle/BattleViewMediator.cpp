@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/actors/PlayerManager.h"
+#include "game/config/GameJson.h"
 #include "game/data/StageData.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/level/LevelManager.h"
@@ -98,6 +99,9 @@ void BattleViewMediator::InitView() {
     if (BattleViewComponent* view = _view.get(); view != nullptr && view->txt_level != nullptr) {
         view->txt_level->SetText(title);
     }
+    if (BattleViewComponent* view = _view.get(); view != nullptr && view->txt_chapter != nullptr) {
+        view->txt_chapter->SetText(ChapterLine());
+    }
     FlashTitle(title);
     const std::shared_ptr<StageData>& stage = LevelManager::Instance().stageData;
     if (stage != nullptr) {
@@ -106,6 +110,13 @@ void BattleViewMediator::InitView() {
         MrgLog::LogWarning("BattleViewMediator: no stage is being fought; the total stays ", _maxCount);
     }
     ShowCount(0);
+}
+
+std::string BattleViewMediator::ChapterLine() {
+    const int stages = GameJson::StageCount(GameGlobalData::CurSelectChapter);
+    const ChapterStruct& stage = LevelManager::Instance().GetChaperById(GameGlobalData::CurEnterLevelID);
+    return stage.ChapterDec + " \u00b7 " + std::to_string(GameGlobalData::CurEnterLevelID + 1) + "/" +
+           std::to_string(stages);
 }
 
 void BattleViewMediator::ShowCount(int killed) {

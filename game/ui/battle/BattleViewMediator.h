@@ -6,7 +6,7 @@
 
 #include "engine/mvc/Mediator.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 
 namespace flankfist {
 
@@ -40,6 +40,8 @@ private:
     void UnbindButtons();
     void InitView();
     void ShowCount(int killed);
+    // "Back Alleys · 2/3": the chapter's name, the stage being fought and the chapter's stage count.
+    static std::string ChapterLine();
     void FlashTitle(const std::string& title);
 
     engine::ComponentRef<BattleViewComponent> _view;

@@ -34,17 +34,15 @@ void UIScrollViewNevigation::NevigateVertical(engine::RectTransform* item) {
         return;
     }
     _pending = item;
-    _pendingAlive = item->gameObject().lifetimeToken();
     _requestFrame = engine::Time::frameCount();
 }
 
 void UIScrollViewNevigation::Update() {
-    if (_pending == nullptr || engine::Time::frameCount() <= _requestFrame) {
+    if (!_pending || engine::Time::frameCount() <= _requestFrame) {
         return;
     }
-    engine::RectTransform* item = _pendingAlive.expired() || _pending->gameObject().isDestroyed() ? nullptr : _pending;
+    engine::RectTransform* item = _pending && !_pending->gameObject().isDestroyed() ? _pending.get() : nullptr;
     _pending = nullptr;
-    _pendingAlive.reset();
     if (item != nullptr && content != nullptr) {
         ScrollTo(*item);
     }

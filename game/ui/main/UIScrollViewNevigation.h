@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -37,8 +38,7 @@ protected:
 private:
     void ScrollTo(engine::RectTransform& item);
 
-    engine::RectTransform* _pending = nullptr;
-    std::weak_ptr<const void> _pendingAlive;
+    engine::ComponentRef<engine::RectTransform> _pending;
     std::int64_t _requestFrame = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/mvc/Mediator.h"
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "game/ui/result/ResultRecord.h"
 
 namespace flankfist {

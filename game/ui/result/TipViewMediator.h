@@ -6,7 +6,7 @@
 
 #include "engine/mvc/Mediator.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 
 namespace flankfist {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/ComponentRef.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 

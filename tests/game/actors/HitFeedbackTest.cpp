@@ -156,3 +156,19 @@ TEST_F(HitFeedbackTest, TheReachIndicatorHangsUnderTheBarAndLightsTheSideAStrike
 
 }  // namespace
 }  // namespace flankfist
+
+namespace flankfist {
+namespace {
+
+TEST_F(HeroFixture, InBattleTheCameraComesCloseEnoughForAFighterToStandOverFifteenPercentOfTheScreen) {
+    PlayerManager::Instance().PlayerInBattlePos();
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GE(hero->Size().y / (2.0f * camera->orthographicSize()), 0.15f);
+    EXPECT_EQ(hero->Node().x, 0.0f) << "the stage itself does not move";
+    PlayerManager::Instance().PlayerInMainPos();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), engine::DEFAULT_ORTHOGRAPHIC_SIZE);
+}
+
+}  // namespace
+}  // namespace flankfist

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/fsm/FsmManager.h"
-#include "game/fsm/TypeName.h"
+#include "engine/core/TypeName.h"
 #include "tests/game/fsm/FsmTestSupport.h"
 
 namespace Vextor::Framework::Fsm::testing {

@@ -9,6 +9,7 @@
 #include "engine/ui/PointerInjection.h"
 #include "engine/ui/Text.h"
 #include "game/config/ChapterStageConfig.h"
+#include "game/config/GameJson.h"
 #include "game/data/StageData.h"
 #include "game/flow/Mediators.h"
 #include "game/ui/battle/BattleViewComponent.h"
@@ -100,6 +101,20 @@ TEST_F(BattleViewTest, TheNextStageIsTitledWithItsNumberAndResetsTheCounter) {
     EXPECT_EQ(title(), "Level 2");
     EXPECT_EQ(screen()->txt_tips->text(), "Level 2");
     EXPECT_EQ(counter(), "0/9");
+}
+
+TEST_F(BattleViewTest, UnderTheTitleStandTheChaptersNameAndTheStageOfItsStages) {
+    GameJson::ChapterJson[0].ChapterDec = "Back Alleys";
+    ChapterStruct second = GameJson::ChapterJson[0];
+    second.StageLevel = 2;
+    GameJson::ChapterJson.insert(GameJson::ChapterJson.begin() + 1, second);
+    LevelManager::Instance().Init();
+    Send(Mediators::BATTLE_VIEW_INIT);
+    EXPECT_EQ(screen()->txt_chapter->text(), "Back Alleys \u00b7 1/2");
+    GameGlobalData::CurEnterLevelID = 1;
+    Send(Mediators::BATTLE_VIEW_INIT);
+    EXPECT_EQ(screen()->txt_chapter->text(), "Back Alleys \u00b7 2/2");
+    EXPECT_EQ(title(), "Level 2") << "the title itself stays as it was";
 }
 
 TEST_F(BattleViewTest, TheTitleFlashesInForHalfASecondAndOutAgain) {

@@ -1,13 +1,14 @@
-#include "game/fsm/TypeName.h"
+#include "engine/core/TypeName.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 
-namespace Vextor::Framework::Fsm {
+namespace engine {
 namespace {
 
 std::string Demangle(const char* mangled) {
@@ -52,4 +53,18 @@ const TypeName& TypeName::Of(std::type_index type) {
     return cache.emplace(type, TypeName{std::move(full), std::move(plain)}).first->second;
 }
 
-}  // namespace Vextor::Framework::Fsm
+std::string TypeName::Readable(const std::type_info& type) {
+    // The bodies the game sends, spelled as its code spells them.
+    static const std::unordered_map<std::type_index, const char*> common = {
+        {typeid(void), "none"},       {typeid(bool), "bool"},     {typeid(int), "int"},
+        {typeid(unsigned), "unsigned"}, {typeid(long), "long"},   {typeid(long long), "long long"},
+        {typeid(float), "float"},     {typeid(double), "double"}, {typeid(char), "char"},
+        {typeid(std::string), "std::string"}, {typeid(const char*), "const char*"},
+    };
+    if (const auto it = common.find(type); it != common.end()) {
+        return it->second;
+    }
+    return Of(std::type_index(type)).full;
+}
+
+}  // namespace engine
