@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/flankfist/CliValidators.h"
 #include "app/flankfist/HeadlessRun.h"
 #include "app/flankfist/Simulate.h"
 #include "app/flankfist/WindowRun.h"
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--autopilot", run.autopilot, "Let a stand-in player fight the battles: perfect, casual or mash")
         ->check(CLI::IsMember({"perfect", "casual", "mash"}));
-    cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")->capture_default_str();
+    cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")
+        ->check(flankfist::app::Unsigned64())
+        ->capture_default_str();
     cli.add_flag("--without-sdk", run.session.withoutSdk, "Run without the ad and analytics services (no native calls for them)");
     cli.add_option("--ads", run.session.ads,
                    "Desktop service settings, e.g. fill=0.5,latency=2,fail=0.2,init=fail,adTest=1 (see docs/SERVICES.md)");

@@ -1,6 +1,7 @@
 #include "game/level/LevelCommonState.h"
 
 #include "game/actors/EnemyManager.h"
+#include "game/config/GameJson.h"
 #include "game/data/FoeData.h"
 #include "game/data/StageData.h"
 #include "game/data/WaveData.h"
@@ -10,6 +11,7 @@
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Commands.h"
 #include "game/flow/Mediators.h"
+#include "game/base/SavedLimits.h"
 
 namespace flankfist {
 
@@ -67,9 +69,11 @@ void LevelCommonState::OnUpdate(Vextor::Framework::Fsm::IFsm<LevelManager>& /*fs
         MrgLog::LogError("LevelCommonState: no saved progress slot for chapter ", GameGlobalData::CurSelectChapter);
     }
 
-    ++GameGlobalData::CurEnterLevelID;
-    const int nextLevel = level.GetChaperById(GameGlobalData::CurEnterLevelID).StageLevel;
-    if (nextLevel < stageLevel) {
+    saved_limits::SaturatingIncrement(GameGlobalData::CurEnterLevelID, saved_limits::MAX_STAGES_PER_CHAPTER);
+    // Clearing the chapter's last stage wins it, however many stages it has. (Comparing with the
+    // next entry's StageLevel missed a one-stage chapter: past the end the lookup gives the first
+    // stage again, whose level is not below the one just cleared.)
+    if (GameGlobalData::CurEnterLevelID >= GameJson::StageCount(GameGlobalData::CurSelectChapter)) {
         ApplicationFacade::Instance().SendNotification(Commands::GAME_SUCCESS);
         return;
     }

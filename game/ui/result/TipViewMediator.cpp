@@ -1,5 +1,7 @@
 #include "game/ui/result/TipViewMediator.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,10 +26,33 @@ void TipViewMediator::HandleNotification(const engine::mvc::Notification& notifi
     if (message == nullptr || message->empty()) {
         return;
     }
+    if (!_tips.empty() && _tips.front() == *message) {
+        RestartShowing();  // the same tip again while it shows: it stays up for a full showing more
+        return;
+    }
+    if (std::find(_tips.begin(), _tips.end(), *message) != _tips.end()) {
+        return;  // already waiting its turn: a second copy would only repeat it
+    }
     _tips.push_back(*message);
     if (_tips.size() == 1) {
         SetAnimTip();
     }
+}
+
+void TipViewMediator::RestartShowing() {
+    TipViewComponent* view = _view.get();
+    if (view == nullptr || view->canvasGroupTip == nullptr || !engine::TweenManager::HasCurrent()) {
+        return;
+    }
+    // From wherever the fade stands, back up to full and into a full hold: no flicker to 0.
+    engine::CanvasGroup& group = *view->canvasGroupTip;
+    _fade.Kill();
+    _fade = engine::TweenManager::Current()
+                .Fade([&group] { return group.alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, 1.0f,
+                      FADE_SECONDS * (1.0f - group.alpha()))
+                .SetRealTime()
+                .SetLink(group.gameObject())
+                .OnComplete([this] { OnShown(); });
 }
 
 void TipViewMediator::SetAnimTip() {

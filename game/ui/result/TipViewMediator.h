@@ -16,7 +16,10 @@ class TipViewComponent;
 // in over 0.5 s, stays 1.0 s and fades out over 0.5 s, then the next one starts; the panel is
 // hidden while the list is empty. A message arriving during a showing waits its turn, so only one
 // fade chain ever runs and each chain removes exactly the message it showed. A missing or empty
-// body changes nothing. Fades run in real time. Main thread only.
+// body changes nothing. A message equal to the one showing restarts its showing (it fades back up if
+// it was fading and holds a full second more); one equal to a message already waiting is dropped,
+// so repeated taps never queue copies that outlive the page they came from. Fades run in real
+// time. Main thread only.
 class TipViewMediator : public engine::mvc::Mediator {
 public:
     static constexpr const char* NAME = "TipViewMediator";
@@ -38,6 +41,7 @@ public:
 
 private:
     void OnShown();
+    void RestartShowing();
 
     engine::ComponentRef<TipViewComponent> _view;
     std::deque<std::string> _tips;

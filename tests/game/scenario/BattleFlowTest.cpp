@@ -97,21 +97,41 @@ TEST_F(BattleFlow, ClearingTheLastStageWinsTheChapter) {
     EXPECT_NEAR(Now() - T(*FirstNotify("GAME_RESULT")), 1.0, 2 * DT);
 }
 
-// Fixture chapter 2 has two stages of the same StageLevel, so after its second stage the level
-// state reads "the next stage" past the chapter's end. No battle may run without a stage.
-TEST_F(BattleFlow, AChapterWithoutAFurtherStageGoesBackToTheMainScreen) {
-    StartChapter(2);
+// Regression: a chapter of one stage was never won. Clearing its stage sent the player back to
+// the main screen with no result, no gold and no unlock, because the level state looked for the
+// end of the chapter in the next entry's StageLevel, and past the end that is the first stage
+// again. Fixture chapter 5 has one stage; fixture chapter 2 two stages that both say StageLevel 1.
+struct LastStageCase {
+    const char* name;
+    int chapter;
+    int stages;
+    double gold;  // the fixture's FirstGold of the chapter
+};
+
+class LastStageWins : public BattleFlow, public ::testing::WithParamInterface<LastStageCase> {};
+
+TEST_P(LastStageWins, ClearingTheChaptersLastStageWinsPaysAndUnlocksTheNext) {
+    const LastStageCase& c = GetParam();
+    StartChapter(c.chapter);
+    const double goldBefore = GameGlobalData::gold;
     ASSERT_TRUE(FightUntil([&] { return _starter->isOver(); }, 60.0, 0.1));
 
-    EXPECT_TRUE(_log.Has(Level::Error, "has no stage 2"));
-    EXPECT_EQ(_starter->problem(), "chapter 2 went back to the main screen without a result");
-    EXPECT_TRUE(Notifies("GAME_SUCCESS").empty());
-    EXPECT_EQ(Notifies("GAME_MAIN").size(), 2u);  // start-up, then the way back
+    EXPECT_EQ(_starter->problem(), "");
+    ASSERT_EQ(Notifies("GAME_SUCCESS").size(), 1u);
+    EXPECT_EQ(Notifies("GAME_RESULT").size(), 1u);
+    EXPECT_EQ(Notifies("GAME_MAIN").size(), 1u) << "only the start-up's";
+    EXPECT_EQ(GameGlobalData::UnLockLevelID, c.chapter + 1);
+    EXPECT_TRUE(GameGlobalData::CurLevelIsPass);
+    EXPECT_EQ(GameGlobalData::gold, goldBefore + c.gold);
+    EXPECT_EQ(GameGlobalData::CurPassLeveList[static_cast<std::size_t>(c.chapter - 1)], 1);
+    EXPECT_EQ(Notifies("BATTLE_VIEW_INIT").size(), static_cast<std::size_t>(c.stages));
     EXPECT_FALSE(LevelManager::Instance().IsFighting());
-    EXPECT_EQ(LevelManager::Instance().stageData, nullptr);
-    EXPECT_EQ(LevelManager::Instance().waveData, nullptr);
-    EXPECT_EQ(GameGlobalData::CurPassLeveList[1], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixture, LastStageWins,
+                         ::testing::Values(LastStageCase{"OneStage", 5, 1, 900},
+                                           LastStageCase{"TwoStagesNumberedAlike", 2, 2, 260}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Fixture chapter 3: one hard-hitting Brawler and a hero who never presses a key.
 TEST_F(BattleFlow, TheHerosDeathEndsTheBattleWithOneGameFail) {

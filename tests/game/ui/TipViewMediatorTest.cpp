@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/mvc/Facade.h"
@@ -84,6 +86,59 @@ TEST_F(TipViewMediatorTest, MessagesArrivingTogetherAreShownOneAfterTheOther) {
     _engine.StepSeconds(3.0);  // nothing is left running that could pop an empty list
     EXPECT_FALSE(PanelShown());
 }
+
+struct Sent {
+    double at;  // seconds
+    const char* message;
+};
+struct CoalesceCase {
+    const char* name;
+    std::vector<Sent> sent;
+    std::vector<std::string> seen;  // what the strip shows, in order; "" is the strip hidden
+    double hiddenBy;                // seconds: everything has been shown and the strip is gone
+    std::size_t mostWaiting;        // the longest the list ever grew
+};
+
+class TipCoalescingTest : public TipViewMediatorTest, public ::testing::WithParamInterface<CoalesceCase> {};
+
+TEST_P(TipCoalescingTest, ARepeatedTipRestartsOrIsDroppedWhileDifferentTipsStillQueue) {
+    const CoalesceCase& c = GetParam();
+    std::vector<std::string> seen;
+    std::size_t next = 0;
+    std::size_t most = 0;
+    double hiddenAt = -1;
+    const double frame = 1.0 / 60.0;
+    for (double t = 0; t < 12.0; t += frame) {
+        while (next < c.sent.size() && c.sent[next].at <= t) Send(c.sent[next++].message);
+        most = std::max(most, _mediator->tips().size());
+        const std::string now = PanelShown() ? Shown() : "";
+        if (seen.empty() ? !now.empty() : seen.back() != now) seen.push_back(now);
+        if (now.empty() && next == c.sent.size() && hiddenAt < 0) hiddenAt = t;
+        if (!now.empty()) hiddenAt = -1;
+        _engine.StepSeconds(frame);
+    }
+    EXPECT_EQ(seen, c.seen);
+    EXPECT_GT(hiddenAt, 0.0);
+    EXPECT_LE(hiddenAt, c.hiddenBy);
+    EXPECT_EQ(most, c.mostWaiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TipCoalescingTest,
+    ::testing::Values(
+        // Tapped four times in two seconds: one strip, up until a full showing after the last tap.
+        CoalesceCase{"RepeatsWhileShowingKeepOneStripUp",
+                     {{0, "No Enough Gold"}, {0.6, "No Enough Gold"}, {1.2, "No Enough Gold"}, {1.8, "No Enough Gold"}},
+                     {"No Enough Gold", ""}, 3.4, 1},
+        // A repeat caught while fading out fades back up and holds again.
+        CoalesceCase{"ARepeatWhileFadingOutHoldsAgain", {{0, "No Enough Gold"}, {1.7, "No Enough Gold"}},
+                     {"No Enough Gold", ""}, 3.6, 1},
+        CoalesceCase{"ARepeatOfAWaitingTipIsDropped", {{0, "A"}, {0.1, "B"}, {0.2, "B"}, {0.3, "B"}},
+                     {"A", "B", ""}, 4.1, 2},
+        CoalesceCase{"DifferentTipsStillQueueInOrder", {{0, "A"}, {0.1, "B"}, {0.2, "C"}, {0.3, "A"}},
+                     {"A", "B", "C", ""}, 6.4, 3},
+        CoalesceCase{"TheSameTipAfterItEndedShowsAgain", {{0, "A"}, {3.0, "A"}}, {"A", "", "A", ""}, 5.1, 1}),
+    [](const ::testing::TestParamInfo<CoalesceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TipViewMediatorTest, TwoMessagesThreeSecondsApartEachGetTwoSecondsWithTheStripHiddenBetween) {
     Send("first");
