@@ -1,6 +1,8 @@
 #include "tests/game/scenario/GameScenario.h"
 
+#include "game/config/GameJson.h"
 #include "game/fsm/FsmManager.h"
+#include "game/level/LevelCommonState.h"
 #include "game/shell/GameManager.h"
 
 namespace flankfist::scenario {
@@ -132,6 +134,26 @@ INSTANTIATE_TEST_SUITE_P(Fixture, LastStageWins,
                          ::testing::Values(LastStageCase{"OneStage", 5, 1, 900},
                                            LastStageCase{"TwoStagesNumberedAlike", 2, 2, 260}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The loader refuses tables whose foes cannot walk; a battle that stalls anyway (here the rows
+// are changed after loading) is ended at the ceiling, with the reason in the log, instead of
+// running for ever: back to the main screen, no result, nothing paid or unlocked.
+TEST_F(BattleFlow, ABattleNoFoeCanComeToEndsAtTheCeiling) {
+    StartChapter(1);
+    const int unlocked = GameGlobalData::UnLockLevelID;
+    for (FoeMoveStruct& row : GameJson::FoeMoveJson) row.speed = 0;
+    ASSERT_TRUE(FightUntil([&] { return _starter->isOver(); }, LevelCommonState::STALL_LIMIT_SECONDS + 60.0));
+
+    EXPECT_TRUE(_log.Has(Level::Error, "cannot go on: no foe on the stage can walk to the hero for 600 s"));
+    EXPECT_EQ(_starter->problem(), "chapter 1 went back to the main screen without a result");
+    EXPECT_TRUE(Notifies("GAME_SUCCESS").empty());
+    EXPECT_TRUE(Notifies("GAME_FAIL").empty());
+    EXPECT_TRUE(Notifies("GAME_RESULT").empty());
+    EXPECT_FALSE(LevelManager::Instance().IsFighting());
+    EXPECT_EQ(GameGlobalData::UnLockLevelID, unlocked);
+    const double stalledFor = T(Notifies("GAME_MAIN").back()) - T(Lines("spawn").front());
+    EXPECT_NEAR(stalledFor, LevelCommonState::STALL_LIMIT_SECONDS, 1.0);
+}
 
 // Fixture chapter 3: one hard-hitting Brawler and a hero who never presses a key.
 TEST_F(BattleFlow, TheHerosDeathEndsTheBattleWithOneGameFail) {
