@@ -11,6 +11,7 @@
 #include "game/feedback/EffectManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/progress/GameSettings.h"
 #include "game/progress/PlayerUpgradeManager.h"
 #include "game/services/AdInterAction.h"
 #include "game/services/AdManager.h"
@@ -24,6 +25,7 @@
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Commands.h"
 #include "game/flow/Mediators.h"
+#include "game/ui/BattlePause.h"
 #include "game/ui/TipView.h"
 #include "game/ui/UIViewManager.h"
 
@@ -39,6 +41,7 @@ void GameManager::Awake() {
     engine::Input::SetMultiTouchEnabled(true);
     LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
+    GameSettings::Load();
     InitAnalytics();
     InitAdvertising();
     GameGlobalData::IsMatchTopScreen = false;
@@ -92,6 +95,10 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         SaveGame();
     }
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (!focused) RequestPause(PauseRequest::FocusLost);
 }
 
 void GameManager::OnApplicationQuit() { SaveGame(); }
