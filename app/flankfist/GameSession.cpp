@@ -44,7 +44,11 @@ GameSession::~GameSession() = default;
 std::string GameSession::Start(std::function<void(const std::string& problem)> onLoadProblem) {
     const std::filesystem::path prefs = _options.prefsPath.empty() ? engine::prefs::DefaultPrefsPath()
                                                                    : std::filesystem::path(_options.prefsPath);
-    engine::prefs::Open(prefs);
+    // Progress the system will not let us read is never replaced by a fresh start.
+    if (const engine::prefs::LoadResult opened = engine::prefs::Open(prefs);
+        opened.status == engine::prefs::LoadStatus::Unreadable) {
+        return opened.problem;
+    }
 
     if (std::string bad = AddAssetSources(_engine.assets(), AssetsOf(_options)); !bad.empty()) {
         return bad;

@@ -35,7 +35,8 @@ public:
 
     // Opens the preferences store, picks the asset sources, installs the audio device, registers
     // the game's components and scenes and loads the loading scene. Returns an empty string, or a
-    // message for the user when an option points at something unusable. `onLoadProblem` hears a
+    // message for the user when an option points at something unusable or the saved progress
+    // cannot be read (it is then left untouched). `onLoadProblem` hears a
     // loading failure on a later frame.
     std::string Start(std::function<void(const std::string& problem)> onLoadProblem);
 

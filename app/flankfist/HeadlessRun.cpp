@@ -12,14 +12,19 @@
 #include "engine/script/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "app/drivers/ChapterAutoStart.h"
 #include "app/drivers/ScriptShortcuts.h"
+#include "game/config/NumberText.h"
 
 namespace flankfist::app {
 namespace {
+
+constexpr double MIN_DT = 0.001;
+constexpr double MAX_DT = 1.0;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "flankfist: %s\n", message.c_str());
@@ -29,8 +34,9 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
-    if (!(options.session.dt > 0.0 && options.session.dt <= 1.0)) {
-        return Fail("--dt must be between 0 and 1 second, got " + std::to_string(options.session.dt));
+    // Below a millisecond a frame moves the game too little for a battle to end in any time.
+    if (!(options.session.dt >= MIN_DT && options.session.dt <= MAX_DT)) {
+        return Fail("--dt must be between 0.001 and 1 second, got " + number_text::DefaultText(options.session.dt));
     }
     engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
     AddScriptShortcuts(commands);
@@ -105,6 +111,9 @@ int RunHeadless(const HeadlessOptions& options) {
         }
         engine.Quit();
         engine::log::PlatformInfo("headless run ended after " + std::to_string(frame) + " frames");
+        if (const std::string& unsaved = engine::prefs::Store().LastSaveError(); !unsaved.empty() && code == 0) {
+            code = Fail("the progress was not saved: " + unsaved);
+        }
         if (!script.error().empty() && code == 0) {
             code = Fail(script.error());
         }

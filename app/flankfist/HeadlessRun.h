@@ -20,9 +20,9 @@ struct HeadlessOptions {
 };
 
 // Runs the game without a window. Returns the process exit code: 0 for a clean run, 2 for bad
-// input (an unreadable or malformed script, a trace file that cannot be written) or a --chapter
-// run that could not play its chapter (locked, not in the game, no battle), with the message on
-// stderr.
+// input (an unreadable or malformed script, a trace file that cannot be written, saved progress
+// that cannot be read, tables that cannot be played), a save that failed, or a --chapter run that
+// could not play its chapter (locked, not in the game, no battle), with the message on stderr.
 int RunHeadless(const HeadlessOptions& options);
 
 }  // namespace flankfist::app

@@ -1,3 +1,4 @@
+#include "app/flankfist/CliValidators.h"
 #include "app/flankfist/Simulate.h"
 
 #include <unistd.h>
@@ -109,7 +110,9 @@ CLI::App* AddSimulateCommand(CLI::App& cli, SimulateOptions& options) {
                      "Upgrade levels to fight with: atk=N,hp=N, none, or affordable (what the starting gold and "
                      "the earlier chapters' first-clear rewards buy)")
         ->capture_default_str();
-    simulate->add_option("--seed", options.seed, "Seed of the autopilot's chance")->capture_default_str();
+    simulate->add_option("--seed", options.seed, "Seed of the autopilot's chance")
+        ->check(Unsigned64())
+        ->capture_default_str();
     simulate->add_option("--tables", options.tablesDir,
                          "Take the tables from DIR/<Table>.json (the rest from the bundles)");
     simulate->add_option("--assets", options.assetsDir, "Load assets from this folder instead of the packed bundles");
@@ -157,8 +160,10 @@ int RunSimulate(const SimulateOptions& options) {
             setups.push_back(std::move(setup));
         }
     }
-    const int jobs =
+    // More processes than runs would only be reported, never started.
+    const int wanted =
         options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs = std::max(1, std::min(wanted, static_cast<int>(setups.size())));
     SessionOptions bundles;
     bundles.assetsDir = options.assetsDir;
     KeepBundlesOpen(bundles);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/flankfist/CliValidators.h"
 #include "app/flankfist/HeadlessRun.h"
 #include "app/flankfist/Simulate.h"
 #include "app/flankfist/WindowRun.h"
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--autopilot", run.autopilot, "Let a stand-in player fight the battles: perfect, casual or mash")
         ->check(CLI::IsMember({"perfect", "casual", "mash"}));
-    cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")->capture_default_str();
+    cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")
+        ->check(flankfist::app::Unsigned64())
+        ->capture_default_str();
     cli.add_option("--shot-at", run.shotTimes, "Game seconds at which the matching --screenshot is taken");
 
     std::string tablesToCheck;

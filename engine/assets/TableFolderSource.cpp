@@ -46,7 +46,7 @@ bool TableFolderSource::Has(const std::string& key) const {
 bool TableFolderSource::Read(const std::string& key, std::string& out, std::string& error) const {
     std::filesystem::path file;
     if (!FileOf(key, file, error)) return false;
-    if (!ReadFileBytes(file, out, error)) {
+    if (!ReadFileBytes(file, out, error, MAX_TEXT_INPUT_BYTES)) {
         error = Describe() + ": " + error;
         return false;
     }

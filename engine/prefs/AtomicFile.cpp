@@ -1,8 +1,10 @@
 #include "engine/prefs/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -36,6 +38,15 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// "<prefix>XXXXXX" with the six letters or digits mkostemp puts in place of the Xs.
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
@@ -59,6 +70,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         return false;
     }
     const std::filesystem::path temp(name.data());
+    // Held until the descriptor closes; RemoveStaleTemporaries leaves a locked file alone.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     int err = 0;
     bool ok = WriteAll(fd, bytes, err);
@@ -82,6 +95,23 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
     SyncFolder(folder);
     return true;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path folderPath = file.parent_path().empty() ? "." : file.parent_path();
+    const std::string prefix = file.filename().string() + ".tmp.";
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folderPath, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryName(name, prefix) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        // A save in progress holds the lock; a killed one took its lock with it.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 }  // namespace engine::prefs

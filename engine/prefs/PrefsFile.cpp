@@ -198,6 +198,11 @@ std::optional<PrefsMap> ParsePrefs(std::string_view text, std::string& error) {
             error = LineError(lineNumber, "bad escape in the key");
             return std::nullopt;
         }
+        // The game names its keys in plain text; a NUL would cut the key short in any C string.
+        if (key.find('\0') != std::string::npos) {
+            error = LineError(lineNumber, "the key holds a NUL byte");
+            return std::nullopt;
+        }
         PrefsValue value;
         switch (fields[0][0]) {
             case 'i': {

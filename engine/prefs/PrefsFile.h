@@ -17,7 +17,8 @@
 //
 // Keys and string values are escaped: backslash, tab, newline, carriage return and the other
 // control bytes become \\ \t \n \r \xHH; every other byte (UTF-8 text included) is kept as is,
-// so any byte string round-trips and the file stays readable in an editor.
+// so any byte string round-trips and the file stays readable in an editor. Keys never hold a NUL
+// byte (the store refuses to set one, the reader refuses a file that has one).
 namespace engine::prefs {
 
 using PrefsValue = std::variant<int, float, std::string>;

@@ -1,8 +1,11 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -22,19 +25,28 @@ std::string TimestampNow() {
     return text;
 }
 
+// False with the system's reason when the file cannot be opened or read to its end.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot open it for reading";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = std::strerror(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        problem = "reading failed";
-        return false;
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            problem = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    text = std::move(buffer).str();
+    ::close(fd);
+    text = std::move(bytes);
     return true;
 }
 
@@ -47,19 +59,38 @@ LoadResult PrefsStore::Load() {
     _saveBlocked = false;
     if (_file.empty()) return {};
 
+    const int stale = RemoveStaleTemporaries(_file);
+    if (stale > 0) {
+        engine::log::Info("removed " + std::to_string(stale) + " temporary files of interrupted saves beside " +
+                          _file.string());
+    }
+    LoadResult result = Read();
+    result.staleTemporaries = stale;
+    return result;
+}
+
+LoadResult PrefsStore::Read() {
     std::error_code ec;
     const auto type = std::filesystem::status(_file, ec).type();
     if (type == std::filesystem::file_type::not_found) return {};
-    if (ec) return MoveAside("cannot inspect it: " + ec.message());
+    if (ec) return Refuse(ec.message());
     if (type != std::filesystem::file_type::regular) return MoveAside("it is not a regular file");
 
     std::string text;
     std::string problem;
-    if (!ReadWholeFile(_file, text, problem)) return MoveAside(problem);
+    if (!ReadWholeFile(_file, text, problem)) return Refuse(problem);
     auto parsed = ParsePrefs(text, problem);
     if (!parsed) return MoveAside(problem);
     _values = std::move(*parsed);
     return {LoadStatus::Loaded, {}, {}};
+}
+
+LoadResult PrefsStore::Refuse(const std::string& reason) {
+    _saveBlocked = true;
+    const std::string problem = "cannot read the saved progress " + _file.string() + ": " + reason +
+                                "; nothing was changed (make the file readable, or move it away to start afresh)";
+    engine::log::Error(problem);
+    return {LoadStatus::Unreadable, {}, problem};
 }
 
 LoadResult PrefsStore::MoveAside(const std::string& problem) {
@@ -83,17 +114,20 @@ LoadResult PrefsStore::MoveAside(const std::string& problem) {
 }
 
 bool PrefsStore::Save() {
+    _lastSaveError.clear();
     if (_file.empty()) {
         engine::log::Warning("preferences are not backed by a file; nothing saved");
         return false;
     }
     if (_saveBlocked) {
-        engine::log::Error("not saving preferences over " + _file.string() + ": it could not be read or moved aside");
+        _lastSaveError = "not saving preferences over " + _file.string() + ": it could not be read or moved aside";
+        engine::log::Error(_lastSaveError);
         return false;
     }
     std::string error;
     if (!WriteFileAtomically(_file, SerializePrefs(_values), error)) {
-        engine::log::Error("saving preferences failed: " + error);
+        _lastSaveError = "saving preferences failed: " + error;
+        engine::log::Error(_lastSaveError);
         return false;
     }
     return true;
@@ -132,6 +166,11 @@ void PrefsStore::DeleteKey(std::string_view key) {
 }
 
 void PrefsStore::Set(std::string_view key, PrefsValue value) {
+    // Saved, such a key would make the whole file unreadable on the next start.
+    if (key.find('\0') != std::string_view::npos) {
+        engine::log::Error("preferences: a key holding a NUL byte is not stored");
+        return;
+    }
     if (const auto it = _values.find(key); it != _values.end()) {
         it->second = std::move(value);
     } else {

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/assets/FileBytes.h"
 #include "engine/core/World.h"
 #include "engine/trace/Trace.h"
 
@@ -212,15 +212,14 @@ ScriptParseResult ParseScript(const std::string& text, const std::string& fileNa
 }
 
 ScriptParseResult LoadScript(const std::string& path, const ScriptCommands& commands) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    std::string error;
+    if (!ReadFileBytes(path, text, error, MAX_TEXT_INPUT_BYTES)) {
         ScriptParseResult r;
-        r.error = path + ": cannot read the script";
+        r.error = error + " (the script)";
         return r;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScript(text.str(), path, commands);
+    return ParseScript(text, path, commands);
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptLine> lines, ScriptCommands commands, std::string fileName)

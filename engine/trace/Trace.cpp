@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/OutputFile.h"
 #include "engine/core/World.h"
 
 namespace engine::trace {
@@ -49,9 +50,10 @@ void EmitFields(std::string_view ev, Fields fields) {
 }
 
 std::shared_ptr<FileSink> FileSink::Open(const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::string reason;
+    std::FILE* file = OpenOutputFile(path, reason);
     if (!file) {
-        error = "cannot write trace file " + path + ": " + std::strerror(errno);
+        error = "cannot write trace file " + path + ": " + reason;
         return nullptr;
     }
     return std::shared_ptr<FileSink>(new FileSink(path, file));
@@ -76,12 +78,14 @@ bool FileSink::Flush(std::string& error) {
     if (!_pending.empty() && !_failed) {
         if (std::fwrite(_pending.data(), 1, _pending.size(), _file) != _pending.size() ||
             std::fflush(_file) != 0) {
+            // Kept now: by the time the failure is reported, errno may say anything.
+            _failure = std::strerror(errno);
             _failed = true;
         }
         _pending.clear();
     }
     if (_failed) {
-        error = "cannot write trace file " + _path + ": " + std::strerror(errno);
+        error = "cannot write trace file " + _path + ": " + _failure;
         return false;
     }
     return true;

@@ -48,7 +48,8 @@ inline void Emit(std::string_view ev) {
 // leaves half a line behind.
 class FileSink : public ISink {
 public:
-    // Returns nullptr and fills `error` (naming the file) when the file cannot be created.
+    // Returns nullptr and fills `error` (naming the file and the system's reason) when the file
+    // cannot be created or does not take writes (see OpenOutputFile).
     static std::shared_ptr<FileSink> Open(const std::string& path, std::string& error);
     ~FileSink() override;
 
@@ -61,6 +62,7 @@ private:
     std::FILE* _file;
     std::string _pending;
     bool _failed = false;
+    std::string _failure;  // the system's reason for the first failed write
 };
 
 // Hands every line to two sinks: a run's own bookkeeping and a file, say.

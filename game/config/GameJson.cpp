@@ -1,5 +1,6 @@
 #include "game/config/GameJson.h"
 
+#include "game/config/PlayabilityCheck.h"
 #include "game/config/TableParser.h"
 #include "game/base/MrgLog.h"
 
@@ -67,10 +68,29 @@ void GameJson::TableArrived(const std::string& requested, const engine::Asset* a
                              "\", whose name \"" + asset->name + "\" is no table name; stored nowhere");
     }
     ++_curConfigNums;
-    if (_curConfigNums == static_cast<int>(jsonNames.size()) && _initCallBack) {
+    if (_curConfigNums != static_cast<int>(jsonNames.size())) return;
+    // Tables in format can still make a battle that never ends; such a set is refused whole, with
+    // the checker's own words, before any battle starts.
+    std::vector<TableIssue> unplayable = CheckPlayability(LoadedTables());
+    if (!unplayable.empty()) {
+        for (const TableIssue& issue : unplayable) MrgLog::LogError(issue.Describe());
+        TableIssue first = unplayable.front();
+        if (unplayable.size() > 1) {
+            first.message += " (and " + std::to_string(unplayable.size() - 1) + " more problems; run check-tables)";
+        }
+        Fail(std::move(first));
+        return;
+    }
+    if (_initCallBack) {
         const CallBack done = _initCallBack;
         done();
     }
+}
+
+PlayableTables GameJson::LoadedTables() {
+    return {&LanguageJson,    &ChapterJson,   &HeroJson,     &WaveJson,     &GroupJson,
+            &FoeJson,         &FoeMoveJson,   &FoeAttackJson, &FoeSkeletonJson, &FoeRageJson,
+            &WeaponMeleeJson, &UpgradeHpJson, &UpgradeAckJson, &UpgradeDefJson, &LvRewardJson};
 }
 
 GameJson::Stored GameJson::LoadCallBack(const std::string& key, const std::string& json) {

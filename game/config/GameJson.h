@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/config/PlayabilityCheck.h"
 #include "game/config/TableCatalogue.h"
 #include "game/config/TableIssue.h"
 #include "game/config/TableRows.h"
@@ -24,7 +25,9 @@ namespace flankfist {
 // fifteenth table has been counted. A table that does not arrive, or arrives outside its format,
 // is not stored and not counted, so success never comes; instead the failure callback runs
 // once for that table with the key (missing) or the first error's row and field (format), and
-// the same issue is kept in Failures() for a loading screen that polls.
+// the same issue is kept in Failures() for a loading screen that polls. When all fifteen are in
+// but CheckPlayability finds a battle they would make impossible or endless, success never comes
+// either: the failure callback hears the first finding.
 //
 // The arrays are written only here, while loading; every reader indexes them directly.
 class GameJson : public Singleton<GameJson> {
@@ -57,6 +60,9 @@ public:
     const std::vector<TableIssue>& Failures() const { return _failures; }
 
     static constexpr const auto& jsonNames = TABLE_NAMES;
+
+    // The loaded arrays, for the playability check.
+    static PlayableTables LoadedTables();
 
     // The number of stage rows of chapter `chapter` in the loaded chapter table.
     static int StageCount(int chapter);

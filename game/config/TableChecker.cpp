@@ -2,6 +2,7 @@
 
 #include "game/config/LvRewardInfo.h"
 #include "game/config/NumberText.h"
+#include "game/config/PlayabilityCheck.h"
 #include "game/config/TableFormats.h"
 #include "game/config/TableParser.h"
 #include "game/config/TableRows.h"
@@ -9,7 +10,6 @@
 
 #include "engine/assets/FileBytes.h"
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -53,6 +53,7 @@ public:
         CheckUpgrades(_upgradeAck);
         CheckUpgrades(_upgradeDef);
         CheckRewards();
+        for (TableIssue& issue : CheckPlayability(Loaded())) _findings.push_back(std::move(issue));
         return std::move(_findings);
     }
 
@@ -79,7 +80,7 @@ private:
         const std::string name = NameOf<Row>();
         std::string text;
         std::string error;
-        if (!engine::ReadFileBytes(_dir / (name + ".json"), text, error)) {
+        if (!engine::ReadFileBytes(_dir / (name + ".json"), text, error, engine::MAX_TEXT_INPUT_BYTES)) {
             FindInTable<Row>({}, "missing: " + error);
             return;
         }
@@ -91,17 +92,18 @@ private:
             _findings.push_back(std::move(issue));
         }
         if (!report.Ok()) return;
-        if (rows.empty()) FindInTable<Row>({}, "the table has no rows; lookups need at least a first row");
         table = std::move(rows);
     }
 
     template <class Row>
-    static std::set<int> IdsOf(const Table<Row>& table) {
-        std::set<int> ids;
-        if (table) {
-            for (const Row& row : *table) ids.insert(row.ID);
-        }
-        return ids;
+    static const std::vector<Row>* Rows(const Table<Row>& table) {
+        return table ? &*table : nullptr;
+    }
+
+    PlayableTables Loaded() const {
+        return {Rows(_language),   Rows(_chapter),    Rows(_hero),        Rows(_wave),       Rows(_group),
+                Rows(_foeBasic),   Rows(_foeMove),    Rows(_foeAttack),   Rows(_foeSkeleton), Rows(_foeRage),
+                Rows(_weapon),     Rows(_upgradeHp),  Rows(_upgradeAck),  Rows(_upgradeDef),  Rows(_reward)};
     }
 
     // IDs must be unique where rows are looked up by ID: a second row with the same ID is
@@ -128,7 +130,6 @@ private:
 
     void CheckChapters() {
         if (!_chapter) return;
-        const std::set<int> waves = IdsOf(_wave);
         int previousChapter = 0;
         int stageInChapter = 0;
         for (std::size_t i = 0; i < _chapter->size(); ++i) {
@@ -152,11 +153,6 @@ private:
             if (!(row.healthRate > 0)) Find(i, row, "healthRate", "must be positive (foes would spawn dead)");
             if (row.attackRate < 0) Find(i, row, "attackRate", "must not be negative (foe blows would heal)");
             if (row.defenseRate < 0) Find(i, row, "defenseRate", "must not be negative");
-            if (row.Wave.empty()) Find(i, row, "Wave", "a stage needs at least one wave");
-            if (!_wave) continue;
-            for (const int wave : row.Wave) {
-                if (!waves.contains(wave)) Find(i, row, "Wave", "wave " + std::to_string(wave) + " is not in Wave.json");
-            }
         }
     }
 
@@ -175,52 +171,9 @@ private:
         }
     }
 
-    void CheckWaves() {
-        if (!_wave) return;
-        CheckUniqueIds(_wave);
-        const std::set<int> groups = IdsOf(_group);
-        for (std::size_t i = 0; i < _wave->size(); ++i) {
-            const WaveStruct& row = (*_wave)[i];
-            if (row.GroupID.empty()) Find(i, row, "GroupID", "a wave needs at least one group");
-            if (!_group) continue;
-            for (const int entry : row.GroupID) {
-                if (entry == 0) Find(i, row, "GroupID", "entry 0 names no group");
-                else if (!groups.contains(std::abs(entry))) {
-                    Find(i, row, "GroupID", "group " + std::to_string(std::abs(entry)) + " is not in Group.json");
-                }
-            }
-        }
-    }
+    void CheckWaves() { CheckUniqueIds(_wave); }
 
-    void CheckGroups() {
-        if (!_group) return;
-        CheckUniqueIds(_group);
-        const std::vector<std::pair<std::string, std::set<int>>> foeTables = {
-            {"FoeBasic", IdsOf(_foeBasic)}, {"FoeMove", IdsOf(_foeMove)},       {"FoeAttack", IdsOf(_foeAttack)},
-            {"FoeSkeleton", IdsOf(_foeSkeleton)}, {"FoeRage", IdsOf(_foeRage)},
-        };
-        const std::vector<bool> loaded = {_foeBasic.has_value(), _foeMove.has_value(), _foeAttack.has_value(),
-                                          _foeSkeleton.has_value(), _foeRage.has_value()};
-        for (std::size_t i = 0; i < _group->size(); ++i) {
-            const GroupStruct& row = (*_group)[i];
-            if (row.EnemyID.empty()) Find(i, row, "EnemyID", "a group needs at least one foe");
-            for (const double wait : row.interval) {
-                if (wait < 0) Find(i, row, "interval", "waits must not be negative");
-            }
-            for (const int entry : row.EnemyID) {
-                if (entry == 0) {
-                    Find(i, row, "EnemyID", "entry 0 names no foe");
-                    continue;
-                }
-                for (std::size_t t = 0; t < foeTables.size(); ++t) {
-                    if (loaded[t] && !foeTables[t].second.contains(std::abs(entry))) {
-                        Find(i, row, "EnemyID",
-                             "foe " + std::to_string(std::abs(entry)) + " is not in " + foeTables[t].first + ".json");
-                    }
-                }
-            }
-        }
-    }
+    void CheckGroups() { CheckUniqueIds(_group); }
 
     void CheckFoes() {
         CheckUniqueIds(_foeBasic);
@@ -252,9 +205,6 @@ private:
                 moves.emplace(row.ID, &row);
                 // A foe stops walking at `gap` and settles to attack only within `range`.
                 if (row.range < row.gap) Find(i, row, "range", "is below gap: the foe stops short of its attack distance");
-                for (const double cooldown : row.cooldown) {
-                    if (cooldown < 0) Find(i, row, "cooldown", "cooldowns must not be negative");
-                }
             }
             if (_foeAttack) {
                 for (std::size_t i = 0; i < _foeAttack->size(); ++i) {
@@ -318,7 +268,8 @@ private:
     void CheckRewards() {
         if (!_reward) return;
         CheckUniqueIds(_reward);
-        const std::set<int> ids = IdsOf(_reward);
+        std::set<int> ids;
+        for (const LvRewardStruct& row : *_reward) ids.insert(row.ID);
         for (int chapter = 1; chapter <= ChapterCount(); ++chapter) {
             if (!ids.contains(chapter)) {
                 FindInTable<LvRewardStruct>("ID", "chapter " + std::to_string(chapter) +

@@ -13,8 +13,9 @@ namespace flankfist {
 // the references between tables resolving (stages to waves, waves to groups, groups to the five
 // foe tables), attachments for every slot, two-entry sizes, chapter rows ordered by chapter
 // with stages numbered from 1, upgrade levels numbered 1, 2, 3 in order, a reward row per
-// chapter, and the few values the game divides by or indexes with, hero `heroId`'s row among them.
-// Findings come in catalogue order of the tables checked.
+// chapter, the few values the game divides by or indexes with, hero `heroId`'s row among them,
+// and what would make a battle impossible or endless (CheckPlayability, which the loader runs
+// too). Findings come in catalogue order of the tables checked, the playability findings last.
 std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir, int heroId);
 
 // CheckTableFolder, printing one line per finding to `out`; returns the number of findings.

@@ -1,6 +1,11 @@
 #include "game/level/LevelCommonState.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyManager.h"
+#include "game/config/GameJson.h"
 #include "game/data/FoeData.h"
 #include "game/data/StageData.h"
 #include "game/data/WaveData.h"
@@ -10,6 +15,7 @@
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Commands.h"
 #include "game/flow/Mediators.h"
+#include "game/base/SavedLimits.h"
 
 namespace flankfist {
 
@@ -33,6 +39,32 @@ void LevelCommonState::createEnemy(const std::vector<std::shared_ptr<FoeData>>& 
     }
 }
 
+bool LevelCommonState::EndedBecauseStalled(float elapseSeconds) {
+    const auto& foes = EnemyManager::Instance().EnemyDict();
+    const bool someoneComes = std::any_of(foes.begin(), foes.end(), [](const auto& entry) {
+        const EnemyBase* foe = entry.second;
+        if (foe == nullptr || foe->CurFoeData == nullptr) return false;
+        const float speed = foe->CurFoeData->moveConfig().speed;
+        return speed > 0 && std::isfinite(speed);
+    });
+    // A defeat empties the stage and waits for the player's choice; that is no stall.
+    if (someoneComes || GameGlobalData::isPause) {
+        _stalledSeconds = 0;
+        return false;
+    }
+    _stalledSeconds += elapseSeconds;
+    if (_stalledSeconds < STALL_LIMIT_SECONDS) return false;
+
+    MrgLog::LogError("the battle of chapter ", GameGlobalData::CurSelectChapter, ", stage ",
+                     GameGlobalData::CurEnterLevelID + 1, " cannot go on: ",
+                     foes.empty() ? "no foe has come" : "no foe on the stage can walk to the hero", " for ",
+                     STALL_LIMIT_SECONDS, " s; back to the main screen");
+    // Destroy frees this machine only after the registry's pass; nothing below touches it.
+    LevelManager::Instance().Destroy();
+    ApplicationFacade::Instance().SendNotification(Commands::GAME_MAIN);
+    return true;
+}
+
 void LevelCommonState::OnUpdate(Vextor::Framework::Fsm::IFsm<LevelManager>& /*fsm*/, float elapseSeconds,
                                 float /*realElapseSeconds*/) {
     LevelManager& level = LevelManager::Instance();
@@ -41,6 +73,9 @@ void LevelCommonState::OnUpdate(Vextor::Framework::Fsm::IFsm<LevelManager>& /*fs
         // wave's own and must be consumed before its next update.
         const std::shared_ptr<WaveData> wave = level.waveData;
         createEnemy(wave->update(elapseSeconds));
+    }
+    if (EndedBecauseStalled(elapseSeconds)) {
+        return;
     }
     if (!EnemyManager::Instance().EnemyDict().empty()) {
         return;
@@ -67,9 +102,11 @@ void LevelCommonState::OnUpdate(Vextor::Framework::Fsm::IFsm<LevelManager>& /*fs
         MrgLog::LogError("LevelCommonState: no saved progress slot for chapter ", GameGlobalData::CurSelectChapter);
     }
 
-    ++GameGlobalData::CurEnterLevelID;
-    const int nextLevel = level.GetChaperById(GameGlobalData::CurEnterLevelID).StageLevel;
-    if (nextLevel < stageLevel) {
+    saved_limits::SaturatingIncrement(GameGlobalData::CurEnterLevelID, saved_limits::MAX_STAGES_PER_CHAPTER);
+    // Clearing the chapter's last stage wins it, however many stages it has. (Comparing with the
+    // next entry's StageLevel missed a one-stage chapter: past the end the lookup gives the first
+    // stage again, whose level is not below the one just cleared.)
+    if (GameGlobalData::CurEnterLevelID >= GameJson::StageCount(GameGlobalData::CurSelectChapter)) {
         ApplicationFacade::Instance().SendNotification(Commands::GAME_SUCCESS);
         return;
     }

@@ -8,19 +8,25 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GamePrefsHelper.h"
 #include "game/progress/PlayerUpgradeManager.h"
+#include "game/base/SavedLimits.h"
 
 namespace flankfist {
 
 void GameDataManager::InitData() {
     auto& prefs = GamePrefsHelper::Instance();
-    GameGlobalData::gold = prefs.GetGold();
-    GameGlobalData::diamond = prefs.GetDiamond();
+    using namespace saved_limits;
+    GameGlobalData::gold = ClampSaved(GamePrefsHelper::KEY_GOLD, prefs.GetGold(), 0.0, MAX_GOLD);
+    GameGlobalData::diamond =
+        static_cast<float>(ClampSaved(GamePrefsHelper::KEY_DIAMOND, static_cast<double>(prefs.GetDiamond()), 0.0, MAX_GOLD));
     GameGlobalData::isSound = prefs.GetSound();
     GameGlobalData::IsShake = prefs.GetShake();
-    GameGlobalData::UnLockLevelID = prefs.GetUnlockLevelID();
+    // One past the last chapter is what winning the last chapter leaves behind.
+    GameGlobalData::UnLockLevelID =
+        ClampSaved(GamePrefsHelper::KEY_UNLOCK_LEVEL_ID, prefs.GetUnlockLevelID(), 1, MAX_CHAPTERS + 1);
     GameGlobalData::CurWeaponType = prefs.GetWeaponType();
     PlayerUpgradeManager::Instance().Init();
-    GameGlobalData::CurEnterLevelID = prefs.GetCurEnterLevelID();
+    GameGlobalData::CurEnterLevelID =
+        ClampSaved(GamePrefsHelper::KEY_CUR_ENTER_LEVEL_ID, prefs.GetCurEnterLevelID(), 0, MAX_STAGES_PER_CHAPTER);
     GameGlobalData::InitLevelList();
 }
 

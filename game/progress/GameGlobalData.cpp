@@ -5,6 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/config/GameJson.h"
 #include "game/base/MrgLog.h"
+#include "game/base/SavedLimits.h"
 
 // The service identifiers are build settings: a release build passes them as compile definitions
 // (-DFLANKFIST_AD_APPKEY="..." and so on). Development builds leave them empty, and the services
@@ -52,7 +53,8 @@ void GameGlobalData::SaveLevelList() {
 }
 
 int GameGlobalData::GetCurLevelId(int chapter) {
-    return engine::prefs::Store().GetInt(KEY_CUR_LEVEL_ID + std::to_string(chapter), 0);
+    const std::string key = KEY_CUR_LEVEL_ID + std::to_string(chapter);
+    return saved_limits::ClampSaved(key, engine::prefs::Store().GetInt(key, 0), 0, saved_limits::MAX_STAGES_PER_CHAPTER);
 }
 
 void GameGlobalData::SetCurLevelId(int id, int lv) { engine::prefs::Store().SetInt(KEY_CUR_LEVEL_ID + std::to_string(id), lv); }

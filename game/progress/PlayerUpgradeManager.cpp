@@ -7,6 +7,7 @@
 #include "game/config/GameJson.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/base/MrgLog.h"
+#include "game/base/SavedLimits.h"
 
 namespace flankfist {
 namespace {
@@ -77,9 +78,11 @@ void PlayerUpgradeManager::SetUpgradeReports(UpgradeReport upgradeHp, UpgradeRep
 
 void PlayerUpgradeManager::Init() {
     const auto& store = engine::prefs::Store();
-    upgradeHpTimes = store.GetInt(KEY_HP_TIMES, 0);
-    upgradeAckTimes = store.GetInt(KEY_ACK_TIMES, 0);
-    upgradeDefTimes = store.GetInt(KEY_DEF_TIMES, 0);
+    using saved_limits::ClampSaved;
+    using saved_limits::MAX_UPGRADE_LEVELS;
+    upgradeHpTimes = ClampSaved(KEY_HP_TIMES, store.GetInt(KEY_HP_TIMES, 0), 0, MAX_UPGRADE_LEVELS);
+    upgradeAckTimes = ClampSaved(KEY_ACK_TIMES, store.GetInt(KEY_ACK_TIMES, 0), 0, MAX_UPGRADE_LEVELS);
+    upgradeDefTimes = ClampSaved(KEY_DEF_TIMES, store.GetInt(KEY_DEF_TIMES, 0), 0, MAX_UPGRADE_LEVELS);
 }
 
 void PlayerUpgradeManager::SaveDB() {

@@ -9,6 +9,7 @@
 #include "game/actors/PlayerManager.h"
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/base/SavedLimits.h"
 #include "game/shell/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/BackgroundView.h"
@@ -98,7 +99,7 @@ void GameCommand::Execute(const engine::mvc::Notification& notification) {
             break;
         case CASE_SUCCESS:
             level.Destroy();
-            ++GameGlobalData::UnLockLevelID;
+            saved_limits::SaturatingIncrement(GameGlobalData::UnLockLevelID, saved_limits::MAX_CHAPTERS + 1);
             GameGlobalData::CurLevelIsPass = true;
             SendNotification(Commands::GAME_RESULT);
             GameGlobalData::CurEnterLevelID = 1;

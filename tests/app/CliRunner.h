@@ -54,11 +54,12 @@ protected:
 
     static std::string Read(const fs::path& path) { return ReadFile(path); }
 
-    RunResult Flankfist(const std::string& args) const {
+    // `prefix` goes before the executable (a `timeout`, a `setpriv`).
+    RunResult Flankfist(const std::string& args, const std::string& prefix = {}) const {
         const fs::path outFile = _dir / "stdout.txt";
         const fs::path errFile = _dir / "stderr.txt";
-        const std::string cmd =
-            std::string(FLANKFIST_BIN) + " " + args + " >" + outFile.string() + " 2>" + errFile.string();
+        const std::string cmd = prefix + std::string(FLANKFIST_BIN) + " " + args + " >" + outFile.string() + " 2>" +
+                                errFile.string();
         const int status = std::system(cmd.c_str());
         RunResult r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,5 +1,6 @@
 #include "game/ui/result/ResultViewMediator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "game/base/MrgLog.h"
 #include "game/flow/Commands.h"
 #include "game/flow/Mediators.h"
+#include "game/base/SavedLimits.h"
 #include "game/ui/ResultView.h"
 #include "game/ui/UIViewManager.h"
 #include "game/ui/result/ResultViewComponent.h"
@@ -102,7 +104,7 @@ void ResultViewMediator::SetGoldTxt(bool isPass) {
     const int totalLv = GameJson::StageCount(_record.chapter);
     const LvRewardInfo reward =
         LvRewardManager::Instance().GetLvReward(_record.chapter, isPass, _record.enterLevelId - 1, totalLv);
-    GameGlobalData::gold += reward.GetGold();
+    GameGlobalData::gold = std::min(GameGlobalData::gold + reward.GetGold(), saved_limits::MAX_GOLD);
     if (ResultViewComponent* view = _view.get()) {
         SetText(view->txt_goldCount, GameUtils::FloatToUnit(static_cast<float>(reward.GetGold())));
     }

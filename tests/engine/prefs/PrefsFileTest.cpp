@@ -38,7 +38,7 @@ TEST(PrefsFile, FloatsRoundTripBitForBit) {
     }
 }
 
-TEST(PrefsFile, AnyStringAndKeyRoundTrips) {
+TEST(PrefsFile, AnyStringAndAnyKeyWithoutNulRoundTrips) {
     const std::string texts[] = {
         "",
         "plain",
@@ -55,7 +55,8 @@ TEST(PrefsFile, AnyStringAndKeyRoundTrips) {
         "flankfist-prefs\t1\n",
     };
     for (const auto& text : texts) {
-        const PrefsMap values{{text, text}, {"k", text}};
+        const std::string key = text.find('\0') == std::string::npos ? text : "nul-free key";
+        const PrefsMap values{{key, text}, {"k", text}};
         EXPECT_EQ(RoundTrip(values), values) << "text: " << text;
     }
 }
@@ -102,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"CutEscape", "flankfist-prefs\t1\ns\ta\tx\\x4\nend\t1\n", "escape"},
                       BadFile{"UnknownType", "flankfist-prefs\t1\nd\ta\t1\nend\t1\n", "unknown value type"},
                       BadFile{"MissingField", "flankfist-prefs\t1\ni\ta\nend\t1\n", "line 2"},
+                      // Regression: a key with a NUL byte was accepted.
+                      BadFile{"NulInKey", "flankfist-prefs\t1\ni\ta\\x00b\t1\nend\t1\n", "NUL"},
                       BadFile{"WindowsLineEnds", "flankfist-prefs\t1\r\nend\t0\r\n", "line 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 

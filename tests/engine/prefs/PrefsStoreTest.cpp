@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -227,6 +229,60 @@ TEST_F(PrefsStoreTest, AFileThatCanBeNeitherReadNorMovedIsNeverOverwritten) {
     EXPECT_EQ(ReadFile(File()), only);
     EXPECT_TRUE(MovedAsideCopies(_folder.Path()).empty());
     EXPECT_EQ(_problems.size(), 2U);  // the failed move, the refused save
+}
+
+// Regression: every save killed mid-write left its temporary file behind, for good.
+TEST_F(PrefsStoreTest, TemporariesOfKilledSavesAreRemovedAtTheNextLoadAndNothingElse) {
+    WriteFile(File(), "flankfist-prefs\t1\ni\ta\t1\nend\t1\n");
+    const std::filesystem::path folder = _folder.Path();
+    WriteFile(folder / "prefs.txt.tmp.Ab12Cd", "half a save");
+    WriteFile(folder / "prefs.txt.tmp.zz99ZZ", "another");
+    const std::vector<std::string> kept = {"prefs.txt.tmp.short", "prefs.txt.tmp.Ab12Cd7", "other.txt.tmp.Ab12Cd",
+                                           "prefs.txt.tmp.Ab-2Cd", "notes.txt", "prefs.txt.tmp.Live00"};
+    for (const std::string& name : kept) WriteFile(folder / name, "not ours to remove");
+    // A save in progress holds its temporary file locked (flock locks of two opened descriptions
+    // exclude each other even within one process).
+    const int live = ::open((folder / "prefs.txt.tmp.Live00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    PrefsStore store(File());
+    const LoadResult result = store.Load();
+    ::close(live);
+    EXPECT_EQ(result.status, LoadStatus::Loaded);
+    EXPECT_EQ(result.staleTemporaries, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.txt.tmp.Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.txt.tmp.zz99ZZ"));
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+// Regression: a save the game may not read was taken for a corrupt one, moved aside, and play
+// started from defaults. It must be left alone and the store must refuse to save over it.
+TEST_F(PrefsStoreTest, ASaveTheSystemWillNotLetUsReadIsLeftAloneAndNeverOverwritten) {
+    const std::string save = "flankfist-prefs\t1\ni\tGameUnLockLevelID\t4\nend\t1\n";
+    WriteFile(File(), save);
+    std::filesystem::permissions(File(), std::filesystem::perms::none);
+    // Root reads anything, so the load runs in a child that is an ordinary user.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(10);
+        PrefsStore store(File());
+        const LoadResult result = store.Load();
+        if (result.status != LoadStatus::Unreadable) ::_exit(11);
+        if (result.problem.find(File().string() + ": Permission denied") == std::string::npos) ::_exit(12);
+        store.SetInt("GameUnLockLevelID", 1);
+        if (store.Save() || store.LastSaveError().empty()) ::_exit(13);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no setuid, 11: status, 12: message, 13: saved anyway";
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadFile(File()), save);
+    EXPECT_TRUE(MovedAsideCopies(_folder.Path()).empty());
 }
 
 TEST_F(PrefsStoreTest, AFailedSaveKeepsTheOldFileAndTheValuesInMemory) {

@@ -50,7 +50,7 @@ TEST(Script, CommentsAndBlankLinesAreSkipped) {
 
 TEST(Script, MissingFileIsAnError) {
     const auto r = LoadScript("/nonexistent/dir/script.txt", ScriptCommands::WithEngineCommands());
-    EXPECT_EQ(r.error, "/nonexistent/dir/script.txt: cannot read the script");
+    EXPECT_EQ(r.error, "cannot read /nonexistent/dir/script.txt: no such file (the script)");
 }
 
 TEST(ScriptPlayer, RunsLinesWhenTheirTimeComesAndTracesThem) {

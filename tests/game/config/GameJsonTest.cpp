@@ -18,7 +18,11 @@ using ::testing::HasSubstr;
 std::map<std::string, std::string> MinimalTables() {
     std::map<std::string, std::string> tables;
     for (const std::string_view name : TABLE_NAMES) tables[std::string(name)] = R"([{"ID": 1}])";
-    tables["Chapter"] = R"([{"ID": 1, "ChapterLevel": 1, "StageLevel": 1, "Wave": [1]}])";
+    // The least a battle needs: a stage whose wave releases one foe that walks.
+    tables["Chapter"] = R"([{"ID": 1, "ChapterLevel": 1, "StageLevel": 1, "BgID": 1, "Wave": [1]}])";
+    tables["Wave"] = R"([{"ID": 1, "GroupID": [1]}])";
+    tables["Group"] = R"([{"ID": 1, "EnemyID": [1], "interval": []}])";
+    tables["FoeMove"] = R"([{"ID": 1, "speed": 100, "cooldown": []}])";
     return tables;
 }
 
@@ -71,7 +75,25 @@ TEST_F(GameJsonTest, AnAssetNamedUnlikeItsRequestIsStoredNowhereButCounts) {
         json.TableArrived(std::string(name), &asset);
     }
     EXPECT_TRUE(GameJson::WaveJson.empty());
-    EXPECT_EQ(done, 1);
+    // All fifteen arrived, but no battle can be fought without waves.
+    EXPECT_EQ(done, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Describe().rfind("Wave.json: the table has no rows", 0), 0u) << failures[0].Describe();
+}
+
+// Regression: a foe of speed 0 passed the loader and its battle never ended.
+TEST_F(GameJsonTest, TablesThatMakeAnEndlessBattleAreRefusedWithTheCheckersWords) {
+    StartRound();
+    auto tables = MinimalTables();
+    tables["FoeMove"] = R"([{"ID": 1, "speed": 0, "cooldown": []}])";
+    for (const std::string_view name : TABLE_NAMES) {
+        const engine::Asset asset = AssetNamed(std::string(name), tables.at(std::string(name)));
+        json.TableArrived(std::string(name), &asset);
+    }
+    EXPECT_EQ(done, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Describe(), "FoeMove.json row 1 (ID 1), field \"speed\": must be positive: a foe with speed 0 "
+                                      "never reaches the hero and the battle never ends");
 }
 
 TEST_F(GameJsonTest, AnAssetOfAnotherTablesNameReplacesThatTable) {

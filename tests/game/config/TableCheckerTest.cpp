@@ -163,7 +163,44 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"StageWithoutWaves", [](BrokenCopy& c) { c.Edit("Chapter", [](json& t) { t[0]["Wave"] = json::array(); }); },
                   "Chapter.json row 1 (ID 1), field \"Wave\"", "a stage needs at least one wave"},
         BreakCase{"StageHealthRateZero", [](BrokenCopy& c) { c.Edit("Chapter", [](json& t) { t[0]["healthRate"] = 0; }); },
-                  "Chapter.json row 1 (ID 1), field \"healthRate\"", "must be positive"}),
+                  "Chapter.json row 1 (ID 1), field \"healthRate\"", "must be positive"},
+        // What would make a battle impossible or endless (the loader refuses the same).
+        // Regression: a foe of speed 0 passed, and its chapter never ended.
+        BreakCase{"FoeSpeedZero", [](BrokenCopy& c) { c.Edit("FoeMove", [](json& t) { RowWithId(t, 3)["speed"] = 0; }); },
+                  "FoeMove.json row 3 (ID 3), field \"speed\"", "must be positive: a foe with speed 0 never reaches the hero"},
+        BreakCase{"FoeSpeedNegative", [](BrokenCopy& c) { c.Edit("FoeMove", [](json& t) { RowWithId(t, 1)["speed"] = -5; }); },
+                  "FoeMove.json row 1 (ID 1), field \"speed\"", "must be positive"},
+        BreakCase{"FoeSpeedAbsurd", [](BrokenCopy& c) { c.Edit("FoeMove", [](json& t) { RowWithId(t, 1)["speed"] = 1e9; }); },
+                  "FoeMove.json row 1 (ID 1), field \"speed\"", "must be at most 100000"},
+        BreakCase{"EmptyHeroTable", [](BrokenCopy& c) { c.Write("Hero", "[]"); }, "Hero.json", "the table has no rows"},
+        BreakCase{"EmptyFoeMoveTable", [](BrokenCopy& c) { c.Write("FoeMove", "[]"); }, "FoeMove.json", "the table has no rows"},
+        BreakCase{"GroupWithoutFoes", [](BrokenCopy& c) { c.Edit("Group", [](json& t) { t[0]["EnemyID"] = json::array(); }); },
+                  "Group.json row 1 (ID 1), field \"EnemyID\"", "a group needs at least one foe"},
+        BreakCase{"GroupWaitBeyondAnyBattle", [](BrokenCopy& c) { c.Edit("Group", [](json& t) { t[0]["interval"] = {1, 1e300}; }); },
+                  "Group.json row 1 (ID 1), field \"interval\"", "exceed the 600 s"},
+        BreakCase{"WaveAttackTimeBeyondAnyBattle", [](BrokenCopy& c) { c.Edit("Wave", [](json& t) { t[0]["attackTime"] = 1e6; }); },
+                  "Wave.json row 1 (ID 101), field \"attackTime\"", "exceed the 600 s"},
+        BreakCase{"WaveAttackTimeNegative", [](BrokenCopy& c) { c.Edit("Wave", [](json& t) { t[0]["attackTime"] = -1; }); },
+                  "Wave.json row 1 (ID 101), field \"attackTime\"", "must not be negative"},
+        BreakCase{"CooldownBeyondAnyBattle", [](BrokenCopy& c) { c.Edit("FoeMove", [](json& t) { RowWithId(t, 2)["cooldown"] = {1, 5000}; }); },
+                  "FoeMove.json row 2 (ID 2), field \"cooldown\"", "exceed the 600 s"},
+        // Regression: a backdrop the game does not have passed, and the game then stopped with exit 2.
+        BreakCase{"BackdropOutOfRange", [](BrokenCopy& c) { c.Edit("Chapter", [](json& t) { t[3]["BgID"] = 6; }); },
+                  "Chapter.json row 4 (ID 4), field \"BgID\"", "the game has backdrops 1 to 5, not 6"},
+        BreakCase{"MoreChaptersThanTheSaveHolds", [](BrokenCopy& c) { c.Edit("Chapter", [](json& t) { t.back()["ChapterLevel"] = 1000; }); },
+                  "Chapter.json row 22 (ID 22), field \"ChapterLevel\"", "the saved progress holds chapters 1 to 999"},
+        BreakCase{"MoreUpgradeLevelsThanTheSaveHolds",
+                  [](BrokenCopy& c) {
+                      c.Edit("UpgradeHP", [](json& t) {
+                          const json last = t.back();
+                          while (t.size() < 1000) {
+                              json row = last;
+                              row["ID"] = t.size() + 1;
+                              t.push_back(row);
+                          }
+                      });
+                  },
+                  "UpgradeHP.json row 1000 (ID 1000), field \"ID\"", "the saved progress holds 999 upgrade levels"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TableChecker, ATableOutsideItsFormatIsNotCrossCheckedAgain) {

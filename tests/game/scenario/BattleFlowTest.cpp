@@ -1,6 +1,8 @@
 #include "tests/game/scenario/GameScenario.h"
 
+#include "game/config/GameJson.h"
 #include "game/fsm/FsmManager.h"
+#include "game/level/LevelCommonState.h"
 #include "game/shell/GameManager.h"
 
 namespace flankfist::scenario {
@@ -97,20 +99,60 @@ TEST_F(BattleFlow, ClearingTheLastStageWinsTheChapter) {
     EXPECT_NEAR(Now() - T(*FirstNotify("GAME_RESULT")), 1.0, 2 * DT);
 }
 
-// Fixture chapter 2 has two stages of the same StageLevel, so after its second stage the level
-// state reads "the next stage" past the chapter's end. No battle may run without a stage.
-TEST_F(BattleFlow, AChapterWithoutAFurtherStageGoesBackToTheMainScreen) {
-    StartChapter(2);
+// Regression: a chapter of one stage was never won. Clearing its stage sent the player back to
+// the main screen with no result, no gold and no unlock, because the level state looked for the
+// end of the chapter in the next entry's StageLevel, and past the end that is the first stage
+// again. Fixture chapter 5 has one stage; fixture chapter 2 two stages that both say StageLevel 1.
+struct LastStageCase {
+    const char* name;
+    int chapter;
+    int stages;
+    double gold;  // the fixture's FirstGold of the chapter
+};
+
+class LastStageWins : public BattleFlow, public ::testing::WithParamInterface<LastStageCase> {};
+
+TEST_P(LastStageWins, ClearingTheChaptersLastStageWinsPaysAndUnlocksTheNext) {
+    const LastStageCase& c = GetParam();
+    StartChapter(c.chapter);
+    const double goldBefore = GameGlobalData::gold;
     ASSERT_TRUE(FightUntil([&] { return _starter->isOver(); }, 60.0, 0.1));
 
-    EXPECT_TRUE(_log.Has(Level::Error, "has no stage 2"));
-    EXPECT_EQ(_starter->problem(), "chapter 2 went back to the main screen without a result");
-    EXPECT_TRUE(Notifies("GAME_SUCCESS").empty());
-    EXPECT_EQ(Notifies("GAME_MAIN").size(), 2u);  // start-up, then the way back
+    EXPECT_EQ(_starter->problem(), "");
+    ASSERT_EQ(Notifies("GAME_SUCCESS").size(), 1u);
+    EXPECT_EQ(Notifies("GAME_RESULT").size(), 1u);
+    EXPECT_EQ(Notifies("GAME_MAIN").size(), 1u) << "only the start-up's";
+    EXPECT_EQ(GameGlobalData::UnLockLevelID, c.chapter + 1);
+    EXPECT_TRUE(GameGlobalData::CurLevelIsPass);
+    EXPECT_EQ(GameGlobalData::gold, goldBefore + c.gold);
+    EXPECT_EQ(GameGlobalData::CurPassLeveList[static_cast<std::size_t>(c.chapter - 1)], 1);
+    EXPECT_EQ(Notifies("BATTLE_VIEW_INIT").size(), static_cast<std::size_t>(c.stages));
     EXPECT_FALSE(LevelManager::Instance().IsFighting());
-    EXPECT_EQ(LevelManager::Instance().stageData, nullptr);
-    EXPECT_EQ(LevelManager::Instance().waveData, nullptr);
-    EXPECT_EQ(GameGlobalData::CurPassLeveList[1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, LastStageWins,
+                         ::testing::Values(LastStageCase{"OneStage", 5, 1, 900},
+                                           LastStageCase{"TwoStagesNumberedAlike", 2, 2, 260}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The loader refuses tables whose foes cannot walk; a battle that stalls anyway (here the rows
+// are changed after loading) is ended at the ceiling, with the reason in the log, instead of
+// running for ever: back to the main screen, no result, nothing paid or unlocked.
+TEST_F(BattleFlow, ABattleNoFoeCanComeToEndsAtTheCeiling) {
+    StartChapter(1);
+    const int unlocked = GameGlobalData::UnLockLevelID;
+    for (FoeMoveStruct& row : GameJson::FoeMoveJson) row.speed = 0;
+    ASSERT_TRUE(FightUntil([&] { return _starter->isOver(); }, LevelCommonState::STALL_LIMIT_SECONDS + 60.0));
+
+    EXPECT_TRUE(_log.Has(Level::Error, "cannot go on: no foe on the stage can walk to the hero for 600 s"));
+    EXPECT_EQ(_starter->problem(), "chapter 1 went back to the main screen without a result");
+    EXPECT_TRUE(Notifies("GAME_SUCCESS").empty());
+    EXPECT_TRUE(Notifies("GAME_FAIL").empty());
+    EXPECT_TRUE(Notifies("GAME_RESULT").empty());
+    EXPECT_FALSE(LevelManager::Instance().IsFighting());
+    EXPECT_EQ(GameGlobalData::UnLockLevelID, unlocked);
+    const double stalledFor = T(Notifies("GAME_MAIN").back()) - T(Lines("spawn").front());
+    EXPECT_NEAR(stalledFor, LevelCommonState::STALL_LIMIT_SECONDS, 1.0);
 }
 
 // Fixture chapter 3: one hard-hitting Brawler and a hero who never presses a key.
