@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/CrowdedBattle.h"
 
 #include <chrono>
 #include <filesystem>
@@ -42,26 +43,7 @@ namespace {
 
 using namespace flankfist;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFoes = 50;
-constexpr int kCrowdChapter = 4;
 constexpr int kTapEveryFrames = 15;
-
-const std::filesystem::path kRepo = std::filesystem::path(__FILE__).parent_path().parent_path();
-const std::filesystem::path kFixtures = kRepo / "tests/game/scenario/fixtures";
-
-// Plays the arrow keys: a press and release within one frame.
-class Keys : public engine::IEventSource {
-public:
-    void Poll(engine::InputState& input, engine::AppSignals& /*signals*/) override {
-        if (pending) {
-            input.Press(*pending);
-            input.Release(*pending);
-            pending.reset();
-        }
-    }
-    std::optional<engine::InputAction> pending;
-};
 
 // Everything that tells a spawn or a blow from the outside: the foe count and every health value.
 struct Snapshot {
@@ -78,56 +60,24 @@ struct Snapshot {
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "bench_battle_frame.prefs";
-    std::filesystem::remove(prefs);
-    engine::prefs::Open(prefs);
-    // The crowd's chapter is picked on the main screen like any other, so it must be open.
-    engine::prefs::Store().SetInt(GamePrefsHelper::KEY_UNLOCK_LEVEL_ID, kCrowdChapter);
-
     const long long allocationsAtStart = bench::HeapAllocations();
-    engine::FixedClock clock(kFrame);
-    Keys keys;
-    engine::Engine engine(clock, keys);
-    AssetOptions sources;
-    sources.tablesDir = kFixtures / "tables";
-    sources.assetsDir = kFixtures / "assets";
-    if (const std::string bad = AddAssetSources(engine.assets(), sources); !bad.empty()) {
+    bench::CrowdedBattle battle;
+    if (const std::string bad = battle.Gather(); !bad.empty()) {
         state.SkipWithError(bad.c_str());
         return;
     }
-    // The shipped sound clips, so the fight sounds as it does in the game (a missing clip is
-    // reported each time it is asked for, which is not what a battle frame costs).
-    engine.assets().AddSource(std::make_unique<engine::DirectorySource>(kRepo / "assets"));
-    RegisterGameComponents(engine.components());
-    RegisterGameScenes(engine.world(), engine.assets(), [](const std::string&) {});
-    engine.world().LoadSceneImmediately(LOADING_SCENE);
-    engine::GameObject& starterRoot = engine::GameObject::Create("ChapterAutoStart");
-    engine.world().DontDestroyOnLoad(starterRoot);
-    starterRoot.AddComponent<ChapterAutoStart>().chapter = kCrowdChapter;
-
-    // Until every foe is on stage, plus the time the last ones need to walk up and strike.
-    int frames = 0;
-    while (EnemyManager::Instance().EnemyDict().size() < static_cast<std::size_t>(kFoes) && frames < 60 * 30) {
-        engine.Frame();
-        ++frames;
-    }
-    if (EnemyManager::Instance().EnemyDict().size() != static_cast<std::size_t>(kFoes)) {
-        state.SkipWithError("the crowd never gathered (are the scenario fixtures there?)");
-        return;
-    }
-    for (int i = 0; i < 240; ++i) {
-        engine.Frame();
-    }
+    engine::Engine& engine = battle.engine();
+    bench::Keys& keys = battle.keys;
     // Setting up the battle must have been counted, or a zero below would prove nothing.
-    if (bench::HeapAllocations() - allocationsAtStart < kFoes) {
+    if (bench::HeapAllocations() - allocationsAtStart < bench::CrowdedBattle::FOES) {
         state.SkipWithError("the counting allocator is not in use");
         return;
     }
 
     std::vector<Vextor::Framework::Fsm::FsmBase*> machines;
     std::vector<std::string_view> statesBefore;
-    machines.reserve(kFoes + 8);
-    statesBefore.reserve(kFoes + 8);
+    machines.reserve(bench::CrowdedBattle::FOES + 8);
+    statesBefore.reserve(bench::CrowdedBattle::FOES + 8);
     long long quietFrames = 0;
     long long quietAllocs = 0;
     long long switchFrames = 0;
@@ -189,8 +139,6 @@ void BM_BattleFrame(benchmark::State& state) {
     } else if (!PlayerManager::Instance().CurPlayer()->active()) {
         state.SkipWithError("the hero fell during the measurement; shorten it");
     }
-    LevelManager::Instance().Destroy();
-    engine.Quit();
 }
 
 BENCHMARK(BM_BattleFrame)->Iterations(600);

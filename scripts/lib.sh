@@ -8,7 +8,7 @@ FLANKFIST_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core libx11-dev
   libsndfile1-dev lame
   # the window run's end-to-end test: an X server, key presses, a picture of the window
-  xvfb xdotool x11-apps netpbm
+  xvfb xdotool x11-apps
 )
 
 flankfist_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -8,6 +8,7 @@ set -euo pipefail
 game="$1"
 closer="$2"
 out="$3"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -70,7 +71,8 @@ for key in Left Right a d Left Right Left Left Right d; do
   sleep 0.15
 done
 xwd -silent -id "$window" -display "$DISPLAY" >"$out/battle.xwd" || fail "xwd could not read the window"
-xwdtopnm <"$out/battle.xwd" 2>/dev/null | pnmtopng >"$out/battle.png" 2>/dev/null || fail "cannot convert the picture"
+read -r shot_width shot_height shot_colours < <(python3 "$here/xwd_to_png.py" "$out/battle.xwd" "$out/battle.png") \
+  || fail "cannot read the picture of the window"
 "$closer" "$window" || fail "could not ask the window to close"
 set +e
 wait "$game_pid"
@@ -94,22 +96,8 @@ keys = [float(l.split()[0]) for l in open(f"{out}/r.txt") if " key " in l]
 assert keys and min(keys) > start, f"keys at {keys} but the battle started at {start}"
 blows = sum(1 for l in open(f"{out}/a.jsonl") if '"ev":"blow"' in l)
 assert blows > 0, "no blow in the battle"
-data = open(f"{out}/battle.png", "rb").read()
-assert data[:8] == b"\x89PNG\r\n\x1a\n", "the picture is no PNG"
 PY
 [ $? -eq 0 ] || fail "the battle check failed"
-python3 - "$out/battle.xwd" <<'PY' || fail "the picture of the window shows no battle"
-import struct, sys
-raw = open(sys.argv[1], "rb").read()
-header = struct.unpack(">25I", raw[:100])
-size, width, height, bpl, ncolors = header[0], header[4], header[5], header[12], header[19]
-pixels = raw[size + ncolors * 12:]
-colours = set()
-for y in range(0, height, 4):
-    row = pixels[y * bpl:(y + 1) * bpl]
-    for x in range(0, width, 4):
-        colours.add(row[x * 4:x * 4 + 3])
-assert width == 540 and height == 960, f"window of {width}x{height}"
-assert len(colours) > 200, f"only {len(colours)} colours: not a battle"
-PY
+[ "$shot_width" -eq 540 ] && [ "$shot_height" -eq 960 ] || fail "the picture is ${shot_width}x${shot_height}"
+[ "$shot_colours" -gt 200 ] || fail "the picture of the window shows no battle ($shot_colours colours)"
 say "ok: $(grep -c . "$out/r.txt") recorded lines replay to the same trace; picture: $out/battle.png"

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-FontCache::FontCache(std::string path) : _path(std::move(path)) {
+FontCache::FontCache(FontSource source, std::string path) : _source(std::move(source)), _path(std::move(path)) {
     _ready = TTF_Init() == 0;
     if (!_ready) {
         log::Error(std::string("text drawing is off: SDL_ttf did not start: ") + TTF_GetError());
@@ -29,14 +29,29 @@ TTF_Font* FontCache::Get(int pixelSize) {
     if (const auto it = _fonts.find(pixelSize); it != _fonts.end()) {
         return it->second;
     }
-    TTF_Font* font = TTF_OpenFont(_path.c_str(), pixelSize);
+    TTF_Font* font = Open(pixelSize);
     if (!font) {
         _failed = true;
-        log::Error("text drawing is off: cannot open font \"" + _path + "\": " + TTF_GetError());
+        log::Error("text drawing is off: cannot open font \"" + (_bytes.empty() ? _path : "the game's font") +
+                   "\": " + TTF_GetError());
         return nullptr;
     }
     _fonts.emplace(pixelSize, font);
     return font;
+}
+
+TTF_Font* FontCache::Open(int pixelSize) {
+    if (_source) {
+        std::string why;
+        if (!_source(_bytes, why) || _bytes.empty()) {
+            _bytes.clear();
+            log::PlatformWarning("text: the game's font is not to be had (" + why + "); using \"" + _path + "\"");
+        }
+        _source = nullptr;  // asked once
+    }
+    if (_bytes.empty()) return TTF_OpenFont(_path.c_str(), pixelSize);
+    SDL_RWops* bytes = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
+    return bytes != nullptr ? TTF_OpenFontRW(bytes, 1, pixelSize) : nullptr;
 }
 
 }  // namespace engine

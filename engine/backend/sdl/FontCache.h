@@ -2,17 +2,21 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlDrawSettings.h"
 
 struct _TTF_Font;
 
 namespace engine {
 
-// Opens the one font file at each pixel size asked for and keeps it until destroyed. When the
-// file cannot be opened the failure is logged once and Get answers nullptr from then on.
-// Holds an SDL_ttf initialisation for its lifetime. Main thread only.
+// Opens the one font at each pixel size asked for and keeps it until destroyed: from the bytes
+// `source` gives (read once, on the first Get), or from the file at `path` when there is no source
+// or it fails (logged once). When the font cannot be opened the failure is logged once and Get
+// answers nullptr from then on. Holds an SDL_ttf initialisation for its lifetime. Main thread only.
 class FontCache {
 public:
-    explicit FontCache(std::string path);
+    FontCache(FontSource source, std::string path);
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -20,7 +24,11 @@ public:
     _TTF_Font* Get(int pixelSize);
 
 private:
+    _TTF_Font* Open(int pixelSize);
+
+    FontSource _source;
     std::string _path;
+    std::vector<unsigned char> _bytes;  // the font from the source; empty: from the path
     bool _ready = false;
     bool _failed = false;
     std::map<int, _TTF_Font*> _fonts;

@@ -31,7 +31,7 @@ Color Desaturated(Color c) {
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
     : _renderer(renderer),
-      _fonts(std::make_unique<FontCache>(std::move(settings.fontPath))),
+      _fonts(std::make_unique<FontCache>(std::move(settings.font), std::move(settings.fontPath))),
       _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))) {}
 
 SdlDrawer::~SdlDrawer() = default;
@@ -55,13 +55,17 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
     }
 }
 
+SDL_Texture* SdlDrawer::TextureOf(const DrawItem& item) {
+    return item.picture.empty() ? nullptr
+           : item.greyscale     ? _pictures->GetGrey(item.picture)
+                                : _pictures->Get(item.picture);
+}
+
 void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping) {
     if (item.vertices.size() < 3) {
         return;
     }
-    SDL_Texture* texture = item.picture.empty() ? nullptr
-                           : item.greyscale     ? _pictures->GetGrey(item.picture)
-                                                : _pictures->Get(item.picture);
+    SDL_Texture* texture = TextureOf(item);
     _vertices.clear();
     for (const DrawVertex& v : item.vertices) {
         const Vec2 p = mapping.ToPixels(v.position);

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
     // Fills the `width` x `height` target (the renderer's viewport) with the camera's background,
     // then draws every item in list order. Items that cannot be drawn are logged (once per kind of failure) and skipped.
     void Draw(const DrawList& list, const CameraView& camera, int width, int height);
+
+    // The texture an item of triangles is drawn with (made on first use); null for flat colour or
+    // a picture that cannot be had.
+    SDL_Texture* TextureOf(const DrawItem& item);
 
 private:
     void DrawTriangles(const DrawItem& item, const PixelMapping& mapping);

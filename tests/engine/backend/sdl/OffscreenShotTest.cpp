@@ -315,6 +315,43 @@ TEST_F(OffscreenShotTest, MissingFontLeavesOutTheTextButNotTheShapes) {
     EXPECT_NE(problems[0].find("no-such-font.ttf"), std::string::npos) << problems[0];
 }
 
+// The game hands its own font over as bytes; the file path is only the fallback.
+TEST_F(OffscreenShotTest, TheFontComesFromItsSourceAndFallsBackToThePathOnce) {
+    const auto lit = [&](SdlDrawSettings settings, const char* name) {
+        DrawList list;
+        list.Add(Text("KO 1.2K", {0.0f, 0.0f}, 1.0f, {1, 1, 1, 1}));
+        list.Add(Text("KO again", {0.0f, 2.0f}, 1.0f, {1, 1, 1, 1}));
+        OffscreenShot shot(std::move(settings));
+        std::string error;
+        const fs::path path = folder / name;
+        EXPECT_TRUE(shot.Capture(list, CAMERA, SIDE, SIDE, path.string(), error)) << error;
+        const Picture picture(path);
+        int count = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) count += picture.At(x, y).g > 128 ? 1 : 0;
+        }
+        return count;
+    };
+    SdlDrawSettings fromBytes;
+    fromBytes.fontPath = (folder / "no-such-font.ttf").string();
+    fromBytes.font = [](std::vector<unsigned char>& bytes, std::string&) {
+        std::ifstream in(DEFAULT_FONT_PATH, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        return !bytes.empty();
+    };
+    EXPECT_GT(lit(fromBytes, "bytes.png"), 50) << "drawn from the bytes, the path never opened";
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    SdlDrawSettings fallBack;
+    fallBack.font = [](std::vector<unsigned char>&, std::string& why) {
+        why = "no such asset";
+        return false;
+    };
+    EXPECT_GT(lit(fallBack, "path.png"), 50) << "drawn from the file";
+    ASSERT_EQ(problems.size(), 1u) << "said once";
+    EXPECT_NE(problems[0].find("no such asset"), std::string::npos) << problems[0];
+}
+
 TEST_F(OffscreenShotTest, FailuresAreReportedNamingTheFile) {
     OffscreenShot shot;
     DrawList list;
