@@ -26,6 +26,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    // A window that loses the focus pauses a battle being fought (the pause overlay); saves nothing.
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 };
 
