@@ -63,11 +63,8 @@ void GameManager::SaveGame() { GameDataManager::Instance().SaveData(); }
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         SaveGame();
+        RequestPause(PauseRequest::FocusLost);
     }
-}
-
-void GameManager::OnApplicationFocus(bool focused) {
-    if (!focused) RequestPause(PauseRequest::FocusLost);
 }
 
 void GameManager::OnApplicationQuit() { SaveGame(); }

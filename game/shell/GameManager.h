@@ -25,9 +25,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Saves; a battle being fought also pauses (the window reports a lost focus this way too).
     void OnApplicationPause(bool paused) override;
-    // A window that loses the focus pauses a battle being fought (the pause overlay); saves nothing.
-    void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 };
 

@@ -91,4 +91,15 @@ TEST_F(PauseAndFocusCli, TheWholeLoopIsPlayedWithNavigationInputsOnly) {
     EXPECT_NE(prefs.find("i\tupgradeAckTimes\t1"), std::string::npos) << "the upgrade was bought:\n" << prefs;
 }
 
+// Leaving the window (the platform's application pause) and unplugging the pad only ever pause:
+// coming back finds the overlay up, and nothing resumes until the player asks.
+TEST_F(PauseAndFocusCli, LeavingTheWindowOrUnpluggingThePadOnlyPauses) {
+    const auto trace = Run("away", "4 key Return\n8 pause-app\n8.5 resume-app\n10 pad-lost\n11 pad start\n15 quit\n");
+    std::string seen;
+    for (const std::string& name : Notifications(trace)) {
+        if (name == "GAME_PAUSE" || name == "GAME_RESUME" || name == "PAUSE_VIEW_INIT") seen += name + " ";
+    }
+    EXPECT_EQ(seen, "GAME_RESUME GAME_PAUSE PAUSE_VIEW_INIT GAME_RESUME ") << "the first resume is the main screen's";
+}
+
 }  // namespace
