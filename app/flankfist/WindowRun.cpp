@@ -148,6 +148,7 @@ int RunWindow(const WindowOptions& options) {
         SessionOptions session = run.session;
         session.dt = STEP_SECONDS;
         session.soundOut = true;
+        session.systemWallClock = true;
         GameSession game(session, events);
         engine::Engine& engine = game.engine();
         if (std::string bad = game.Start([&](const std::string& problem) {
@@ -195,7 +196,7 @@ int RunWindow(const WindowOptions& options) {
                 continue;
             }
             for (int taken = 0; running && taken < MAX_STEPS_PER_FRAME && now >= due; ++taken) {
-                running = engine.Frame();
+                running = game.Frame();
                 ++steps;
                 due += stepTicks;
                 if (code == 0 && !pictures.AfterFrame(engine.world(), error)) {
