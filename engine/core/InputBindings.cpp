@@ -6,10 +6,11 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 23> PAD_BUTTONS = {
+constexpr std::array<std::string_view, 25> PAD_BUTTONS = {
     "a",           "b",          "x",        "y",        "back",     "guide",        "start",  "leftstick",
     "rightstick",  "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft",     "dpright", "misc1",
-    "paddle1",     "paddle2",    "paddle3",  "paddle4",  "touchpad", "leftx-",       "leftx+"};
+    "paddle1",     "paddle2",    "paddle3",  "paddle4",  "touchpad", "leftx-",       "leftx+",
+    "lefty-",      "lefty+"};
 
 }  // namespace
 
@@ -21,13 +22,21 @@ InputBindings InputBindings::Defaults() {
     for (const char* key : {"Left", "A"}) b.Bind(K, key, A::Left);
     for (const char* key : {"Right", "D"}) b.Bind(K, key, A::Right);
     for (const char* key : {"Escape", "P"}) b.Bind(K, key, A::Pause);
-    b.Bind(K, "Return", A::Confirm);
+    for (const char* key : {"Return", "Space"}) b.Bind(K, key, A::Confirm);
     b.Bind(K, "Backspace", A::Back);
+    b.Bind(K, "Up", A::Up);
+    b.Bind(K, "Down", A::Down);
+    b.Bind(K, "Q", A::PagePrevious);
+    b.Bind(K, "E", A::PageNext);
     for (const char* button : {"dpleft", "leftx-", "leftshoulder", "x"}) b.Bind(P, button, A::Left);
     for (const char* button : {"dpright", "leftx+", "rightshoulder", "b"}) b.Bind(P, button, A::Right);
     b.Bind(P, "start", A::Pause);
     b.Bind(P, "a", A::Confirm);
     b.Bind(P, "b", A::Back);
+    for (const char* button : {"dpup", "lefty-"}) b.Bind(P, button, A::Up);
+    for (const char* button : {"dpdown", "lefty+"}) b.Bind(P, button, A::Down);
+    b.Bind(P, "leftshoulder", A::PagePrevious);
+    b.Bind(P, "rightshoulder", A::PageNext);
     return b;
 }
 

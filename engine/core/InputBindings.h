@@ -15,6 +15,10 @@ enum class InputAction : std::size_t {
     Pause,    // pause or resume the battle
     Confirm,  // the shown screen's default button
     Back,     // the shown screen's way back
+    Up,       // the focus to the element before (screens)
+    Down,     // the focus to the element after (screens)
+    PagePrevious,  // the main screen's page to the left
+    PageNext,      // the main screen's page to the right
     Count
 };
 
@@ -24,7 +28,7 @@ enum class InputDevice { Keyboard, Pad };
 
 // A key by its name ("Left", "Escape", "P", "Return", "Left Shift") or a gamepad button by its
 // name ("a", "b", "x", "start", "dpleft", "leftshoulder"); the left stick pushed past its dead zone
-// counts as the buttons "leftx-" and "leftx+".
+// counts as the buttons "leftx-" and "leftx+" sideways, "lefty-" (up) and "lefty+" (down).
 struct DeviceButton {
     InputDevice device = InputDevice::Keyboard;
     std::string name;
@@ -35,9 +39,10 @@ struct DeviceButton {
 // in a battle and goes back on screens); an action may have several buttons.
 class InputBindings {
 public:
-    // Keyboard: Left/A strike left, Right/D strike right, Escape/P pause, Return confirms,
-    // Backspace goes back. Pad: D-pad left/right, the left stick, LB/RB and X/B strike; Start
-    // pauses; A confirms and B goes back.
+    // Keyboard: Left/A strike left, Right/D strike right, Escape/P pause, Return/Space confirm,
+    // Backspace goes back, Up/Down move the focus, Q/E turn pages. Pad: D-pad left/right, the
+    // left stick, LB/RB and X/B strike; Start pauses; A confirms and B goes back; D-pad up/down
+    // and the stick move the focus; LB/RB turn pages.
     static InputBindings Defaults();
 
     void Bind(InputDevice device, std::string button, InputAction action);

@@ -36,6 +36,11 @@ public:
     void SetPressedColor(Color color) { _colors.pressed = color; }
     void SetDisabledColor(Color color) { _colors.disabled = color; }
 
+    // Its place in its screen's keyboard and gamepad focus order (FocusNavigator): 1, 2, … from
+    // the first; 0 (the default) leaves it out.
+    int focusOrder() const { return _focusOrder; }
+    void SetFocusOrder(int order) { _focusOrder = order < 0 ? 0 : order; }
+
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
 
@@ -51,6 +56,7 @@ private:
     bool _pressed = false;
     ComponentRef<Graphic> _target;
     SelectableColors _colors;
+    int _focusOrder = 0;
 };
 
 }  // namespace engine

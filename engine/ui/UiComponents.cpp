@@ -81,7 +81,8 @@ void SelectableFields(ComponentTypeBuilder<T>& type) {
         .Reference("targetGraphic", &Selectable::SetTargetGraphic)
         .Field("normalColor", &Selectable::SetNormalColor)
         .Field("pressedColor", &Selectable::SetPressedColor)
-        .Field("disabledColor", &Selectable::SetDisabledColor);
+        .Field("disabledColor", &Selectable::SetDisabledColor)
+        .Field("focusOrder", &Selectable::SetFocusOrder);
 }
 
 template <class T>

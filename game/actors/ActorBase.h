@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/data/CombatUnit.h"
-#include "game/base/Event.h"
+#include "engine/core/Signal.h"
 #include "game/data/HealthObject.h"
 
 namespace flankfist {
@@ -30,7 +30,7 @@ public:
     // a foe derives its facing from its walking direction), so it stays false.
     bool isFaceRight = false;
     // Raised after the actor has moved itself.
-    Event<> onPositionChanged;
+    engine::Signal<> onPositionChanged;
 
     // The actor's local position on the stage plane.
     engine::Vec2 Node() const;

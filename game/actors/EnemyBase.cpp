@@ -173,40 +173,38 @@ bool EnemyBase::IsWindingUp() const {
 }
 
 void EnemyBase::ChangeSkillState() {
-    auto* live = fsm();
-    if (live == nullptr) {
+    auto* machine = fsm();
+    if (machine == nullptr) {
         return;
     }
-    // Only Fsm<T> implements IFsm<T>, and only it may switch.
-    auto& machine = static_cast<Fsm<EnemyBase>&>(*live);
     switch (enemyState) {
         case EnemyState::Hold:
-            machine.ChangeState<EnemyHold>(_fsmKey);
+            machine->ChangeState<EnemyHold>(_fsmKey);
             break;
         case EnemyState::Attack:
             if (CurFoeData != nullptr && CurFoeData->config.basic.category == 2) {
-                machine.ChangeState<ComboEnemyAttack>(_fsmKey);
+                machine->ChangeState<ComboEnemyAttack>(_fsmKey);
             } else {
-                machine.ChangeState<EnemyAttack>(_fsmKey);
+                machine->ChangeState<EnemyAttack>(_fsmKey);
             }
             break;
         case EnemyState::Death:
-            machine.ChangeState<EnemyDeath>(_fsmKey);
+            machine->ChangeState<EnemyDeath>(_fsmKey);
             break;
         case EnemyState::Hurt:
-            machine.ChangeState<EnemyHurt>(_fsmKey);
+            machine->ChangeState<EnemyHurt>(_fsmKey);
             break;
         case EnemyState::Move:
-            machine.ChangeState<EnemyMove>(_fsmKey);
+            machine->ChangeState<EnemyMove>(_fsmKey);
             break;
         case EnemyState::Stun:
-            machine.ChangeState<EnemyStun>(_fsmKey);
+            machine->ChangeState<EnemyStun>(_fsmKey);
             break;
         case EnemyState::HitBack:
-            machine.ChangeState<EnemyHitBack>(_fsmKey);
+            machine->ChangeState<EnemyHitBack>(_fsmKey);
             break;
         case EnemyState::HitFly:
-            machine.ChangeState<EnemyHitFly>(_fsmKey);
+            machine->ChangeState<EnemyHitFly>(_fsmKey);
             break;
         case EnemyState::None:
         case EnemyState::Skill:

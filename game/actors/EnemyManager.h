@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/base/Event.h"
+#include "engine/core/Signal.h"
 #include "game/base/Singleton.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ public:
 
     // Raised once per foe, as it enters its death, before its death animation starts; the level
     // counts the kill from it.
-    Event<> enemyKilledEvent;
+    engine::Signal<> enemyKilledEvent;
 
 private:
     friend class Singleton<EnemyManager>;

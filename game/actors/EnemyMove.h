@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/ComponentRef.h"
-#include "game/base/Event.h"
+#include "engine/core/Signal.h"
 #include "game/fsm/FsmState.h"
 
 namespace flankfist {
@@ -65,8 +65,8 @@ private:
     // unsubscribed from, even once that foe's object is gone.
     HealthData* _targetData = nullptr;
     std::shared_ptr<FoeData> _targetFoeData;
-    Event<>::Handle _deadHandle = 0;
-    Event<>::Handle _movedHandle = 0;
+    engine::Signal<>::Handle _deadHandle = 0;
+    engine::Signal<>::Handle _movedHandle = 0;
     FoeMoveStatus _status = FoeMoveStatus::None;
 };
 

@@ -92,25 +92,23 @@ Vextor::Framework::Fsm::IFsm<PlayerBase>* PlayerBase::fsm() const {
 }
 
 void PlayerBase::ChangeSkillState() {
-    Vextor::Framework::Fsm::IFsm<PlayerBase>* live = fsm();
-    if (live == nullptr) return;
-    // Fsm<T> is the only implementation of IFsm<T>, and only it switches.
-    auto& machine = static_cast<Vextor::Framework::Fsm::Fsm<PlayerBase>&>(*live);
+    Vextor::Framework::Fsm::IFsm<PlayerBase>* machine = fsm();
+    if (machine == nullptr) return;
     switch (curState) {
         case State::Hold:
-            machine.ChangeState<PlayerHold>(_fsmKey);
+            machine->ChangeState<PlayerHold>(_fsmKey);
             break;
         case State::Attack:
-            machine.ChangeState<PlayerAttack>(_fsmKey);
+            machine->ChangeState<PlayerAttack>(_fsmKey);
             break;
         case State::Back:
-            machine.ChangeState<PlayerBack>(_fsmKey);
+            machine->ChangeState<PlayerBack>(_fsmKey);
             break;
         case State::Death:
-            machine.ChangeState<PlayerDeath>(_fsmKey);
+            machine->ChangeState<PlayerDeath>(_fsmKey);
             break;
         case State::Hurt:
-            machine.ChangeState<PlayerHurt>(_fsmKey);
+            machine->ChangeState<PlayerHurt>(_fsmKey);
             break;
         case State::Change:
         case State::Charge:

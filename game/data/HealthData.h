@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/base/Event.h"
+#include "engine/core/Signal.h"
 
 namespace flankfist {
 
@@ -19,11 +19,11 @@ public:
     HealthData(const HealthData&) = delete;
     HealthData& operator=(const HealthData&) = delete;
 
-    Event<double> changeHealthEvent;               // new health
-    Event<double, bool> changeCurrentHealthEvent;  // requested change, showAni
-    Event<> unitDeadEvent;
-    Event<bool> invincibleChangedEvent;
-    Event<> triggerCriticalEvent;
+    engine::Signal<double> changeHealthEvent;               // new health
+    engine::Signal<double, bool> changeCurrentHealthEvent;  // requested change, showAni
+    engine::Signal<> unitDeadEvent;
+    engine::Signal<bool> invincibleChangedEvent;
+    engine::Signal<> triggerCriticalEvent;
 
     double baseHealth() const { return _baseHealth; }
     double maxHealth() const { return _maxHealth; }

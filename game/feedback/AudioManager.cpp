@@ -10,6 +10,7 @@
 #include "engine/timer/TimerScheduler.h"
 #include "engine/trace/Trace.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/progress/GameSettings.h"
 #include "game/base/MrgLog.h"
 
 namespace flankfist {
@@ -82,11 +83,7 @@ void AudioManager::FinishLoading(std::size_t requested) {
     if (everyClip || _audioClipDic.count(std::string(BGM_NAME)) != 0) {
         PlayBgm(std::string(BGM_NAME));
     }
-    if (GameGlobalData::isSound) {
-        SetAllVolume(BGM_VOLUME_SOUND_ON, EFFECT_VOLUME_SOUND_ON);
-    } else {
-        SetAllVolume(0.0f, 0.0f);
-    }
+    ApplySettingsVolume();
     IsInit = everyClip;
 }
 
@@ -216,6 +213,25 @@ void AudioManager::SetAllVolume(float bgm, float sound) {
     }
 }
 
+void AudioManager::ApplySettingsVolume() {
+    if (GameGlobalData::isSound) {
+        SetAllVolume(GameSettings::musicVolume, GameSettings::effectsVolume);
+    } else {
+        SetAllVolume(0.0f, 0.0f);
+    }
+    SetMusicDucked(_musicDucked);
+}
+
+void AudioManager::SetMusicDucked(bool ducked) {
+    _musicDucked = ducked;
+    if (!ObjectAlive()) {
+        return;
+    }
+    for (engine::AudioSource* source : _audioBgmList) {
+        source->SetVolume(ducked ? _volumeBgm * DUCKED_MUSIC_SHARE : _volumeBgm);
+    }
+}
+
 void AudioManager::Reset() {
     if (ObjectAlive()) {
         engine::GameObject::Destroy(*_obj);
@@ -227,6 +243,7 @@ void AudioManager::Reset() {
     _audioBgmList.clear();
     _audioSourceList.clear();
     _volumeBgm = 1.0f;
+    _musicDucked = false;
     _volumeSound = 1.0f;
     loadindex = 0;
     _loadsAnswered = 0;

@@ -41,9 +41,8 @@ public:
     static constexpr std::string_view SOUND_KEY_PREFIX = "Assets.Project.Sound.";
     static constexpr std::string_view SOUND_KEY_SUFFIX = ".mp3";
     static constexpr std::string_view BGM_NAME = "battlebgm";
-    // The volumes set once every clip has loaded with the sound switch on.
-    static constexpr float BGM_VOLUME_SOUND_ON = 0.4f;
-    static constexpr float EFFECT_VOLUME_SOUND_ON = 1.0f;
+    // How much of its volume the music keeps while the battle is paused.
+    static constexpr float DUCKED_MUSIC_SHARE = 0.3f;
 
     // Start-up: the object, the pools and the requests for the whole catalogue. Needs the engine's
     // asset system to be initialised (or its Init requested) first.
@@ -73,6 +72,11 @@ public:
     // Stores both volumes (0…1) and applies them to every music and effect source; a special
     // source takes the effect volume when it next plays.
     void SetAllVolume(float bgm, float sound);
+    // The volumes the player's settings and sound switch ask for (GameSettings, "GameSound"),
+    // applied at once; what the settings screen calls as a slider moves.
+    void ApplySettingsVolume();
+    // Turns the music down to DUCKED_MUSIC_SHARE of its volume, or back up; effects are untouched.
+    void SetMusicDucked(bool ducked);
 
     // True once every clip has loaded and the music has started.
     bool IsInit = false;
@@ -110,6 +114,7 @@ private:
     int _audioBgmCount = 1;
     float _volumeBgm = 1.0f;
     float _volumeSound = 1.0f;
+    bool _musicDucked = false;
     // Loads answered so far, failed ones included (loadindex counts the clips that arrived).
     std::size_t _loadsAnswered = 0;
     // Bumped by Reset so that loads and timers of an earlier life are ignored.

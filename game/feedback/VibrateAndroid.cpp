@@ -1,10 +1,12 @@
 #include "game/feedback/VibrateAndroid.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Rumble.h"
 #include "engine/native/Device.h"
 #include "engine/native/INativeHost.h"
 #include "engine/trace/Trace.h"
@@ -122,6 +124,22 @@ std::int64_t TotalLength(const std::vector<std::int64_t>& pattern) {
     return std::accumulate(pattern.begin(), pattern.end(), std::int64_t{0});
 }
 
+// The pulse's amplitude (1…255, the device's range) as a share of the strongest rumble.
+float Strength(int amplitude) { return std::clamp(amplitude, 0, 255) / 255.0f; }
+
+// A waveform's off/on timings as rumble segments: even entries are pauses, odd ones pulses at their
+// amplitude (full strength when none is given). A repeating waveform is played once.
+std::vector<engine::rumble::Segment> RumbleOf(const std::vector<std::int64_t>& pattern, const std::vector<int>* amplitudes) {
+    std::vector<engine::rumble::Segment> segments;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool on = i % 2 == 1;
+        const float strength =
+            !on ? 0.0f : amplitudes != nullptr && i < amplitudes->size() ? Strength((*amplitudes)[i]) : 1.0f;
+        if (pattern[i] > 0) segments.push_back({static_cast<int>(pattern[i]), strength});
+    }
+    return segments;
+}
+
 }  // namespace
 
 void VibrateAndroid::Haptic(VibrateTypes type) {
@@ -198,6 +216,7 @@ int VibrateAndroid::AndroidSDKVersion() {
 }
 
 bool VibrateAndroid::SendOneShot(std::int64_t ms, int amplitude) {
+    engine::rumble::Play({{static_cast<int>(ms), Strength(amplitude)}});
     if (!HasAmplitudes()) {
         return CallVibrator("vibrate", {ms});
     }
@@ -206,6 +225,7 @@ bool VibrateAndroid::SendOneShot(std::int64_t ms, int amplitude) {
 
 bool VibrateAndroid::SendWaveform(const std::vector<std::int64_t>& pattern, const std::vector<int>* amplitudes,
                                   int repeat) {
+    engine::rumble::Play(RumbleOf(pattern, amplitudes));
     if (!HasAmplitudes()) {
         return CallVibrator("vibrate", {pattern, repeat});
     }

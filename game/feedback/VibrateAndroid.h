@@ -12,7 +12,9 @@ namespace flankfist {
 // (engine/native): Haptic turns a haptic type into a one-shot pulse or a waveform. Devices below
 // API level AMPLITUDE_API_LEVEL get the plain timed forms, which take no amplitudes; from that
 // level on the pulse is built as a VibrationEffect first. Every pulse Haptic asks of the device is
-// traced as `vibrate` {type, ms}.
+// traced as `vibrate` {type, ms}. Every pulse also goes, with its durations and its amplitudes as
+// shares of 255, to the platform's rumble (engine/core/Rumble.h): on the desktop, the gamepad in
+// use.
 //
 // The player activity and its vibrator service are looked up on first use and kept, with the API
 // level, for as long as the host that answered them is current: a replaced host is asked afresh,

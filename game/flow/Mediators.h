@@ -21,6 +21,9 @@ struct Mediators {
     static constexpr const char* CONTINUE_VIEW_INIT = "CONTINUE_VIEW_INIT";
     static constexpr const char* RESULT_VIEW_INIT = "RESULT_VIEW_INIT";
     static constexpr const char* TIP_VIEW_SHOW = "TIP_VIEW_SHOW";
+    // The pause overlay and the settings screen have come up (their components set themselves up).
+    static constexpr const char* PAUSE_VIEW_INIT = "PAUSE_VIEW_INIT";
+    static constexpr const char* SETTINGS_VIEW_INIT = "SETTINGS_VIEW_INIT";
 };
 
 }  // namespace flankfist

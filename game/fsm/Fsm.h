@@ -96,13 +96,6 @@ public:
         }
     }
 
-    // Only the framework and FsmState<T>::ChangeState switch; owners go through their own
-    // switching methods. Returns whether the switch happened.
-    template <typename TState>
-    bool ChangeState(std::string_view key) {
-        return ChangeStateTo(std::type_index(typeid(TState)), key);
-    }
-
 private:
     // Machines are built by the registry only (IFsmManager::CreateFsm).
     friend class IFsmManager;

@@ -39,7 +39,16 @@ public:
     bool Start(std::string_view key) {
         return StartRegistered(std::type_index(typeid(TState)), key);
     }
-    // The same with the class given at run time. A class with no registered state only writes
+    // Switches to the registered state of class TState, by the same rules as a state's own
+    // ChangeState; an owner picking its next state from its own status switches through here.
+    // Returns whether the switch happened.
+    template <typename TState>
+    bool ChangeState(std::string_view key) {
+        static_assert(std::is_base_of_v<FsmState<T>, TState>, "TState must derive from FsmState<T>");
+        return ChangeStateTo(std::type_index(typeid(TState)), key);
+    }
+
+    // The same start with the class given at run time. A class with no registered state only writes
     // "FSM State Start is null: <full type name>" at info level and leaves the machine not running.
     virtual bool Start(std::type_index stateType, std::string_view key) = 0;
 
@@ -63,7 +72,7 @@ private:
     friend class FsmState<T>;
 
     virtual bool StartRegistered(std::type_index stateType, std::string_view key) = 0;
-    // The switch behind FsmState<T>::ChangeState and Fsm<T>::ChangeState.
+    // The switch behind FsmState<T>::ChangeState and ChangeState above.
     virtual bool ChangeStateTo(std::type_index stateType, std::string_view key) = 0;
 };
 

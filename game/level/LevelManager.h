@@ -6,7 +6,7 @@
 #include "game/config/TableRows.h"
 #include "game/data/LevelData.h"
 #include "game/fsm/IFsm.h"
-#include "game/base/Event.h"
+#include "engine/core/Signal.h"
 #include "game/base/Singleton.h"
 
 namespace flankfist {
@@ -66,7 +66,7 @@ private:
     void CountKill();
 
     Vextor::Framework::Fsm::IFsm<LevelManager>* _fsm = nullptr;
-    Event<>::Handle _killHandle = 0;  // on EnemyManager's enemyKilledEvent while a battle runs
+    engine::Signal<>::Handle _killHandle = 0;  // on EnemyManager's enemyKilledEvent while a battle runs
     std::string _fsmKey = FSM_KEY;
 };
 

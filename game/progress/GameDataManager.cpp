@@ -30,6 +30,44 @@ void GameDataManager::InitData() {
     GameGlobalData::InitLevelList();
 }
 
+namespace {
+
+// Every key SaveData writes, for a list of `chapters` chapters.
+std::vector<std::string> ProgressKeys(std::size_t chapters) {
+    std::vector<std::string> keys = {GamePrefsHelper::KEY_GOLD,
+                                     GamePrefsHelper::KEY_DIAMOND,
+                                     GamePrefsHelper::KEY_SHAKE,
+                                     GamePrefsHelper::KEY_SOUND,
+                                     GamePrefsHelper::KEY_UNLOCK_LEVEL_ID,
+                                     GamePrefsHelper::KEY_WEAPON_TYPE,
+                                     PlayerUpgradeManager::KEY_HP_TIMES,
+                                     PlayerUpgradeManager::KEY_ACK_TIMES,
+                                     PlayerUpgradeManager::KEY_DEF_TIMES,
+                                     GamePrefsHelper::KEY_CUR_ENTER_LEVEL_ID};
+    for (std::size_t i = 0; i < chapters; ++i) {
+        keys.push_back(GameGlobalData::KEY_CUR_LEVEL_ID + std::to_string(i));
+    }
+    return keys;
+}
+
+}  // namespace
+
+bool GameDataManager::ResetProgress() {
+    auto& store = engine::prefs::Store();
+    const auto keys = ProgressKeys(GameGlobalData::CurPassLeveList.size());
+    // Taken out of a copy first, so a failed write leaves the store in memory as it was.
+    engine::prefs::PrefsStore before = store;
+    for (const std::string& key : keys) store.DeleteKey(key);
+    if (!store.Save()) {
+        store = std::move(before);
+        return false;
+    }
+    GameGlobalData::CurPassLeveList.clear();
+    InitData();
+    engine::trace::Emit("reset-progress", [&] { return engine::trace::Fields{{"keys", keys}}; });
+    return true;
+}
+
 bool GameDataManager::SaveData() {
     auto& prefs = GamePrefsHelper::Instance();
     prefs.SetGold(GameGlobalData::gold);
@@ -44,19 +82,7 @@ bool GameDataManager::SaveData() {
 
     if (!engine::prefs::Store().Save()) return false;
     engine::trace::Emit("save", [] {
-        std::vector<std::string> keys = {GamePrefsHelper::KEY_GOLD,
-                                         GamePrefsHelper::KEY_DIAMOND,
-                                         GamePrefsHelper::KEY_SHAKE,
-                                         GamePrefsHelper::KEY_SOUND,
-                                         GamePrefsHelper::KEY_UNLOCK_LEVEL_ID,
-                                         GamePrefsHelper::KEY_WEAPON_TYPE,
-                                         PlayerUpgradeManager::KEY_HP_TIMES,
-                                         PlayerUpgradeManager::KEY_ACK_TIMES,
-                                         PlayerUpgradeManager::KEY_DEF_TIMES,
-                                         GamePrefsHelper::KEY_CUR_ENTER_LEVEL_ID};
-        for (std::size_t i = 0; i < GameGlobalData::CurPassLeveList.size(); ++i) {
-            keys.push_back(GameGlobalData::KEY_CUR_LEVEL_ID + std::to_string(i));
-        }
+        const auto keys = ProgressKeys(GameGlobalData::CurPassLeveList.size());
         return engine::trace::Fields{{"keys", keys}};
     });
     return true;

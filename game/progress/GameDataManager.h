@@ -13,6 +13,11 @@ public:
     void InitData();
     // False when the store could not be written (the error is logged; the values in memory stay).
     bool SaveData();
+    // Back to a fresh install: every progress key leaves the store, which is written at once in
+    // one atomic write (a kill leaves the old save or the fresh one, never a mix), and the live
+    // values are loaded again from the defaults. Keys that are not progress (the settings) stay.
+    // False, with nothing changed in memory, when the store could not be written.
+    bool ResetProgress();
 
 private:
     friend class Singleton<GameDataManager>;

@@ -11,12 +11,14 @@
 #include "game/feedback/EffectManager.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/progress/GameSettings.h"
 #include "game/services/LanguageManager.h"
 #include "game/level/LevelManager.h"
 #include "game/shell/RegisterGameCommands.h"
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Commands.h"
 #include "game/flow/Mediators.h"
+#include "game/ui/BattlePause.h"
 #include "game/ui/TipView.h"
 #include "game/ui/UIViewManager.h"
 
@@ -34,6 +36,7 @@ void GameManager::Awake() {
     engine::Input::SetMultiTouchEnabled(true);
     LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
+    GameSettings::Load();
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();
     AudioManager::Instance().Init();
@@ -60,6 +63,7 @@ void GameManager::SaveGame() { GameDataManager::Instance().SaveData(); }
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         SaveGame();
+        RequestPause(PauseRequest::FocusLost);
     }
 }
 

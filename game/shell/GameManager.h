@@ -25,6 +25,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Saves; a battle being fought also pauses (the window reports a lost focus this way too).
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 };

@@ -1,12 +1,12 @@
 #include "game/ui/BattlePause.h"
 
-#include "game/progress/GameGlobalData.h"
-#include "game/flow/ApplicationFacade.h"
 #include "game/ui/BattleView.h"
-#include "game/flow/Commands.h"
 #include "game/ui/ContinueView.h"
+#include "game/ui/MainView.h"
 #include "game/ui/ResultView.h"
 #include "game/ui/UIViewManager.h"
+#include "game/ui/pause/PauseMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
 
 namespace flankfist {
 namespace {
@@ -24,11 +24,21 @@ bool BattleBeingFought() {
 }  // namespace
 
 void RequestPause(PauseRequest request) {
-    if (!BattleBeingFought()) return;
-    if (!GameGlobalData::isPause) {
-        ApplicationFacade::Instance().SendNotification(Commands::GAME_PAUSE);
-    } else if (request == PauseRequest::Pressed) {
-        ApplicationFacade::Instance().SendNotification(Commands::GAME_RESUME);
+    const bool pressed = request == PauseRequest::Pressed;
+    if (SettingsMenu::IsOpen()) {
+        if (pressed) SettingsMenu::Close();
+        return;
+    }
+    if (!BattleBeingFought()) {
+        if (pressed && Shown(MainView::NAME)) SettingsMenu::Open(SettingsMenu::From::Main);
+        return;
+    }
+    if (!PauseMenu::IsOpen()) {
+        PauseMenu::Open();
+    } else if (pressed && PauseMenu::IsCounting()) {
+        PauseMenu::CancelResume();
+    } else if (pressed) {
+        PauseMenu::BeginResume();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/ui/battle/BattleComponents.h"
 #include "game/ui/main/MainComponents.h"
+#include "game/ui/pause/PauseComponents.h"
 #include "game/ui/result/ResultComponents.h"
 #include "game/ui/widgets/WidgetComponents.h"
 
@@ -12,6 +13,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     RegisterResultComponents(registry);
     RegisterMainComponents(registry);
     RegisterBattleComponents(registry);
+    RegisterPauseComponents(registry);
 }
 
 }  // namespace flankfist

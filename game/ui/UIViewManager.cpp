@@ -9,6 +9,8 @@
 #include "game/ui/MainView.h"
 #include "game/ui/ResultView.h"
 #include "game/ui/TipView.h"
+#include "game/ui/pause/PauseView.h"
+#include "game/ui/settings/SettingsView.h"
 
 namespace flankfist {
 
@@ -27,6 +29,8 @@ void UIViewManager::RegisterViewInit() {
     RegisterView(std::make_unique<ContinueView>());
     RegisterView(std::make_unique<ResultView>());
     RegisterView(std::make_unique<TipView>());
+    RegisterView(std::make_unique<PauseView>());
+    RegisterView(std::make_unique<SettingsView>());
 }
 
 void UIViewManager::RegisterView(std::unique_ptr<UIView> view) {

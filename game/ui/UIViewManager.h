@@ -17,7 +17,7 @@ namespace flankfist {
 class UIViewManager : public Singleton<UIViewManager> {
 public:
     // Binds the stage's layers to the scene ("MainCamera", "MainCanvas") and measures the screen,
-    // then registers the six views and builds the layers. Once per run, after the facade exists.
+    // then registers the views and builds the layers. Once per run, after the facade exists.
     // Calling it again while the layers live logs "UILayer name is exist<key>" for each and
     // changes nothing.
     void UIViewInit();

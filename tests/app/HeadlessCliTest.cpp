@@ -67,7 +67,8 @@ TEST_F(HeadlessCli, ScriptedRunIsByteIdenticalAndStopsAtQuit) {
 // The device commands a window run records: Return starts from the main screen, the pause action
 // pauses and resumes the battle, an unplugged pad only pauses it.
 TEST_F(HeadlessCli, DeviceButtonsStartPauseAndResumeABattle) {
-    Write("s.txt", "4 key Return\n8 key Escape\n9 pad start\n10 pad-lost\n10.5 pad-lost\n11 key P\n12 quit\n");
+    // Resuming counts 3-2-1 first: the pad's start at 9 resumes at 12, the P at 14 at 17.
+    Write("s.txt", "4 key Return\n8 key Escape\n9 pad start\n13 pad-lost\n13.5 pad-lost\n14 key P\n17.5 quit\n");
     const RunResult r = Flankfist("--headless --script " + File("s.txt").string() + " --prefs " +
                                   File("prefs.txt").string() + " --trace " + File("t.jsonl").string());
     ASSERT_EQ(r.code, 0) << r.err;

@@ -27,7 +27,8 @@ inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommo
                                                              "MainViewComponent", "Level_item", "PropertyItem",
                                                              "SliderControl", "SpriteResComponent", "MainViewPlaneRotate", "MenuHeroOnPage",
                                                              "ResultViewComponent", "ContinueViewComponent", "CountDownComponent",
-                                                             "TipViewComponent", "Loading", "SliderButton", "ButtonWarp", "UIButtonWithMultiple", "UIEventHandlerWithMultiple", "UIImageWithText", "EmptyImage", "MyMask", "UICenterOnChild", "UICenterOnChildWithPage", "NestedScrollRect"};
+                                                             "TipViewComponent", "Loading", "SliderButton", "ButtonWarp", "UIButtonWithMultiple", "UIEventHandlerWithMultiple", "UIImageWithText", "EmptyImage", "MyMask", "UICenterOnChild", "UICenterOnChildWithPage", "NestedScrollRect",
+                                                             "ShortcutButton", "PauseViewComponent", "SettingsViewComponent"};
 
 // One template read from an assets folder: its JSON, its parse against the engine's component
 // types, and an instance in the current world.

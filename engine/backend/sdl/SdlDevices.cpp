@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -23,13 +24,39 @@ std::string PadName(int deviceIndex) {
 
 }  // namespace
 
-SdlDevices::SdlDevices(SdlWindow& window) : _window(window) {}
+SdlDevices::SdlDevices(SdlWindow& window) : _window(window) {
+    rumble::Install([this](const std::vector<rumble::Segment>& pulse) { Rumble(pulse); });
+}
 
 SdlDevices::~SdlDevices() {
+    rumble::Install(nullptr);
     for (auto& [id, pad] : _pads) SDL_GameControllerClose(pad);
 }
 
+void SdlDevices::Rumble(const std::vector<rumble::Segment>& pulse) {
+    _rumble.Start(pulse, SDL_GetTicks64());
+    PlayRumble();
+}
+
+void SdlDevices::PlayRumble() {
+    while (const auto segment = _rumble.Due(SDL_GetTicks64())) {
+        SDL_GameController* pad = PadToRumble();
+        if (pad == nullptr) continue;
+        const auto level = static_cast<Uint16>(std::clamp(segment->strength, 0.0f, 1.0f) * 0xFFFF);
+        SDL_GameControllerRumble(pad, level, level, static_cast<Uint32>(std::max(segment->ms, 0)));
+    }
+}
+
+SDL_GameController* SdlDevices::PadToRumble() const {
+    if (_padInUse) {
+        const auto it = _pads.find(*_padInUse);
+        return it != _pads.end() ? it->second : nullptr;
+    }
+    return _pads.size() == 1 ? _pads.begin()->second : nullptr;
+}
+
 void SdlDevices::Pump(std::vector<DeviceLine>& out) {
+    PlayRumble();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event, out);
 }

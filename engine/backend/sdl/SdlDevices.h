@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/PadRumble.h"
 #include "engine/core/Math.h"
 
 typedef union SDL_Event SDL_Event;
@@ -34,6 +35,9 @@ struct DeviceLine {
 //   pad that was last pressed is `pad-lost`;
 // - losing the focus or being minimised is `pause-app`, coming back `resume-app` (each once per
 //   change); closing the window is `quit`.
+// While it lives it is the platform's rumble (engine/core/Rumble.h): pulses play on the pad in use
+// (or the only one plugged in) with SDL_GameControllerRumble, both motors at the segment's
+// strength, segment after segment as Pump runs; a pad without rumble ignores them.
 // Main thread only.
 class SdlDevices {
 public:
@@ -47,6 +51,9 @@ public:
     // Handles one event (tests push their own through Pump as well).
     void Handle(const SDL_Event& event, std::vector<DeviceLine>& out);
 
+    // Starts a rumble pulse (what engine::rumble::Play reaches while this lives).
+    void Rumble(const std::vector<rumble::Segment>& pulse);
+
     // Focus lost or minimised, and not back yet.
     bool appPaused() const { return !_focused || _minimised; }
 
@@ -57,6 +64,8 @@ private:
     void Stick(std::int32_t pad, int value, std::vector<DeviceLine>& out);
     void Plugged(int deviceIndex);
     void Unplugged(std::int32_t pad, std::vector<DeviceLine>& out);
+    void PlayRumble();
+    _SDL_GameController* PadToRumble() const;
 
     SdlWindow& _window;
     std::map<std::int32_t, _SDL_GameController*> _pads;  // by joystick instance id
@@ -68,6 +77,7 @@ private:
     bool _focused = true;
     bool _minimised = false;
     bool _quitSaid = false;
+    PadRumble _rumble;
 };
 
 }  // namespace engine

@@ -29,16 +29,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoundCase{K, "Left", Only(InputAction::Left)}, BoundCase{K, "A", Only(InputAction::Left)},
                       BoundCase{K, "Right", Only(InputAction::Right)}, BoundCase{K, "D", Only(InputAction::Right)},
                       BoundCase{K, "Escape", Only(InputAction::Pause)}, BoundCase{K, "P", Only(InputAction::Pause)},
-                      BoundCase{K, "Return", Only(InputAction::Confirm)},
+                      BoundCase{K, "Return", Only(InputAction::Confirm)}, BoundCase{K, "Space", Only(InputAction::Confirm)},
+                      BoundCase{K, "Up", Only(InputAction::Up)}, BoundCase{K, "Down", Only(InputAction::Down)},
+                      BoundCase{K, "Q", Only(InputAction::PagePrevious)}, BoundCase{K, "E", Only(InputAction::PageNext)},
                       BoundCase{K, "Backspace", Only(InputAction::Back)}, BoundCase{K, "a", {}},
                       BoundCase{K, "F11", {}}, BoundCase{P, "dpleft", Only(InputAction::Left)},
                       BoundCase{P, "leftx-", Only(InputAction::Left)},
-                      BoundCase{P, "leftshoulder", Only(InputAction::Left)}, BoundCase{P, "x", Only(InputAction::Left)},
+                      BoundCase{P, "leftshoulder", Only(InputAction::Left) | Only(InputAction::PagePrevious)}, BoundCase{P, "x", Only(InputAction::Left)},
                       BoundCase{P, "dpright", Only(InputAction::Right)},
                       BoundCase{P, "leftx+", Only(InputAction::Right)},
-                      BoundCase{P, "rightshoulder", Only(InputAction::Right)},
+                      BoundCase{P, "rightshoulder", Only(InputAction::Right) | Only(InputAction::PageNext)},
                       BoundCase{P, "b", Only(InputAction::Right) | Only(InputAction::Back)},
                       BoundCase{P, "start", Only(InputAction::Pause)}, BoundCase{P, "a", Only(InputAction::Confirm)},
+                      BoundCase{P, "dpup", Only(InputAction::Up)}, BoundCase{P, "lefty+", Only(InputAction::Down)},
                       BoundCase{P, "y", {}}, BoundCase{P, "Left", {}}));
 
 TEST(InputState, AHeldKeyRepeatingIsOnePress) {

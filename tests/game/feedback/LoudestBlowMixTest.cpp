@@ -81,16 +81,17 @@ std::size_t Beyond(const std::vector<float>& samples, float limit) {
 }
 
 // The loudest moment of a battle: a landed blow starts "hit1" and "heroattackoverlay1" together
-// while the swing that threw it and the music still play. Every layer is placed so its own peak
-// falls on the same frame, the worst the game can line them up.
+// while the swing that threw it and the music still play, with both volumes turned all the way up
+// in the settings. Every layer is placed so its own peak falls on the same frame, the worst the
+// game can line them up.
 TEST(LoudestBlowMixTest, TheMixedBufferStaysInsideFullScale) {
     std::vector<Layer> layers;
-    layers.push_back({ShippedClip(std::string(AudioManager::BGM_NAME)), AudioManager::BGM_VOLUME_SOUND_ON});
+    layers.push_back({ShippedClip(std::string(AudioManager::BGM_NAME)), 1.0f});
     for (std::string_view swing : AudioManager::HERO_ATTACK_SOUNDS) {
-        layers.push_back({ShippedClip(std::string(swing)), AudioManager::EFFECT_VOLUME_SOUND_ON});
+        layers.push_back({ShippedClip(std::string(swing)), 1.0f});
     }
-    layers.push_back({ShippedClip("hit1"), AudioManager::EFFECT_VOLUME_SOUND_ON});
-    layers.push_back({ShippedClip("heroattackoverlay1"), AudioManager::EFFECT_VOLUME_SOUND_ON});
+    layers.push_back({ShippedClip("hit1"), 1.0f});
+    layers.push_back({ShippedClip("heroattackoverlay1"), 1.0f});
     for (const Layer& layer : layers) ASSERT_NE(layer.clip, nullptr);
     // One swing only: the loudest of the five.
     const auto loudestSwing = std::max_element(layers.begin() + 1, layers.begin() + 6, [](const Layer& a, const Layer& b) {

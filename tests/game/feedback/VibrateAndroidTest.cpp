@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Rumble.h"
 #include "engine/native/Device.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/trace/Trace.h"
@@ -270,4 +271,30 @@ TEST_F(VibrateAndroidTest, CancelGoesToTheVibratorAndVibGoesToThePlayer) {
 }
 
 }  // namespace
+// On the desktop the vibrator is the gamepad: every pulse also reaches the platform's rumble with
+// its durations and its amplitudes as shares of 255 (the pauses of a pattern included, its
+// leading 0 ms off left out).
+TEST_F(VibrateAndroidTest, EveryPulseReachesThePadRumbleWithItsDurations) {
+    std::vector<engine::rumble::Segment> heard;
+    engine::rumble::Install([&heard](const std::vector<engine::rumble::Segment>& pulse) { heard = pulse; });
+    using S = engine::rumble::Segment;
+    const std::vector<std::pair<VibrateTypes, std::vector<S>>> cases = {
+        {VibrateTypes::LightImpact, {{20, 1.0f}}},
+        {VibrateTypes::MediumImpact, {{40, 1.0f}}},
+        {VibrateTypes::HeavyImpact, {{300, 1.0f}}},
+        {VibrateTypes::Success, {{20, 1.0f}, {20, 0.0f}, {300, 1.0f}}},
+        {VibrateTypes::Warning, {{300, 1.0f}, {20, 0.0f}, {40, 1.0f}}},
+        {VibrateTypes::Failure, {{40, 1.0f}, {20, 0.0f}, {40, 1.0f}, {20, 0.0f}, {300, 1.0f}, {20, 0.0f}, {20, 1.0f}}},
+    };
+    for (const auto& [type, pulse] : cases) {
+        heard.clear();
+        VibrateAndroid::Haptic(type);
+        EXPECT_EQ(heard, pulse) << static_cast<int>(type);
+    }
+    heard.clear();
+    VibrateAndroid::AndroidVibrate(100, 51);
+    EXPECT_EQ(heard, (std::vector<S>{{100, 0.2f}})) << "amplitude 51 of 255";
+    engine::rumble::Install(nullptr);
+}
+
 }  // namespace flankfist

@@ -133,6 +133,18 @@ TEST_F(FsmTest, ChangeStateLeavesThenZeroesTimeThenEntersTheTarget) {
     EXPECT_EQ(fsm->currentState(), walk);
 }
 
+// The owner picks its next state from its own status and switches through the interface it holds,
+// with the same hooks as a state's own switch.
+TEST_F(FsmTest, AnOwnerSwitchesThroughTheMachinesInterface) {
+    StartedHero();
+    owner.hooks.clear();
+
+    EXPECT_TRUE(fsm->ChangeState<Walk>("Hero"));
+
+    EXPECT_EQ(owner.hooks, (Hooks{"Idle.OnLeave", "Walk.OnEnter(fsm)", "Walk.OnEnter(owner)"}));
+    EXPECT_EQ(fsm->currentState(), walk);
+}
+
 TEST_F(FsmTest, SwitchingToTheCurrentStateLeavesAndReentersIt) {
     StartedHero();
     Tick(0.5f);
@@ -261,6 +273,9 @@ TEST_F(FsmTest, MisuseIsLoggedAndLeavesTheMachineUntouched) {
         {"change under another machine's key", true,
          [this] { return idle->SwitchTo<Walk>(*fsm, "Foe"); },
          {"FSM \"Hero\"", "cannot change to " + walkName, "\"Foe" + walkName + "\""}},
+        {"owner's change to a class not in the machine", true,
+         [this] { return fsm->ChangeState<Unregistered>("Hero"); },
+         {"FSM \"Hero\"", "cannot change to " + unregisteredName, "stays in " + idleName}},
         {"start by class not in the machine", false,
          [this] { return fsm->Start<Unregistered>("Hero"); },
          {"FSM \"Hero\"", "cannot start " + unregisteredName, "stays not running"}},

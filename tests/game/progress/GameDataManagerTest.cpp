@@ -164,5 +164,29 @@ TEST_F(GameDataManagerTest, AFailedSaveIsReported) {
     EXPECT_EQ(problems.size(), 1U);
 }
 
+// Reset writes the fresh-install save in one go: read back in a new process it is a fresh
+// install, and the keys that are not progress (the settings) are still there.
+TEST_F(GameDataManagerTest, ResetProgressWritesTheFreshInstallSaveAndKeepsTheSettings) {
+    SetChapters({2, 3});
+    GameDataManager::Instance().InitData();
+    GameGlobalData::gold = 77.0;
+    GameGlobalData::UnLockLevelID = 2;
+    GameGlobalData::CurPassLeveList = {2, 1};
+    PlayerUpgradeManager::Instance().upgradeAckTimes = 3;
+    ASSERT_TRUE(GameDataManager::Instance().SaveData());
+    engine::prefs::Store().SetFloat("Settings.MusicVolume", 0.25F);
+
+    ASSERT_TRUE(GameDataManager::Instance().ResetProgress());
+    EXPECT_EQ(GameGlobalData::gold, 1000.0) << "the live values are the fresh ones at once";
+    EXPECT_EQ(GameGlobalData::CurPassLeveList, (std::vector<int>{0, 0}));
+
+    Restart();
+    EXPECT_EQ(GameGlobalData::gold, 1000.0);
+    EXPECT_EQ(GameGlobalData::UnLockLevelID, 1);
+    EXPECT_EQ(GameGlobalData::CurPassLeveList, (std::vector<int>{0, 0}));
+    EXPECT_EQ(PlayerUpgradeManager::Instance().GetUpgradeAckTimes(), 0);
+    EXPECT_FLOAT_EQ(engine::prefs::Store().GetFloat("Settings.MusicVolume", 1.0F), 0.25F);
+}
+
 }  // namespace
 }  // namespace flankfist

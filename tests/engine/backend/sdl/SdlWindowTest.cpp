@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlDevices.h"
+#include "engine/core/Rumble.h"
 #include "engine/core/Surface.h"
 #include "engine/script/Script.h"
 #include "engine/ui/Button.h"
@@ -217,6 +218,42 @@ TEST_F(SdlWindowTest, AnyWindowShapeKeepsItsBarsAndSurvivesFullscreenSwitches) {
     EXPECT_NEAR(middle->y, SURFACE_HEIGHT / 2.0f, 2.0f);
     EXPECT_FALSE(wide.ToSurface({10, 270}, false).has_value()) << "on the bar";
     EXPECT_EQ(wide.ToSurface({10, 270}, true)->x, 0.0f) << "kept to the edge while held";
+}
+
+// Rumble reaches the pad itself: a virtual game controller records what SDL hands its motors.
+struct RecordedMotors {
+    std::vector<std::pair<Uint16, Uint16>> levels;
+};
+
+TEST_F(SdlWindowTest, RumblePulsesReachThePadInUseSegmentBySegment) {
+    RecordedMotors motors;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "recording pad";
+    desc.userdata = &motors;
+    desc.Rumble = [](void* user, Uint16 low, Uint16 high) {
+        static_cast<RecordedMotors*>(user)->levels.emplace_back(low, high);
+        return 0;
+    };
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    std::vector<DeviceLine> lines;
+    devices->Pump(lines);  // the pad is plugged in
+
+    rumble::Play({{40, 1.0f}, {20, 0.0f}, {40, 0.5f}});
+    ASSERT_EQ(motors.levels.size(), 1u) << "the first segment starts at once";
+    EXPECT_EQ(motors.levels[0], std::make_pair(Uint16{0xFFFF}, Uint16{0xFFFF}));
+    SDL_Delay(45);
+    devices->Pump(lines);
+    SDL_Delay(25);
+    devices->Pump(lines);
+    ASSERT_GE(motors.levels.size(), 3u);
+    EXPECT_EQ(motors.levels[1], std::make_pair(Uint16{0}, Uint16{0})) << "the pause between";
+    EXPECT_EQ(motors.levels[2], std::make_pair(Uint16{0x7FFF}, Uint16{0x7FFF})) << "half strength";
+    SDL_JoystickDetachVirtual(index);
 }
 
 }  // namespace

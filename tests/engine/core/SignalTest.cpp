@@ -1,4 +1,4 @@
-#include "game/base/Event.h"
+#include "engine/core/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace flankfist {
+namespace engine {
 namespace {
 
-TEST(Event, SubscribersRunInSubscriptionOrder) {
-    Event<int> event;
+TEST(Signal, SubscribersRunInSubscriptionOrder) {
+    Signal<int> event;
     std::vector<std::string> calls;
     event.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
     event.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
@@ -18,8 +18,18 @@ TEST(Event, SubscribersRunInSubscriptionOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
 }
 
-TEST(Event, RemovingAMissingHandleDoesNothing) {
-    Event<> event;
+// Widgets hand over whatever listener they were given; an empty one is skipped, not called.
+TEST(Signal, AnEmptyHandlerIsSkipped) {
+    Signal<int> signal;
+    int calls = 0;
+    signal.Add(nullptr);
+    signal.Add([&](int) { ++calls; });
+    signal.Raise(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Signal, RemovingAMissingHandleDoesNothing) {
+    Signal<> event;
     int calls = 0;
     const auto handle = event.Add([&] { ++calls; });
     event.Remove(handle + 100);
@@ -30,10 +40,10 @@ TEST(Event, RemovingAMissingHandleDoesNothing) {
     EXPECT_EQ(event.Count(), 0U);
 }
 
-TEST(Event, ASubscriberRemovedDuringARaiseIsNotCalledAgain) {
-    Event<> event;
+TEST(Signal, ASubscriberRemovedDuringARaiseIsNotCalledAgain) {
+    Signal<> event;
     std::vector<std::string> calls;
-    Event<>::Handle second = 0;
+    Signal<>::Handle second = 0;
     event.Add([&] {
         calls.push_back("first");
         event.Remove(second);
@@ -44,8 +54,8 @@ TEST(Event, ASubscriberRemovedDuringARaiseIsNotCalledAgain) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first"}));
 }
 
-TEST(Event, ASubscriberAddedDuringARaiseRunsFromTheNextRaise) {
-    Event<> event;
+TEST(Signal, ASubscriberAddedDuringARaiseRunsFromTheNextRaise) {
+    Signal<> event;
     std::vector<std::string> calls;
     bool added = false;
     event.Add([&] {
@@ -60,8 +70,8 @@ TEST(Event, ASubscriberAddedDuringARaiseRunsFromTheNextRaise) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "late"}));
 }
 
-TEST(Event, ASubscriberMayDestroyTheEvent) {
-    auto event = std::make_unique<Event<>>();
+TEST(Signal, ASubscriberMayDestroyTheEvent) {
+    auto event = std::make_unique<Signal<>>();
     int later = 0;
     event->Add([&] { event.reset(); });
     event->Add([&] { ++later; });
@@ -70,8 +80,8 @@ TEST(Event, ASubscriberMayDestroyTheEvent) {
     EXPECT_EQ(later, 0);
 }
 
-TEST(Event, ARemovedSubscribersClosureIsFreedAtOnceAndALaterOneRunsAlone) {
-    Event<> event;
+TEST(Signal, ARemovedSubscribersClosureIsFreedAtOnceAndALaterOneRunsAlone) {
+    Signal<> event;
     std::vector<std::string> calls;
     auto token = std::make_shared<int>(0);
     const auto first = event.Add([&calls, token] { calls.push_back("first"); });
@@ -85,4 +95,4 @@ TEST(Event, ARemovedSubscribersClosureIsFreedAtOnceAndALaterOneRunsAlone) {
 }
 
 }  // namespace
-}  // namespace flankfist
+}  // namespace engine

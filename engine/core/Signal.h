@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
-namespace flankfist {
+namespace engine {
 
-// A list of callbacks raised together, in subscription order. Add returns a handle for Remove;
+// A list of callbacks raised together, in subscription order (the game's events, the UI's
+// listeners). Add returns a handle for Remove;
 // removing a handle that is not subscribed (or was removed already) does nothing.
 //
 // Re-entrancy: a subscriber may add or remove subscribers (itself included) or clear the list
@@ -15,16 +16,16 @@ namespace flankfist {
 // Raise; subscribers removed meanwhile are not called again, not even later in the same Raise,
 // so an owner that unsubscribes before it goes away is never called after. Main thread only.
 template <class... Args>
-class Event {
+class Signal {
 public:
     using Handler = std::function<void(Args...)>;
     using Handle = int;
 
-    Event() = default;
+    Signal() = default;
     // A subscriber may destroy the event's owner while it is raised; the rest are then skipped.
-    ~Event() { Clear(); }
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    ~Signal() { Clear(); }
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
 
     Handle Add(Handler handler) {
         const Handle handle = ++_lastHandle;
@@ -73,7 +74,7 @@ public:
     void Raise(Args... args) const {
         const auto snapshot = _subscribers;  // shared entries: copying costs no closure copies
         for (const auto& s : snapshot) {
-            if (!s->removed) s->handler(args...);
+            if (!s->removed && s->handler) s->handler(args...);
         }
     }
 
@@ -89,4 +90,4 @@ private:
     Handle _lastHandle = 0;
 };
 
-}  // namespace flankfist
+}  // namespace engine
