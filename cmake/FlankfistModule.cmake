@@ -28,6 +28,10 @@ if(FLANKFIST_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The fuzz preset: every library carries libFuzzer's coverage hooks; only the harnesses link it.
+if(FLANKFIST_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 function(flankfist_module layer name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})

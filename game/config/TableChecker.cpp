@@ -24,7 +24,7 @@ using Table = std::optional<std::vector<Row>>;
 
 class Checker {
 public:
-    Checker(std::filesystem::path dir, int heroId) : _dir(std::move(dir)), _heroId(heroId) {}
+    Checker(const TableReader& read, int heroId) : _read(read), _heroId(heroId) {}
 
     std::vector<TableIssue> Run() {
         Load(_language);
@@ -80,7 +80,7 @@ private:
         const std::string name = NameOf<Row>();
         std::string text;
         std::string error;
-        if (!engine::ReadFileBytes(_dir / (name + ".json"), text, error, engine::MAX_TEXT_INPUT_BYTES)) {
+        if (!_read(name, text, error)) {
             FindInTable<Row>({}, "missing: " + error);
             return;
         }
@@ -287,7 +287,7 @@ private:
         }
     }
 
-    std::filesystem::path _dir;
+    const TableReader& _read;
     int _heroId;  // the hero the game plays, whose row must exist
     std::vector<TableIssue> _findings;
     Table<LanguageStruct> _language;
@@ -310,7 +310,14 @@ private:
 }  // namespace
 
 std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir, int heroId) {
-    return Checker(dir, heroId).Run();
+    const TableReader fromFolder = [&dir](const std::string& name, std::string& text, std::string& error) {
+        return engine::ReadFileBytes(dir / (name + ".json"), text, error, engine::MAX_TEXT_INPUT_BYTES);
+    };
+    return CheckTableTexts(fromFolder, heroId);
+}
+
+std::vector<TableIssue> CheckTableTexts(const TableReader& read, int heroId) {
+    return Checker(read, heroId).Run();
 }
 
 int CheckTables(const std::filesystem::path& dir, std::ostream& out, int heroId) {

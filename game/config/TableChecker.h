@@ -3,6 +3,8 @@
 #include "game/config/TableIssue.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <iosfwd>
 #include <vector>
 
@@ -17,6 +19,12 @@ namespace flankfist {
 // and what would make a battle impossible or endless (CheckPlayability, which the loader runs
 // too). Findings come in catalogue order of the tables checked, the playability findings last.
 std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir, int heroId);
+
+// Gives the text of table `name` ("Chapter"), or false with `error` saying why there is none.
+using TableReader = std::function<bool(const std::string& name, std::string& text, std::string& error)>;
+
+// The same checks on tables from anywhere: `read` is asked for each of the fifteen in turn.
+std::vector<TableIssue> CheckTableTexts(const TableReader& read, int heroId);
 
 // CheckTableFolder, printing one line per finding to `out`; returns the number of findings.
 int CheckTables(const std::filesystem::path& dir, std::ostream& out, int heroId);
