@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
 #include "game/actors/PlayerManager.h"
 #include "game/progress/GameGlobalData.h"
@@ -24,6 +25,7 @@
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
 #include "game/ui/main/SliderControl.h"
+#include "game/ui/main/UIScrollViewNevigation.h"
 
 namespace flankfist {
 namespace {
@@ -45,6 +47,20 @@ bool EveryChapterHasItsEntry() {
 // Where an entry's centre lies against the clipping areas above it: the scroller's viewport shows
 // one page across and the chapter list's height.
 enum class Sight { Shown, BesideTheViewport, AboveOrBelowTheViewport };
+
+// Frames the chapter list is given to bring an entry up before it is looked at again.
+constexpr int LIST_SETTLE_FRAMES = 3;
+
+// Asks the chapter list that holds `entry` to scroll it into view; false when the list cannot.
+bool ScrollListTo(const Level_item& entry) {
+    const engine::GameObject* list = entry.gameObject().parent();
+    const engine::GameObject* area = list != nullptr ? list->parent() : nullptr;
+    auto* navigation = area != nullptr ? area->GetComponent<UIScrollViewNevigation>() : nullptr;
+    auto* row = entry.gameObject().GetComponent<engine::RectTransform>();
+    if (navigation == nullptr || row == nullptr) return false;
+    navigation->NevigateVertical(row);
+    return true;
+}
 
 Sight SightOf(const engine::GameObject& entry) {
     engine::Rect own;
@@ -101,6 +117,9 @@ void ChapterAutoStart::Update() {
             return;
         case Phase::TurningPage:
             WaitForPage();
+            return;
+        case Phase::ScrollingList:
+            WaitForList();
             return;
         case Phase::Starting:
             WaitForBattle();
@@ -163,7 +182,15 @@ void ChapterAutoStart::ChooseChapter() {
             GiveUp("the chapters page did not come up, so " + Name() + "'s entry is not in view");
             return;
         case Sight::AboveOrBelowTheViewport:
-            GiveUp(Name() + "'s entry lies outside the visible part of the chapter list, which does not scroll");
+            if (_phase == Phase::ScrollingList) {
+                GiveUp(Name() + "'s entry lies outside the visible part of the chapter list even scrolled to it");
+                return;
+            }
+            if (!ScrollListTo(*entry)) {
+                GiveUp(Name() + "'s entry lies outside the visible part of the chapter list, which does not scroll");
+                return;
+            }
+            Enter(Phase::ScrollingList);
             return;
     }
     if (entry->btnStart == nullptr || !entry->btnStart->interactable()) {
@@ -174,6 +201,12 @@ void ChapterAutoStart::ChooseChapter() {
     if (Tap(&entry->btnStart->gameObject(), Name() + "'s entry", "select-chapter", std::to_string(chapter))) {
         Enter(Phase::Starting);
     }
+}
+
+void ChapterAutoStart::WaitForList() {
+    // The list moves on the frame after the request, and is drawn where it stopped on the next.
+    if (++_framesScrolling < LIST_SETTLE_FRAMES) return;
+    ChooseChapter();
 }
 
 void ChapterAutoStart::WaitForBattle() {

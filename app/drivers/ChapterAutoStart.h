@@ -47,7 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Phase { WaitingForMainScreen, TurningPage, Starting, Fighting, Done };
+    enum class Phase { WaitingForMainScreen, TurningPage, ScrollingList, Starting, Fighting, Done };
 
     // What the listening mediator has heard since the chapter's entry was tapped.
     struct Heard {
@@ -60,6 +60,8 @@ private:
     void WaitForMainScreen();
     void WaitForPage();
     void ChooseChapter();
+    // The list was asked to bring the entry up; it moves on a later frame.
+    void WaitForList();
     void WaitForBattle();
     void Fight();
     // Taps `object` through the event system and records it as the script line `command argument`;
@@ -77,6 +79,7 @@ private:
 
     Phase _phase = Phase::WaitingForMainScreen;
     bool _started = false;
+    int _framesScrolling = 0;
     float _secondsInPhase = 0.0f;  // unscaled
     float _secondsSinceResult = 0.0f;
     std::string _problem;

@@ -14,6 +14,7 @@
 #include "engine/prefs/PrefsPath.h"
 #include "game/shell/AssetSetup.h"
 #include "game/shell/GameComponents.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/GameScenes.h"
 
 namespace flankfist::app {
@@ -37,7 +38,9 @@ AssetOptions AssetsOf(const SessionOptions& options) {
 }  // namespace
 
 GameSession::GameSession(SessionOptions options, engine::IEventSource& events)
-    : _options(std::move(options)), _clock(static_cast<float>(_options.dt)), _engine(_clock, events) {}
+    : _options(std::move(options)), _clock(static_cast<float>(_options.dt)), _engine(_clock, events) {
+    if (!_options.systemWallClock) _wallClock.emplace();
+}
 
 GameSession::~GameSession() = default;
 
@@ -48,6 +51,16 @@ std::string GameSession::Start(std::function<void(const std::string& problem)> o
     if (const engine::prefs::LoadResult opened = engine::prefs::Open(prefs);
         opened.status == engine::prefs::LoadStatus::Unreadable) {
         return opened.problem;
+    }
+
+    GameManager::SceneWithOutSDK = _options.withoutSdk;
+    if (!_options.withoutSdk) {
+        const std::filesystem::path dataDir = prefs.parent_path();
+        ServiceSettings settings;
+        if (std::string bad = ReadServiceSettings(ServiceSettingsFile(dataDir), _options.ads, settings); !bad.empty()) {
+            return bad;
+        }
+        _services = std::make_unique<DesktopServices>(_host, settings, AnalyticsFile(dataDir));
     }
 
     if (std::string bad = AddAssetSources(_engine.assets(), AssetsOf(_options)); !bad.empty()) {
@@ -65,6 +78,12 @@ std::string GameSession::Start(std::function<void(const std::string& problem)> o
     RegisterGameScenes(_engine.world(), _engine.assets(), std::move(onLoadProblem));
     _engine.world().LoadSceneImmediately(LOADING_SCENE);
     return {};
+}
+
+bool GameSession::Frame() {
+    const bool running = _engine.Frame();
+    if (_services) _services->AfterFrame();
+    return running;
 }
 
 void KeepBundlesOpen(const SessionOptions& options) {

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/flankfist/DesktopServices.h"
 #include "engine/backend/headless/FixedClock.h"
+#include "engine/core/WallClock.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/runtime/Engine.h"
 
@@ -20,6 +23,14 @@ struct SessionOptions {
     // The sound card (falling back to silence with a warning when there is none); otherwise the
     // silent device, whose sources still play for exactly each clip's length.
     bool soundOut = false;
+    // --without-sdk: no ads, no analytics and no native calls for them. The simulator and tests
+    // run so; the game's own front ends turn the services on.
+    bool withoutSdk = true;
+    // The window: the ad pacing counts the system clock's seconds. Otherwise wall seconds follow
+    // the game's steps from a fixed start, so every run sees the same seconds.
+    bool systemWallClock = false;
+    // --ads: service settings over those of the data folder's file (docs/SERVICES.md).
+    std::string ads;
 };
 
 // One game: the fixed-step clock, the desktop native host, the audio device and the engine, fed by
@@ -40,14 +51,22 @@ public:
     // loading failure on a later frame.
     std::string Start(std::function<void(const std::string& problem)> onLoadProblem);
 
+    // One step of the game: the engine's frame, then the desktop services' (the house network
+    // delivers the answers that fell due). False once the game has been asked to quit.
+    bool Frame();
+
     engine::Engine& engine() { return _engine; }
     const SessionOptions& options() const { return _options; }
 
 private:
     SessionOptions _options;
     engine::FixedClock _clock;
+    // Unless systemWallClock: installed for the session's life.
+    std::optional<engine::GameTimeWallClock> _wallClock;
     // The desktop stands in for the phone's side: vibration pulses are recorded, not felt.
     engine::native::DesktopNativeHost _host;
+    // Made by Start unless withoutSdk; they outlive the engine, whose dispatcher they post to.
+    std::unique_ptr<DesktopServices> _services;
     engine::Engine _engine;
 };
 

@@ -94,7 +94,7 @@ int RunHeadless(const HeadlessOptions& options) {
         long long frame = 0;
         while (options.frames <= 0 || frame < options.frames) {
             ++frame;
-            const bool running = engine.Frame();
+            const bool running = session.Frame();
             if (std::string error; code == 0 && !pictures.AfterFrame(engine.world(), error)) {
                 code = Fail(error);
                 break;

@@ -11,7 +11,7 @@ struct HeadlessOptions {
     std::string scriptPath;
     std::string tracePath;
     long long frames = 0;  // 0: until the script or the game quits
-    SessionOptions session;  // --dt, --assets, --tables, --prefs
+    SessionOptions session;  // --dt, --assets, --tables, --prefs, --without-sdk, --ads
     std::vector<std::string> screenshots;
     std::vector<double> shotTimes;
     int chapter = 0;  // --chapter: fight this chapter from its first stage, then end the run

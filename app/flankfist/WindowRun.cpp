@@ -149,6 +149,7 @@ int RunWindow(const WindowOptions& options) {
         SessionOptions session = run.session;
         session.dt = STEP_SECONDS;
         session.soundOut = true;
+        session.systemWallClock = true;
         GameSession game(session, events);
         engine::Engine& engine = game.engine();
         if (std::string bad = game.Start([&](const std::string& problem) {
@@ -199,7 +200,7 @@ int RunWindow(const WindowOptions& options) {
             }
             int taken = 0;
             for (; running && taken < MAX_STEPS_PER_FRAME && now >= due; ++taken) {
-                running = engine.Frame();
+                running = game.Frame();
                 ++steps;
                 due += stepTicks;
                 if (code == 0 && !pictures.AfterFrame(engine.world(), error)) {

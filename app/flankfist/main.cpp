@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     flankfist::app::WindowOptions window;
     flankfist::app::HeadlessOptions& run = window.run;
+    run.session.withoutSdk = false;  // the game itself runs with its services
     cli.add_flag("--headless", headless, "Run without a window (fixed time step, scripted input)");
     cli.add_flag("--fullscreen", window.fullscreen, "Window: start in desktop fullscreen (F11 or Alt+Enter toggles it)");
     cli.add_option("--window", window.size, "Window: its size in pixels, WIDTHxHEIGHT (default: as the last run left it)");
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", run.seed, "Seed of the autopilot's chance")
         ->check(flankfist::app::Unsigned64())
         ->capture_default_str();
+    cli.add_flag("--without-sdk", run.session.withoutSdk, "Run without the ad and analytics services (no native calls for them)");
+    cli.add_option("--ads", run.session.ads,
+                   "Desktop service settings, e.g. fill=0.5,latency=2,fail=0.2,init=fail,adTest=1 (see docs/SERVICES.md)");
     cli.add_option("--shot-at", run.shotTimes, "Game seconds at which the matching --screenshot is taken");
 
     std::string tablesToCheck;

@@ -18,7 +18,7 @@ std::string ReadSkeleton(const nlohmann::json& value, std::shared_ptr<const Skel
     if (!value.is_object()) {
         return "expected a skeleton object {\"bones\": [...], ...}";
     }
-    SkeletonParseResult parsed = ParseSkeletonJson(value.dump(), "skeleton");
+    SkeletonParseResult parsed = ReadSkeletonJson(value, "skeleton");
     if (!parsed.data) {
         return parsed.error;
     }

@@ -333,10 +333,19 @@ void ParseAnimations(JsonFields& root, SkeletonData& data) {
 }  // namespace
 
 SkeletonParseResult ParseSkeletonJson(std::string_view text, std::string_view sourceName) {
+    Json doc;
+    try {
+        doc = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        return {nullptr, std::string(sourceName) + ": not valid JSON: " + e.what()};
+    }
+    return ReadSkeletonJson(doc, sourceName);
+}
+
+SkeletonParseResult ReadSkeletonJson(const Json& doc, std::string_view sourceName) {
     const std::string source(sourceName);
     SkeletonParseResult result;
     try {
-        const Json doc = Json::parse(text.begin(), text.end());
         auto data = std::make_shared<SkeletonData>();
         JsonFields root(doc, "");
         data->name = root.String("name", source);

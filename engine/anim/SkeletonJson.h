@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/anim/SkeletonData.h"
 
 namespace engine {
@@ -17,5 +19,8 @@ struct SkeletonParseResult {
 // messages (a file name or an asset key) and is the skeleton's name when the text gives none.
 // Never throws; a skeleton with any bad field is rejected whole.
 SkeletonParseResult ParseSkeletonJson(std::string_view text, std::string_view sourceName);
+// The same, from a document already parsed (a skeleton embedded in a prefab), without a round
+// trip through text.
+SkeletonParseResult ReadSkeletonJson(const nlohmann::json& document, std::string_view sourceName);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetKey.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
@@ -106,6 +107,17 @@ void AssetSystem::Load(const std::string& key, LoadCallback done) {
 bool AssetSystem::ReadNow(const std::string& key, std::string& out, std::string& error) const {
     const IAssetSource* source = _impl->Find(key, error);
     return source != nullptr && source->Read(key, out, error);
+}
+
+std::vector<std::string> AssetSystem::ListKeys(std::string_view suffix) const {
+    std::vector<std::string> all;
+    for (const Impl::Slot& slot : _impl->sources) {
+        if (slot.open) slot.source->ListKeys(all);
+    }
+    std::erase_if(all, [suffix](const std::string& key) { return !key.ends_with(suffix); });
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
 }
 
 void AssetSystem::Pump() {

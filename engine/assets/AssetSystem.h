@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     virtual bool Has(const std::string& key) const = 0;
     // The asset's bytes, or false with `error` naming the file when they cannot be read.
     virtual bool Read(const std::string& key, std::string& out, std::string& error) const = 0;
+    // Adds the keys the open source serves to `out`; one that cannot tell them adds none.
+    virtual void ListKeys(std::vector<std::string>& /*out*/) const {}
 };
 
 // Asynchronous asset loading on the main thread.
@@ -58,6 +61,9 @@ public:
     void Load(const std::string& key, LoadCallback done);
     // Synchronous lookup for tools (the table checker, the bundler); not for game code.
     bool ReadNow(const std::string& key, std::string& out, std::string& error) const;
+    // The keys ending in `suffix` that the open sources can list (see IAssetSource::ListKeys),
+    // sorted, each once. For tools, like ReadNow.
+    std::vector<std::string> ListKeys(std::string_view suffix) const;
     void Pump();
 
     static std::string NameOfKey(const std::string& key);

@@ -58,6 +58,11 @@ bool BundleSource::Open(std::string& error) {
     return true;
 }
 
+void BundleSource::ListKeys(std::vector<std::string>& out) const {
+    if (_opened == nullptr) return;
+    for (const auto& [key, slice] : _opened->index) out.push_back(key);
+}
+
 bool BundleSource::Has(const std::string& key) const { return _opened != nullptr && _opened->index.contains(key); }
 
 bool BundleSource::Read(const std::string& key, std::string& out, std::string& error) const {

@@ -30,6 +30,7 @@ public:
     bool Open(std::string& error) override;
     bool Has(const std::string& key) const override;
     bool Read(const std::string& key, std::string& out, std::string& error) const override;
+    void ListKeys(std::vector<std::string>& out) const override;
 
 private:
     struct Opened {

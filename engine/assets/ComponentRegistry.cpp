@@ -9,6 +9,20 @@ const ComponentType* ComponentRegistry::Find(std::string_view typeName) const {
     return found == _types.end() ? nullptr : found->second.get();
 }
 
+std::string ComponentRegistry::Signature() const {
+    std::string signature;
+    for (const auto& [name, type] : _types) {
+        signature += name;
+        signature += '(';
+        for (const auto& property : type->properties) {
+            signature += property.first;
+            signature += ',';
+        }
+        signature += ')';
+    }
+    return signature;
+}
+
 ComponentType* ComponentRegistry::Add(std::string typeName, ComponentFactory factory) {
     if (typeName.empty()) {
         log::Error("a component type needs a name; registration refused");

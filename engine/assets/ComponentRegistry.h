@@ -46,6 +46,10 @@ public:
     // nullptr when no type has that name.
     const ComponentType* Find(std::string_view typeName) const;
 
+    // Every type name with its property names, in one string: two registries with the same
+    // signature accept the same prefabs and build the same components from them.
+    std::string Signature() const;
+
 private:
     // nullptr (and a logged error) when the name is empty or taken.
     ComponentType* Add(std::string typeName, ComponentFactory factory);

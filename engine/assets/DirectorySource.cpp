@@ -38,4 +38,17 @@ bool DirectorySource::Read(const std::string& key, std::string& out, std::string
     return true;
 }
 
+void DirectorySource::ListKeys(std::vector<std::string>& out) const {
+    std::error_code code;
+    for (auto it = std::filesystem::recursive_directory_iterator(_root, code);
+         !code && it != std::filesystem::recursive_directory_iterator(); it.increment(code)) {
+        if (!it->is_regular_file(code)) continue;
+        std::string key;
+        std::string ignored;
+        if (asset_key::FromRelativePath(it->path().lexically_relative(_root), key, ignored)) {
+            out.push_back(std::move(key));
+        }
+    }
+}
+
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     bool Open(std::string& error) override;
     bool Has(const std::string& key) const override;
     bool Read(const std::string& key, std::string& out, std::string& error) const override;
+    // Walks the whole folder: files no key can name are left out.
+    void ListKeys(std::vector<std::string>& out) const override;
 
 private:
     std::filesystem::path _root;

@@ -1,18 +1,44 @@
 #include "engine/assets/PrefabLibrary.h"
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace engine {
+namespace {
+
+// Prefabs parsed before the process forked, with the bytes they were parsed from and the
+// registry they point into (kept alive here, for as long as the process lives).
+struct KeptPrefabs {
+    std::shared_ptr<const ComponentRegistry> registry;
+    std::string signature;
+    std::map<std::string, std::pair<std::string, std::shared_ptr<const Prefab>>, std::less<>> byKey;
+
+    static KeptPrefabs& Instance() {
+        static KeptPrefabs kept;
+        return kept;
+    }
+
+    std::shared_ptr<const Prefab> Find(const std::string& key, const std::string& bytes,
+                                       const ComponentRegistry& asking) const {
+        const auto found = byKey.find(key);
+        if (found == byKey.end() || found->second.first != bytes) return nullptr;
+        if (&asking != registry.get() && asking.Signature() != signature) return nullptr;
+        return found->second.second;
+    }
+};
+
+}  // namespace
 
 struct PrefabLibrary::Impl {
     AssetSystem& assets;
     const ComponentRegistry& registry;
     // Null entries are prefabs that failed to parse.
-    std::unordered_map<std::string, std::unique_ptr<const Prefab>> cache;
+    std::unordered_map<std::string, std::shared_ptr<const Prefab>> cache;
 
     const Prefab* Resolve(const std::string& key, const Asset* asset) {
         if (asset == nullptr) {
@@ -21,10 +47,13 @@ struct PrefabLibrary::Impl {
         if (const auto cached = cache.find(key); cached != cache.end()) {
             return cached->second.get();
         }
-        std::vector<std::string> errors;
-        std::unique_ptr<const Prefab> prefab = Prefab::Parse(asset->bytes, key, registry, errors);
-        for (const std::string& error : errors) {
-            log::Error(error);
+        std::shared_ptr<const Prefab> prefab = KeptPrefabs::Instance().Find(key, asset->bytes, registry);
+        if (prefab == nullptr) {
+            std::vector<std::string> errors;
+            prefab = Prefab::Parse(asset->bytes, key, registry, errors);
+            for (const std::string& error : errors) {
+                log::Error(error);
+            }
         }
         return cache.emplace(key, std::move(prefab)).first->second.get();
     }
@@ -68,6 +97,22 @@ void PrefabLibrary::Instantiate(const std::string& key, GameObject* parent, Inst
             done(instance);
         }
     });
+}
+
+std::size_t PrefabLibrary::KeepParsed(std::shared_ptr<const ComponentRegistry> registry, const AssetSystem& assets) {
+    KeptPrefabs& kept = KeptPrefabs::Instance();
+    kept.byKey.clear();
+    kept.registry = std::move(registry);
+    kept.signature = kept.registry->Signature();
+    for (const std::string& key : assets.ListKeys(".prefab")) {
+        std::string bytes;
+        std::string error;
+        if (!assets.ReadNow(key, bytes, error)) continue;
+        std::vector<std::string> errors;
+        std::shared_ptr<const Prefab> prefab = Prefab::Parse(bytes, key, *kept.registry, errors);
+        if (prefab != nullptr) kept.byKey.emplace(key, std::make_pair(std::move(bytes), std::move(prefab)));
+    }
+    return kept.byKey.size();
 }
 
 }  // namespace engine

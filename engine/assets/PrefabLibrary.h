@@ -38,6 +38,17 @@ public:
     // rather than building under a dead object.
     void Instantiate(const std::string& key, GameObject* parent, InstantiateCallback done);
 
+    // For a tool that starts the game many times in processes forked from one parent (the
+    // simulator): parses every prefab `assets` can list now, against `registry`, and keeps them
+    // for the rest of this process and the processes forked from it. A library made afterwards
+    // takes a kept prefab instead of parsing the asset again when the asset's bytes are the same
+    // and its own registry has the same signature (ComponentRegistry::Signature); anything else
+    // is parsed as usual. A prefab that fails here is not kept (each run reports it). The kept
+    // prefabs build their components with `registry`'s factories, so its registrations must hold
+    // nothing a later engine replaces (the game's and the engine's hold nothing). `assets` must
+    // have been initialised. Returns how many prefabs were kept.
+    static std::size_t KeepParsed(std::shared_ptr<const ComponentRegistry> registry, const AssetSystem& assets);
+
 private:
     struct Impl;
     std::shared_ptr<Impl> _impl;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 namespace engine {
 
 class GameObject;
@@ -14,7 +17,10 @@ class World;
 //   Update / LateUpdate   every frame while active and enabled
 //   OnDisable  when it stops being active and enabled (also before OnDestroy)
 //   OnDestroy  once, at the end of the frame in which its object was destroyed
-// The object owns its components; a component never outlives its object.
+// The object owns its components; a component never outlives its object. The world visits a
+// component each frame only for the hooks its class overrides of Start, Update and LateUpdate
+// (GameObject::AddComponent tells it which), so a component with none of them costs nothing
+// per frame.
 class Component {
 public:
     virtual ~Component() = default;
@@ -46,7 +52,31 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Bits of `_work`: the per-frame hooks the component's class overrides.
+    enum Work : std::uint8_t { WORK_START = 1, WORK_UPDATE = 2, WORK_LATE_UPDATE = 4 };
+
+    // Declared in T or a base between T and Component, &T::Hook has a type other than
+    // Component's own (or is out of reach here, which only an override can make it).
+    template <class T>
+    static constexpr std::uint8_t WorkOf() {
+        std::uint8_t work = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; }) {
+            work |= WORK_START;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) {
+            work |= WORK_UPDATE;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) {
+            work |= WORK_LATE_UPDATE;
+        }
+        return work;
+    }
+
     GameObject* _owner = nullptr;
+    std::uint64_t _order = 0;  // place in the world's order of additions
+    std::uint8_t _work = WORK_START | WORK_UPDATE | WORK_LATE_UPDATE;
+    bool _inUpdates = false;
+    bool _inLateUpdates = false;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -40,6 +40,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::Register(Component& component) {
+    component._order = _nextOrder++;
     _components.push_back(&component);
     Activate(component);
 }
@@ -54,6 +55,8 @@ void World::Activate(Component& c) {
     }
     if (c._enabled && !c._live && !c._destroyed && c._owner->activeInHierarchy()) {
         c._live = true;
+        ListForUpdates(c);
+        ListForLateUpdates(c);
         c.OnEnable();
     }
 }
@@ -61,34 +64,67 @@ void World::Activate(Component& c) {
 void World::Deactivate(Component& c) {
     if (c._live) {
         c._live = false;
+        _stale = _stale || c._inUpdates || c._inLateUpdates;
         c.OnDisable();
     }
 }
 
-void World::RunStartsAndUpdates() {
-    _snapshot.assign(_components.begin(), _components.end());
-    for (Component* c : _snapshot) {
-        if (c->_destroyed || !c->_live) {
-            continue;
-        }
-        if (!c->_started) {
-            c->_started = true;
-            c->Start();
-            if (c->_destroyed || !c->_live) {
-                continue;
-            }
-        }
-        c->Update();
+bool World::WantsUpdatePass(const Component& c) {
+    // Start itself, and the start a LateUpdate waits for, need one visit; Update needs them all.
+    constexpr std::uint8_t startWork = Component::WORK_START | Component::WORK_LATE_UPDATE;
+    return (c._work & Component::WORK_UPDATE) != 0 || (!c._started && (c._work & startWork) != 0);
+}
+
+void World::ListForUpdates(Component& c) {
+    if (WantsUpdatePass(c) && !c._inUpdates) {
+        c._inUpdates = true;
+        _updates.Insert(c, c._order);
     }
 }
 
-void World::RunLateUpdates() {
-    _snapshot.assign(_components.begin(), _components.end());
-    for (Component* c : _snapshot) {
-        if (!c->_destroyed && c->_live && c->_started) {
-            c->LateUpdate();
-        }
+void World::ListForLateUpdates(Component& c) {
+    if (c._started && (c._work & Component::WORK_LATE_UPDATE) != 0 && !c._inLateUpdates) {
+        c._inLateUpdates = true;
+        _lateUpdates.Insert(c, c._order);
     }
+}
+
+void World::RunStartsAndUpdates() {
+    _updates.Walk(_nextOrder, [this](Component& c) {
+        if (c._destroyed || !c._live) {
+            return;
+        }
+        if (!c._started) {
+            c._started = true;
+            ListForLateUpdates(c);
+            _stale = _stale || (c._work & Component::WORK_UPDATE) == 0;
+            c.Start();
+            if (c._destroyed || !c._live) {
+                return;
+            }
+        }
+        c.Update();
+    });
+}
+
+void World::RunLateUpdates() {
+    _lateUpdates.Walk(_nextOrder, [](Component& c) {
+        if (!c._destroyed && c._live && c._started) {
+            c.LateUpdate();
+        }
+    });
+}
+
+void World::DropStaleEntries() {
+    if (!_stale) {
+        return;
+    }
+    _stale = false;
+    _updates.Compact(
+        [](const Component& c) { return c._live && !c._destroyed && WantsUpdatePass(c); },
+        [](Component& c) { c._inUpdates = false; });
+    _lateUpdates.Compact([](const Component& c) { return c._live && !c._destroyed; },
+                         [](Component& c) { c._inLateUpdates = false; });
 }
 
 void World::MarkForDestroy(GameObject& object) {
@@ -130,6 +166,7 @@ void World::EndFrame() {
         name.swap(_pendingScene);
         PerformSceneLoad(name);
     }
+    DropStaleEntries();
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -178,6 +215,9 @@ void World::ForgetComponents(GameObject& object) {
         }
     }
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    // Destroyed components leave the passes now: their memory goes with the object.
+    _stale = true;
+    DropStaleEntries();
     std::erase_if(_destroyQueue, [&object](GameObject* queued) {
         for (GameObject* p = queued; p; p = p->_parent) {
             if (p == &object) {

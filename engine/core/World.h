@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -51,6 +52,11 @@ public:
     const std::string& activeSceneName() const { return _activeScene; }
     void DontDestroyOnLoad(GameObject& root);
 
+    // How many components the Start/Update and the LateUpdate passes hold: live components whose
+    // class has that work, and, until the end of the frame, those that stopped being live.
+    std::size_t updateListSize() const { return _updates.size(); }
+    std::size_t lateUpdateListSize() const { return _lateUpdates.size(); }
+
     std::size_t rootCount() const { return _roots.size(); }
     GameObject& root(std::size_t index) const { return *_roots.at(index); }
     GameObject* FindRoot(std::string_view name) const;
@@ -64,6 +70,10 @@ private:
     void Register(Component& component);
     void Activate(Component& component);
     void Deactivate(Component& component);
+    void ListForUpdates(Component& component);
+    void ListForLateUpdates(Component& component);
+    void DropStaleEntries();
+    static bool WantsUpdatePass(const Component& component);
     void DestroyNow(GameObject& object);
     void ForgetComponents(GameObject& object);
     std::unique_ptr<GameObject> Detach(GameObject& object);
@@ -74,9 +84,17 @@ private:
     TimeState _time;
     InputState _input;
     std::vector<std::unique_ptr<GameObject>> _roots;
-    // Every component not yet destroyed, in the order they were added; Update walks a snapshot.
+    // Every component not yet destroyed, in the order they were added; the application events
+    // walk a snapshot of it.
     std::vector<Component*> _components;
     std::vector<Component*> _snapshot;
+    std::uint64_t _nextOrder = 0;
+    // The per-frame passes: live components that still need Start or have an Update; live,
+    // started components with a LateUpdate. Entries that stopped qualifying leave at the end of
+    // the frame (`_stale` says some may have).
+    ComponentList _updates;
+    ComponentList _lateUpdates;
+    bool _stale = false;
     std::vector<GameObject*> _destroyQueue;
     std::map<std::string, SceneBuilder> _scenes;
     std::string _activeScene;

@@ -20,11 +20,13 @@ std::string Join(const std::vector<T>& items, std::string_view suffix) {
 }
 
 // Kind must follow Value's alternatives one for one.
-static_assert(std::variant_size_v<Value> == static_cast<std::size_t>(Kind::Object) + 1);
+static_assert(std::variant_size_v<Value> == static_cast<std::size_t>(Kind::StringArray) + 1);
 static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Kind::Long), Value>, std::int64_t>);
 static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Kind::IntArray), Value>,
                              std::vector<std::int32_t>>);
 static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Kind::Object), Value>, ObjectHandle>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Kind::StringArray), Value>,
+                             std::vector<std::string>>);
 
 }  // namespace
 
@@ -41,6 +43,7 @@ const char* KindName(Kind kind) {
         case Kind::LongArray: return "long[]";
         case Kind::IntArray: return "int[]";
         case Kind::Object: return "object";
+        case Kind::StringArray: return "string[]";
     }
     return "unknown";
 }
@@ -56,6 +59,7 @@ Value ZeroOf(Kind kind) {
         case Kind::LongArray: return std::vector<std::int64_t>{};
         case Kind::IntArray: return std::vector<std::int32_t>{};
         case Kind::Object: return ObjectHandle{};
+        case Kind::StringArray: return std::vector<std::string>{};
     }
     return std::monostate{};
 }
@@ -80,6 +84,10 @@ std::string Describe(const Value& value) {
                 return Join(v, "L");
             } else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
                 return Join(v, "");
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+                std::string text = "[";
+                for (std::size_t i = 0; i < v.size(); ++i) text += (i > 0 ? ", \"" : "\"") + v[i] + "\"";
+                return text + "]";
             } else {
                 return "object#" + std::to_string(v.id);
             }

@@ -21,18 +21,19 @@ struct ObjectHandle {
 };
 
 // In the order of Value's alternatives.
-enum class Kind { None, Int, Long, Float, Bool, String, LongArray, IntArray, Object };
+enum class Kind { None, Int, Long, Float, Bool, String, LongArray, IntArray, Object, StringArray };
 
 using Value = std::variant<std::monostate, std::int32_t, std::int64_t, float, bool, std::string,
-                           std::vector<std::int64_t>, std::vector<std::int32_t>, ObjectHandle>;
+                           std::vector<std::int64_t>, std::vector<std::int32_t>, ObjectHandle,
+                           std::vector<std::string>>;
 using Args = std::vector<Value>;
 
 Kind KindOf(const Value& value);
-// "none", "int", "long", "float", "bool", "string", "long[]", "int[]", "object".
+// "none", "int", "long", "float", "bool", "string", "long[]", "int[]", "object", "string[]".
 const char* KindName(Kind kind);
 // The kind's empty value: 0, false, "", an empty array, an invalid handle.
 Value ZeroOf(Kind kind);
-// For logs and test messages: 20L, 255, "vibrator", [0L, 20L], object#3.
+// For logs and test messages: 20L, 255, "vibrator", [0L, 20L], object#3, ["gold", "level"].
 std::string Describe(const Value& value);
 
 // What a call answered. When ok() the value has the kind that was asked for (engine::native::Call

@@ -66,8 +66,6 @@ void Selectable::OnDisable() {
     }
 }
 
-void Selectable::LateUpdate() { ApplyTint(); }
-
 void Selectable::ApplyTint() {
     Graphic* graphic = targetGraphic();
     if (!graphic || !isActiveAndEnabled()) {

@@ -20,7 +20,8 @@ struct SelectableColors {
 // and the tint that shows it on its target graphic (the graphic on its own object unless set).
 // It reacts only while interactable, active and enabled, and no canvas group above it (up to one
 // that ignores its parents) has interactable off. The tint is brought up to date when the state
-// changes and in every LateUpdate, so a canvas group's change shows on the next frame.
+// changes: its own (interactable, pressed, target, enabled) or a canvas group's above it (the
+// group tells the selectables under it, see CanvasGroup). Nothing is done per frame.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable() const { return _interactable; }
@@ -44,12 +45,14 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
 
+    // Shows the current state on the target graphic (when live); what a canvas group above calls
+    // when it changes.
+    void ApplyTint();
+
 protected:
     Selectable() = default;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
-    void ApplyTint();
 
 private:
     bool _interactable = true;

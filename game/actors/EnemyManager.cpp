@@ -1,6 +1,8 @@
 #include "game/actors/EnemyManager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,8 @@
 #include "engine/trace/Trace.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/FoeTell.h"
+#include "game/config/GameJson.h"
+#include "game/config/TableLookup.h"
 #include "game/data/FoeData.h"
 #include "game/base/MrgLog.h"
 #include "game/flow/StageLayers.h"
@@ -29,6 +33,22 @@ void TraceRemove(const std::string& key) {
 
 std::string EnemyManager::TemplateKey(int character) {
     return "Assets.Project.Prefabs.Actor.Enemy.Enemy_" + std::to_string(character) + ".prefab";
+}
+
+std::vector<std::string> EnemyManager::CampaignTemplateKeys() {
+    // An empty table has no row to fall back on; the battle reports it when it gets there.
+    if (GameJson::WaveJson.empty() || GameJson::GroupJson.empty() || GameJson::FoeJson.empty()) return {};
+    std::set<std::string> keys;
+    for (const ChapterStruct& stage : GameJson::ChapterJson) {
+        for (int waveId : stage.Wave) {
+            for (int groupId : RowById(GameJson::WaveJson, waveId).GroupID) {
+                for (int foeId : RowById(GameJson::GroupJson, std::abs(groupId)).EnemyID) {
+                    keys.insert(TemplateKey(RowById(GameJson::FoeJson, std::abs(foeId)).character));
+                }
+            }
+        }
+    }
+    return {keys.begin(), keys.end()};
 }
 
 EnemyBase* EnemyManager::Find(std::string_view key) const {

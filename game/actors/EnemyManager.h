@@ -49,6 +49,9 @@ public:
 
     // Asset key of the template for foe `character`.
     static std::string TemplateKey(int character);
+    // The keys of every foe template the chapter table's waves can release (ids resolved as the
+    // battle resolves them), each once, in key order.
+    static std::vector<std::string> CampaignTemplateKeys();
 
     // Running number appended to foe keys.
     int actorIndex = 0;

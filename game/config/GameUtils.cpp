@@ -4,6 +4,7 @@
 #include "game/base/MrgLog.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 
 #include <charconv>
 #include <cmath>
@@ -100,7 +101,7 @@ float GameUtils::UnitToFloat(const std::string& valueStr) {
     return parsed * static_cast<float>(std::pow(10.0, power));
 }
 
-double GameUtils::GetCurrentTime() { return SecondsSinceEpoch(std::chrono::system_clock::now()); }
+double GameUtils::GetCurrentTime() { return std::floor(engine::WallClock::NowSeconds()); }
 
 double GameUtils::SecondsSinceEpoch(std::chrono::system_clock::time_point now) {
     return static_cast<double>(std::chrono::floor<std::chrono::seconds>(now.time_since_epoch()).count());

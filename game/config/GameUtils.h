@@ -32,7 +32,8 @@ public:
     // Reads a short number text back: "1.5K" -> 1500. A text that is no number gives 0.
     static float UnitToFloat(const std::string& valueStr);
 
-    // Whole seconds since 1970-01-01 00:00 UTC, remainder dropped; reads the system clock.
+    // Whole seconds since 1970-01-01 00:00 UTC, remainder dropped, of the engine's wall clock: the
+    // system clock in a window, game seconds from a fixed start in headless runs.
     static double GetCurrentTime();
     // The same for a given instant, so the rule can be checked without the clock.
     static double SecondsSinceEpoch(std::chrono::system_clock::time_point now);

@@ -7,6 +7,8 @@
 #include "engine/mvc/Facade.h"
 #include "engine/mvc/Notification.h"
 #include "engine/trace/Trace.h"
+#include "game/base/LoggedId.h"
+#include "game/flow/Mediators.h"
 
 namespace flankfist {
 namespace {
@@ -47,7 +49,13 @@ void InstallNotificationTrace(engine::mvc::Facade& facade) {
         engine::trace::Emit("notify", [&] {
             engine::trace::Fields fields;
             fields["name"] = notification.name();
-            fields["body"] = NotificationBodyJson(notification);
+            // A loaded video's notice carries its placement id, an account setting: shortened.
+            const std::string* placement =
+                notification.name() == Mediators::AD_VIDEO_ONLOAD_NOTICE && notification.HasBodyOf<std::string>()
+                    ? notification.Body<std::string>()
+                    : nullptr;
+            fields["body"] = placement != nullptr ? nlohmann::ordered_json(LoggedId(*placement))
+                                                  : NotificationBodyJson(notification);
             return fields;
         });
     });

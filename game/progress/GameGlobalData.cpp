@@ -7,9 +7,9 @@
 #include "game/base/MrgLog.h"
 #include "game/base/SavedLimits.h"
 
-// The service identifiers are build settings: a release build passes them as compile definitions
-// (-DFLANKFIST_AD_APPKEY="..." and so on). Development builds leave them empty, and the services
-// then stay off.
+// The service identifiers are build settings: CMake cache entries (FLANKFIST_AD_APPKEY and the
+// others, checked for their formats when the build is configured; see docs/SERVICES.md) passed as
+// compile definitions. They are credentials of the operator's accounts: never log them.
 #ifndef FLANKFIST_AD_APPKEY
 #define FLANKFIST_AD_APPKEY ""
 #endif
@@ -28,6 +28,9 @@
 #ifndef FLANKFIST_AD_VEDIO
 #define FLANKFIST_AD_VEDIO ""
 #endif
+#ifndef FLANKFIST_UM_CHANNEL
+#define FLANKFIST_UM_CHANNEL ""
+#endif
 
 namespace flankfist {
 const std::string_view GameGlobalData::AD_APPKEY = FLANKFIST_AD_APPKEY;
@@ -37,6 +40,16 @@ const std::string_view GameGlobalData::AD_UMENKEY = FLANKFIST_AD_UMENKEY;
 const std::string_view GameGlobalData::AD_INTER = FLANKFIST_AD_INTER;
 const std::string_view GameGlobalData::AD_VEDIO = FLANKFIST_AD_VEDIO;
 const std::string_view GameGlobalData::AD_BANNER = "";
+const std::string_view GameGlobalData::UM_CHANNEL = FLANKFIST_UM_CHANNEL;
+
+std::string GameGlobalData::GetGaid() {
+    if (WithOutSDK || !_advertisingIdSource) return {};
+    return _advertisingIdSource();
+}
+
+void GameGlobalData::SetAdvertisingIdSource(std::function<std::string()> source) {
+    _advertisingIdSource = std::move(source);
+}
 
 void GameGlobalData::InitLevelList() {
     if (GameJson::ChapterJson.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,13 @@ public:
     static const std::string_view AD_INTER;
     static const std::string_view AD_VEDIO;
     static const std::string_view AD_BANNER;
+    // The channel label the analytics service is started with.
+    static const std::string_view UM_CHANNEL;
+
+    // The device's advertising id: empty when WithOutSDK is set; otherwise the native bridge's
+    // answer, through the source start-up installs (empty while there is none).
+    static std::string GetGaid();
+    static void SetAdvertisingIdSource(std::function<std::string()> source);
 
     // Chapter index i's cleared-stage count is saved under this text followed by i in decimal.
     static constexpr const char* KEY_CUR_LEVEL_ID = "GameCurLevelId";
@@ -70,6 +78,8 @@ public:
     static void SaveLevelList();
 
 private:
+    static inline std::function<std::string()> _advertisingIdSource;
+
     static int GetCurLevelId(int chapter);
     static void SetCurLevelId(int id, int lv);
 };

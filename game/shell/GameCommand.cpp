@@ -10,7 +10,10 @@
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/base/SavedLimits.h"
+#include "game/services/AnalyzeManager.h"
+#include "game/services/InterstitialAdSManager.h"
 #include "game/shell/GameManager.h"
+#include "game/base/MrgLog.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/BackgroundView.h"
 #include "game/ui/BattleView.h"
@@ -72,8 +75,11 @@ void GameCommand::Execute(const engine::mvc::Notification& notification) {
             MainEvent();
             break;
         case CASE_MAIN_FROM_BATTLE:
-            // The interstitial after a battle joins with the advertising service.
             MainEvent();
+            if (Quenbrook::InterstitialAdSManager::Instance().CanShowInBattle()) {
+                MrgLog::Log("[ADSTest]=======插页canshow====");
+                Quenbrook::InterstitialAdSManager::Instance().ShowInterstitialAds("Battle");
+            }
             break;
         case CASE_LOAD:
             SendNotification(Commands::LOAD_SCENE);
@@ -105,7 +111,8 @@ void GameCommand::Execute(const engine::mvc::Notification& notification) {
             GameGlobalData::CurEnterLevelID = 1;
             break;
         case CASE_RESULT:
-            // The level report joins with the analytics service.
+            AnalyzeManager::Instance().Level(GameGlobalData::CurLevelIsPass, GameGlobalData::CurSelectChapter,
+                                             GameGlobalData::CurEnterLevelID - 1, false, 0);
             views.HideView<BattleView>();
             views.ShowView<ResultView>(Mediators::RESULT_VIEW_INIT, GameGlobalData::CurLevelIsPass);
             break;

@@ -12,7 +12,14 @@
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/PlayerUpgradeManager.h"
+#include "game/services/AdInterAction.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdVideoAction.h"
+#include "game/services/AnalyzeManager.h"
+#include "game/services/AnalyzeSdk.h"
 #include "game/services/LanguageManager.h"
+#include "game/services/SdkUtils.h"
 #include "game/level/LevelManager.h"
 #include "game/shell/RegisterGameCommands.h"
 #include "game/flow/ApplicationFacade.h"
@@ -24,11 +31,9 @@
 
 namespace flankfist {
 
-// The native bridge, analytics, advertising, audio and the hit-effect actions join
-// this sequence, at their places, with the services that provide them; until then the game runs
-// as with withOutSDK set.
 void GameManager::Awake() {
     engine::World::Current().DontDestroyOnLoad(gameObject());
+    _sdkMgr = std::make_unique<SDKManager>();
     RegisterGameCommands(ApplicationFacade::Instance());
     GameGlobalData::IsGameTest = isTest;
     GameGlobalData::WithOutSDK = withOutSDK;
@@ -37,6 +42,8 @@ void GameManager::Awake() {
     LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
     GameSettings::Load();
+    InitAnalytics();
+    InitAdvertising();
     GameGlobalData::IsMatchTopScreen = false;
     UIViewManager::Instance().UIViewInit();
     AudioManager::Instance().Init();
@@ -44,6 +51,30 @@ void GameManager::Awake() {
     LevelManager::Instance().Init();
     EffectManager::Instance().AddEffAction(1, std::make_unique<AttackEffect1>());
     EffectManager::Instance().AddEffAction(2, std::make_unique<AttackEffect2>());
+}
+
+void GameManager::InitAnalytics() {
+    AnalyzeSdk& analytics = AnalyzeSdk::Instance();
+    analytics.IsTestUm = withOutSDK ? true : SdkUtils::Instance().GetUmTest();
+    analytics.SetUmDebug(withOutSDK ? false : SdkUtils::Instance().GetUmDebug());
+    analytics.Init();
+    PlayerUpgradeManager::Instance().SetUpgradeReports([](int newLv) { AnalyzeManager::Instance().UpgradeHp(newLv); },
+                                                       [](int newLv) { AnalyzeManager::Instance().UpgradeAck(newLv); });
+    GameGlobalData::SetAdvertisingIdSource([] { return SdkUtils::Instance().GetGaID(); });
+}
+
+void GameManager::InitAdvertising() {
+    using Quenbrook::AdManager;
+    AdManager& ads = AdManager::Instance();
+    ads.isDebug = withOutSDK ? false : SdkUtils::Instance().GetAdDebug();
+    ads.isTest = withOutSDK ? true : SdkUtils::Instance().GetAdTest();
+    // Test mode reaches no network: nothing to configure.
+    if (ads.isTest) return;
+    ads.InitSdk(std::string(GameGlobalData::AD_APPKEY), std::string(GameGlobalData::AD_SECRET),
+                std::string(GameGlobalData::AD_CHANNEL), std::string(GameGlobalData::AD_UMENKEY));
+    ads.InitInterstitial<Quenbrook::AdInterAction>({std::string(GameGlobalData::AD_INTER)});
+    ads.InitVideo<Quenbrook::AdVideoAction>({std::string(GameGlobalData::AD_VEDIO)});
+    ads.CreateSDK(AdManager::TYPE_TOPON_SDK, [](bool, const std::string&) { GameGlobalData::InitAd = true; });
 }
 
 void GameManager::Start() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/actors/EnemyManager.h"
 #include "game/config/GameJson.h"
 #include "game/shell/GameDataLoading.h"
 #include "game/shell/GameManager.h"
@@ -69,6 +70,10 @@ LoadingSteps MakeLoadingSteps(engine::World& world, engine::AssetSystem& assets,
         LoadGameTables(assets, [done = std::move(done)](const std::string& problem) {
             if (problem.empty()) {
                 engine::log::Info("the fifteen tables are loaded");
+                // The foe templates are parsed now, behind the loading screen, so that the first
+                // spawn of a kind in a battle does not parse 100 KB of template on that frame.
+                engine::PrefabLibrary& prefabs = engine::Engine::Current().prefabs();
+                for (const std::string& key : EnemyManager::CampaignTemplateKeys()) prefabs.Load(key, nullptr);
             }
             done(problem);
         });

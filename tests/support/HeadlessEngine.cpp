@@ -26,6 +26,7 @@ void HeadlessEngine::Events::Poll(engine::InputState& input, engine::AppSignals&
 void HeadlessEngine::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _engine.Frame();
+        if (_afterFrame) _afterFrame();
     }
 }
 
@@ -34,7 +35,7 @@ bool HeadlessEngine::StepUntil(const std::function<bool()>& done, int maxFrames)
         if (done()) {
             return true;
         }
-        _engine.Frame();
+        Step();
     }
     return done();
 }

@@ -31,6 +31,8 @@ public:
     void QueueInput(std::function<void(engine::InputState&)> inject) { _events.injected.push_back(std::move(inject)); }
     void PressLeft() { _events.pending.push_back(engine::InputAction::Left); }
     void PressRight() { _events.pending.push_back(engine::InputAction::Right); }
+    // Runs after every stepped frame, as a front end's per-frame work (the house ad network's pump).
+    void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
     void PauseApp(bool paused) {
         _events.pauseChanged = true;
         _events.paused = paused;
@@ -46,6 +48,7 @@ private:
     };
 
     float _dt;
+    std::function<void()> _afterFrame;
     engine::FixedClock _clock;
     Events _events;
     engine::Engine _engine;

@@ -25,6 +25,14 @@ DesktopNativeHost::DesktopNativeHost() { SetApiLevel(DEFAULT_API_LEVEL); }
 
 void DesktopNativeHost::Set(std::string key, Value value) { _settings[std::move(key)] = std::move(value); }
 
+void DesktopNativeHost::Handle(std::string key, Handler handler) {
+    if (handler) {
+        _handlers[std::move(key)] = std::move(handler);
+    } else {
+        _handlers.erase(key);
+    }
+}
+
 void DesktopNativeHost::Unset(std::string_view key) {
     const auto it = _settings.find(key);
     if (it != _settings.end()) {
@@ -51,6 +59,16 @@ Answer DesktopNativeHost::Call(const Target& target, std::string_view method, co
         }
     }
     const std::string_view classKey = target.isClass() ? std::string_view(target.className) : std::string_view();
+    auto handler = _handlers.end();
+    if (!classKey.empty()) {
+        handler = _handlers.find(std::string(classKey) + "." + std::string(method));
+    }
+    if (handler == _handlers.end()) {
+        handler = _handlers.find(method);
+    }
+    if (handler != _handlers.end()) {
+        return handler->second(args, answer);
+    }
     return AnswerFor(classKey, method, answer, targetLabel + "." + std::string(method) + "(" + ArgsText(args) + ")");
 }
 

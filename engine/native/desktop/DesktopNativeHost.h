@@ -17,6 +17,8 @@ namespace engine::native {
 // records every call it receives and answers questions from settings the app or a test fills in.
 //
 // The answer to member `m` of class `C` (a static call or field) or of an object:
+// - a handler under "C.m" (class members only), else under "m": a stand-in for a Java method with
+//   an effect on the desktop (the analytics log hears "fireBaseOnEvent"); it answers the call;
 // - a setting under "C.m" (class members only), else under "m", when it is of the asked kind; a
 //   setting of another kind answers an error naming both kinds;
 // - with no setting, a fresh stand-in object when an object is asked (so the activity, system
@@ -40,9 +42,15 @@ public:
         bool field = false;  // a static field read rather than a call
     };
 
+    // Answers a call from its arguments; an answer of another kind than asked is the caller's
+    // error (engine::native::Call reports it).
+    using Handler = std::function<Answer(const Args& args, Kind answer)>;
+
     DesktopNativeHost();
 
     void Set(std::string key, Value value);
+    // Replaces any handler under `key`; an empty handler removes it.
+    void Handle(std::string key, Handler handler);
     void Unset(std::string_view key);
     void SetApiLevel(std::int32_t level);
 
@@ -69,6 +77,7 @@ private:
     ObjectHandle NewObject(std::string label);
 
     std::map<std::string, Value, std::less<>> _settings;
+    std::map<std::string, Handler, std::less<>> _handlers;
     std::map<std::uint64_t, std::string> _objects;  // live stand-ins and their labels
     std::uint64_t _lastObject = 0;
     std::deque<RecordedCall> _calls;

@@ -142,5 +142,74 @@ TEST_F(PrefabLibraryTest, ALibraryGoneBeforeThePumpDropsItsCompletions) {
     EXPECT_TRUE(hooks.empty());
 }
 
+// Prefabs kept for the process (what the simulator does before it forks its runs).
+class KeptPrefabsTest : public PrefabLibraryTest {
+protected:
+    KeptPrefabsTest() {
+        test::RegisterTestComponents(*kept, keptHooks);
+        EXPECT_EQ(PrefabLibrary::KeepParsed(kept, assets), 1u) << "the broken prefab is not kept";
+    }
+    ~KeptPrefabsTest() override {
+        AssetSystem none;
+        PrefabLibrary::KeepParsed(std::make_shared<ComponentRegistry>(), none);
+    }
+
+    const Prefab* LoadWith(PrefabLibrary& from, const std::string& key) {
+        const Prefab* got = nullptr;
+        from.Load(key, [&got](const Prefab* prefab) { got = prefab; });
+        assets.Pump();
+        return got;
+    }
+
+    std::vector<std::string> keptHooks;
+    std::shared_ptr<ComponentRegistry> kept = std::make_shared<ComponentRegistry>();
+};
+
+TEST_F(KeptPrefabsTest, ALaterLibraryWithTheSameTypesTakesTheKeptPrefab) {
+    ComponentRegistry other;
+    std::vector<std::string> otherHooks;
+    test::RegisterTestComponents(other, otherHooks);
+    PrefabLibrary first(assets, registry);
+    PrefabLibrary second(assets, other);
+    const Prefab* a = LoadWith(first, ENEMY);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(LoadWith(second, ENEMY), a);
+    EXPECT_EQ(a->root().components.at(0).type, kept->Find("Mover"));
+    // A broken prefab is parsed, and reported, by the library that wants it.
+    EXPECT_EQ(LoadWith(first, BROKEN), nullptr);
+    EXPECT_EQ(ErrorsMentioning("sped"), 1);
+}
+
+TEST_F(KeptPrefabsTest, OtherTypesOrOtherBytesAreParsedAfresh) {
+    PrefabLibrary usual(assets, registry);
+    const Prefab* keptEnemy = LoadWith(usual, ENEMY);
+
+    ComponentRegistry more;
+    std::vector<std::string> moreHooks;
+    test::RegisterTestComponents(more, moreHooks);
+    more.Register<Mover>("Extra", [&moreHooks](GameObject& object) -> Mover& {
+        return object.AddComponent<Mover>(moreHooks);
+    });
+    PrefabLibrary different(assets, more);
+    const Prefab* own = LoadWith(different, ENEMY);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, keptEnemy);
+    EXPECT_EQ(own->root().components.at(0).type, more.Find("Mover"));
+
+    folder.Write("Project/Prefabs/Actor/Enemy/Enemy_3.prefab",
+                 R"({"name": "Enemy_3", "components": [{"type": "Mover", "speed": 4}]})");
+    AssetSystem fresh;
+    fresh.AddSource(std::make_unique<DirectorySource>(folder.Path()));
+    fresh.Init(nullptr);
+    fresh.Pump();
+    PrefabLibrary edited(fresh, registry);
+    const Prefab* got = nullptr;
+    edited.Load(ENEMY, [&got](const Prefab* prefab) { got = prefab; });
+    fresh.Pump();
+    ASSERT_NE(got, nullptr);
+    EXPECT_NE(got, keptEnemy);
+    EXPECT_TRUE(got->root().children.empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -195,6 +195,24 @@ TEST_F(PointerEventsTest, ButtonTintsItsGraphicWhilePressedAndWhenDisabled) {
     EXPECT_EQ(graphic->tint(), button.colors().normal);
     button.SetInteractable(false);
     EXPECT_EQ(graphic->tint(), button.colors().disabled);
+
+    // A canvas group above tints it at once, when it changes and when it is turned off or on.
+    button.SetInteractable(true);
+    GameObject& parent = ui.Box("Group", nullptr, 0, 0, 1080, 1920).gameObject();
+    button.gameObject().SetParent(&parent);
+    auto& group = parent.AddComponent<CanvasGroup>();
+    EXPECT_EQ(graphic->tint(), button.colors().normal);
+    group.SetInteractable(false);
+    EXPECT_EQ(graphic->tint(), button.colors().disabled);
+    group.SetEnabled(false);
+    EXPECT_EQ(graphic->tint(), button.colors().normal);
+    group.SetEnabled(true);
+    EXPECT_EQ(graphic->tint(), button.colors().disabled);
+    auto& own = button.gameObject().AddComponent<CanvasGroup>();
+    own.SetIgnoreParentGroups(true);
+    EXPECT_EQ(graphic->tint(), button.colors().normal);
+    ui.Frame();
+    EXPECT_EQ(graphic->tint(), button.colors().normal);
 }
 
 TEST_F(PointerEventsTest, DragEventsComeInOrderAfterTheThreshold) {

@@ -2,6 +2,8 @@
 // chapter cannot be played that way.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -49,21 +51,27 @@ struct CannotPlay {
     const char* problem;
 };
 
-// The fixture campaign, with more chapters when a row asks for them.
-class ChapterAutoStartGivesUp : public GameScenario, public ::testing::WithParamInterface<CannotPlay> {
+// The fixture campaign with `count` more chapters, one stage each, in a tables folder of the test's
+// own (named after the test, so parallel runs of other tests never share it).
+class MoreChapters : public GameScenario {
 protected:
-    void SetUp() override {
-        if (GetParam().extraChapters > 0) {
-            _tablesDir = std::filesystem::path(::testing::TempDir()) / (std::string("autostart_") + GetParam().name);
-            std::filesystem::remove_all(_tablesDir);
-            std::filesystem::create_directories(_tablesDir);
-            const std::filesystem::path fixture = "tests/game/scenario/fixtures/tables";
-            for (const auto& table : std::filesystem::directory_iterator(fixture)) {
-                std::filesystem::copy_file(table.path(), _tablesDir / table.path().filename());
-            }
-            AppendChapters(_tablesDir / "Chapter.json", GetParam().extraChapters);
+    void UseMoreChapters(int count) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("autostart_") + info->test_suite_name() + "_" + info->name() + "_" +
+                           std::to_string(::getpid());
+        for (char& c : name) c = c == '/' ? '_' : c;
+        _tablesDir = std::filesystem::path(::testing::TempDir()) / name;
+        std::filesystem::remove_all(_tablesDir);
+        std::filesystem::create_directories(_tablesDir);
+        const std::filesystem::path fixture = "tests/game/scenario/fixtures/tables";
+        for (const auto& table : std::filesystem::directory_iterator(fixture)) {
+            std::filesystem::copy_file(table.path(), _tablesDir / table.path().filename());
         }
-        GameScenario::SetUp();
+        AppendChapters(_tablesDir / "Chapter.json", count);
+    }
+    void TearDown() override {
+        GameScenario::TearDown();
+        if (_tablesDir.string().find("autostart_") != std::string::npos) std::filesystem::remove_all(_tablesDir);
     }
 
     static void AppendChapters(const std::filesystem::path& table, int count) {
@@ -75,6 +83,34 @@ protected:
             rows.push_back(row);
         }
         std::ofstream(table) << rows.dump();
+    }
+};
+
+// Seven chapters are taller than the page: the list scrolls the last one into view, and the tap on
+// it starts it.
+class SevenChapters : public MoreChapters {
+protected:
+    void SetUp() override {
+        UseMoreChapters(2);
+        GameScenario::SetUp();
+    }
+};
+
+TEST_F(SevenChapters, TheLastEntryIsScrolledIntoViewAndStarted) {
+    StartChapter(7);
+    EXPECT_TRUE(_starter->hasStarted());
+    EXPECT_EQ(_starter->problem(), "");
+    EXPECT_EQ(GameGlobalData::CurSelectChapter, 7);
+    const std::vector<Json> taps = Lines("input");
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_EQ(taps[1]["args"], Json::array({"7"}));
+}
+
+class ChapterAutoStartGivesUp : public MoreChapters, public ::testing::WithParamInterface<CannotPlay> {
+protected:
+    void SetUp() override {
+        if (GetParam().extraChapters > 0) UseMoreChapters(GetParam().extraChapters);
+        GameScenario::SetUp();
     }
 };
 
@@ -99,10 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ChapterAutoStartGivesUp,
     ::testing::Values(CannotPlay{"Locked", 2, 1, 0, "chapter 2 is locked; the highest open chapter is 1"},
                       CannotPlay{"NotInTheGame", 9, 9, 0, "chapter 9 is not in this game, which has 5 chapters"},
-                      // Seven entries are taller than the page, and the list does not scroll: a tap
-                      // at the seventh's centre would land on the start button below it.
-                      CannotPlay{"BelowTheVisibleList", 7, 7, 2,
-                                 "chapter 7's entry lies outside the visible part of the chapter list"}),
+                      CannotPlay{"NotInTheLongerGame", 9, 9, 2, "chapter 9 is not in this game, which has 7 chapters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

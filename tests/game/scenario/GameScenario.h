@@ -29,6 +29,8 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GamePrefsHelper.h"
 #include "game/shell/AssetSetup.h"
+#include "engine/script/Script.h"
+#include "app/drivers/ScriptShortcuts.h"
 #include "app/drivers/ChapterAutoStart.h"
 #include "game/shell/GameComponents.h"
 #include "game/shell/GameScenes.h"
@@ -153,6 +155,25 @@ protected:
         }
     }
 
+    // Runs one script line in the next frame's input phase, as a headless run's script would;
+    // returns the handler's complaint, empty when it ran.
+    std::string Run(const std::string& command, std::vector<std::string> args = {}) {
+        engine::ScriptLine line;
+        line.command = command;
+        line.args = std::move(args);
+        std::string error = _commands.CheckArguments(line);
+        if (!error.empty()) {
+            return error;
+        }
+        _engine.QueueInput([this, line, &error](engine::InputState& input) {
+            engine::AppSignals signals;
+            engine::ScriptCommands::Context context{input, signals};
+            error = _commands.Run(line, context);
+        });
+        _engine.Step();
+        return error;
+    }
+
     std::vector<Json> Lines(const std::string& ev) const {
         std::vector<Json> lines;
         for (const Json& line : _sink->lines) {
@@ -188,6 +209,12 @@ protected:
     static double Now() { return engine::Time::time(); }
 
     testsupport::LogCapture _log;
+    // The game's script shortcuts, as a headless run's script has them.
+    engine::ScriptCommands _commands = [] {
+        engine::ScriptCommands commands;
+        AddScriptShortcuts(commands);
+        return commands;
+    }();
     std::shared_ptr<engine::trace::MemorySink> _sink = std::make_shared<engine::trace::MemorySink>();
     testsupport::HeadlessEngine _engine;
     ChapterAutoStart* _starter = nullptr;

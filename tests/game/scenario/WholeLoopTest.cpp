@@ -57,26 +57,6 @@ protected:
         RegisterGameScenes(_engine.world(), _engine.engine().assets(),
                            [this](const std::string& problem) { _loadProblem = problem; });
         _engine.world().LoadSceneImmediately(LOADING_SCENE);
-        AddScriptShortcuts(_commands);
-    }
-
-    // Runs one script line in the next frame's input phase, as a headless run's script would;
-    // returns the handler's complaint, empty when it ran.
-    std::string Run(const std::string& command, std::vector<std::string> args = {}) {
-        engine::ScriptLine line;
-        line.command = command;
-        line.args = std::move(args);
-        std::string error = _commands.CheckArguments(line);
-        if (!error.empty()) {
-            return error;
-        }
-        _engine.QueueInput([this, line, &error](engine::InputState& input) {
-            engine::AppSignals signals;
-            engine::ScriptCommands::Context context{input, signals};
-            error = _commands.Run(line, context);
-        });
-        _engine.Step();
-        return error;
     }
 
     static UIView& View(const char* name) { return *UIViewManager::Instance().GetView(name); }
@@ -129,7 +109,6 @@ protected:
         return true;
     }
 
-    engine::ScriptCommands _commands;
 };
 
 TEST_F(WholeLoop, MainScreenChapterBattleResultAndBackToTheMainScreen) {

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+// What the per-frame passes visit: only components whose class has the work, only while live,
+// in the order they were added, with the lists trimmed at the end of the frame.
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+void StepFrame(World& world) {
+    world.time().Advance(1.0f / 60.0f);
+    world.RunStartsAndUpdates();
+    world.RunLateUpdates();
+    world.EndFrame();
+}
+
+// Has every hook; `onUpdate` lets a test change the world in the middle of a pass.
+class Busy : public Component {
+public:
+    Busy(Log& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Start() override { _log.push_back(_tag + ".Start"); }
+    void Update() override {
+        _log.push_back(_tag + ".Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { _log.push_back(_tag + ".LateUpdate"); }
+
+private:
+    Log& _log;
+    std::string _tag;
+};
+
+class Idle : public Component {};
+
+class StartsOnly : public Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+class LateOnly : public Component {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+
+// Overrides Update privately, through a base that does not.
+class Middle : public Component {};
+class PrivatelyBusy : public Middle {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+
+TEST(FramePass, ComponentsWithoutPerFrameWorkAreNeverListed) {
+    World world;
+    GameObject& go = GameObject::Create("ui");
+    for (int i = 0; i < 50; ++i) go.AddComponent<Idle>();
+    auto& starter = go.AddComponent<StartsOnly>();
+    auto& late = go.AddComponent<LateOnly>();
+    auto& hidden = go.AddComponent<PrivatelyBusy>();
+    EXPECT_EQ(world.updateListSize(), 3u);  // starter, late (for its start), hidden
+    StepFrame(world);
+    StepFrame(world);
+    EXPECT_EQ(starter.starts, 1);
+    EXPECT_EQ(late.lates, 2);
+    EXPECT_EQ(hidden.updates, 2);
+    // Started, the Start-only and LateUpdate-only components have nothing left in Update.
+    EXPECT_EQ(world.updateListSize(), 1u);
+    EXPECT_EQ(world.lateUpdateListSize(), 1u);
+}
+
+TEST(FramePass, ListsHoldOnlyLiveComponentsAfterTheFrame) {
+    Log log;
+    World world;
+    GameObject& pooled = GameObject::Create("pooled");
+    pooled.AddComponent<Busy>(log, "p");
+    GameObject& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<Busy>(log, "d");
+    StepFrame(world);
+    EXPECT_EQ(world.updateListSize(), 2u);
+    EXPECT_EQ(world.lateUpdateListSize(), 2u);
+
+    pooled.SetActive(false);
+    GameObject::Destroy(doomed);
+    StepFrame(world);
+    EXPECT_EQ(world.updateListSize(), 0u);
+    EXPECT_EQ(world.lateUpdateListSize(), 0u);
+
+    // Shown again, the pooled one is back in both passes and is not started twice.
+    log.clear();
+    pooled.SetActive(true);
+    StepFrame(world);
+    EXPECT_EQ(log, (Log{"p.Update", "p.LateUpdate"}));
+}
+
+TEST(FramePass, ManyBattlesOfSpawnedAndPooledObjectsLeaveTheListsFlat) {
+    Log log;
+    World world;
+    std::vector<GameObject*> pool;
+    for (int battle = 0; battle < 30; ++battle) {
+        for (int i = 0; i < 20; ++i) GameObject::Create("foe").AddComponent<Busy>(log, "f");
+        if (pool.size() < 5) pool.push_back(&GameObject::Create("text"));
+        for (GameObject* text : pool) {
+            if (text->componentCount() == 0) text->AddComponent<Busy>(log, "t");
+            text->SetActive(true);
+        }
+        StepFrame(world);
+        for (std::size_t r = world.rootCount(); r-- > 0;) {
+            if (world.root(r).name() == "foe") GameObject::Destroy(world.root(r));
+        }
+        for (GameObject* text : pool) text->SetActive(false);
+        StepFrame(world);
+        ASSERT_EQ(world.updateListSize(), 0u) << "after battle " << battle;
+        ASSERT_EQ(world.lateUpdateListSize(), 0u) << "after battle " << battle;
+    }
+}
+
+TEST(FramePass, OrderAndMidPassChangesFollowTheOrderOfAddition) {
+    Log log;
+    World world;
+    GameObject& first = GameObject::Create("first");
+    auto& a = first.AddComponent<Busy>(log, "a");
+    GameObject& second = GameObject::Create("second");
+    second.AddComponent<Busy>(log, "b");
+    GameObject& third = GameObject::Create("third");
+    third.AddComponent<Busy>(log, "c");
+    StepFrame(world);
+
+    // During a's Update: b (behind it) is hidden and shown again, c is hidden, and a new
+    // component is added, which waits for the next frame.
+    second.SetActive(false);
+    third.SetActive(false);
+    StepFrame(world);
+    a.onUpdate = [&] {
+        second.SetActive(true);
+        first.AddComponent<Busy>(log, "new");
+        a.onUpdate = nullptr;
+    };
+    log.clear();
+    StepFrame(world);
+    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+    log.clear();
+    StepFrame(world);
+    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "new.Start", "new.Update", "a.LateUpdate", "b.LateUpdate",
+                        "new.LateUpdate"}));
+
+    // An object shown again before the one being visited waits for the next frame.
+    GameObject& later = GameObject::Create("later");
+    auto& d = later.AddComponent<Busy>(log, "d");
+    StepFrame(world);
+    d.onUpdate = [&] {
+        third.SetActive(true);
+        d.onUpdate = nullptr;
+    };
+    log.clear();
+    StepFrame(world);
+    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "new.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                        "c.LateUpdate", "new.LateUpdate", "d.LateUpdate"}));
+}
+
+}  // namespace
+}  // namespace engine
