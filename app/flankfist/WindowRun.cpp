@@ -199,8 +199,9 @@ int RunWindow(const WindowOptions& options) {
                 continue;
             }
             int taken = 0;
-            for (; running && taken < MAX_STEPS_PER_FRAME && now >= due; ++taken) {
+            while (running && taken < MAX_STEPS_PER_FRAME && now >= due) {
                 running = game.Frame();
+                ++taken;
                 ++steps;
                 due += stepTicks;
                 if (code == 0 && !pictures.AfterFrame(engine.world(), error)) {
