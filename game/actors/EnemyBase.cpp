@@ -213,9 +213,9 @@ HealthObject EnemyBase::changeHealth(ActorBase* sourceUnit, double change, int s
     if (result.isHeal() || unitData == nullptr) {
         return result;
     }
-    // Started clear above the foe's own label, however high a crowd has raised it.
+    // Started clear above the topmost label of the foe's spot, however high a crowd has raised it.
     const FoeTell* tell = gameObject().GetComponent<FoeTell>();
-    const HitTextLook look{FIGURE_LIFT + (tell != nullptr ? tell->labelRaise() : 0.0f)};
+    const HitTextLook look{FIGURE_LIFT + (tell != nullptr ? tell->spotLabelRaise() : 0.0f)};
     ShowFigure('-', std::fabs(static_cast<float>(change)), engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, look);
     triggerHurt(result);
     return result;
