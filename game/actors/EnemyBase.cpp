@@ -242,9 +242,9 @@ HealthObject EnemyBase::changeHealth(ActorBase* sourceUnit, double change, int s
         return result;
     }
     const engine::Vec2 at = Node();
-    // Started clear above the foe's own label, however high a crowd has raised it.
+    // Started clear above the topmost label of the foe's spot, however high a crowd has raised it.
     const FoeTell* tell = gameObject().GetComponent<FoeTell>();
-    const HitTextLook look{FIGURE_LIFT + (tell != nullptr ? tell->labelRaise() : 0.0f)};
+    const HitTextLook look{FIGURE_LIFT + (tell != nullptr ? tell->spotLabelRaise() : 0.0f)};
     HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, "-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))),
                                      engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, look);
     triggerHurt(result);
