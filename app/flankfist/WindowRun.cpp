@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/flankfist/FramePacing.h"
 #include "app/flankfist/GameDrawing.h"
 #include "app/flankfist/GameSession.h"
 #include "app/flankfist/InputRecorder.h"
@@ -177,6 +178,8 @@ int RunWindow(const WindowOptions& options) {
         engine::log::PlatformInfo("window run: 60 steps a second");
 
         engine::DrawList list;
+        FramePacing pacing;
+        Uint64 lastDrawn = 0;
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
         const auto stepTicks = static_cast<Uint64>(static_cast<double>(ticksPerSecond) * STEP_SECONDS);
         Uint64 due = SDL_GetPerformanceCounter();
@@ -196,8 +199,10 @@ int RunWindow(const WindowOptions& options) {
                 if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
                 continue;
             }
-            for (int taken = 0; running && taken < MAX_STEPS_PER_FRAME && now >= due; ++taken) {
+            int taken = 0;
+            while (running && taken < MAX_STEPS_PER_FRAME && now >= due) {
                 running = game.Frame();
+                ++taken;
                 ++steps;
                 due += stepTicks;
                 if (code == 0 && !pictures.AfterFrame(engine.world(), error)) {
@@ -207,14 +212,20 @@ int RunWindow(const WindowOptions& options) {
                 if (run.frames > 0 && steps >= run.frames) break;
             }
             if (now >= due) due = now + stepTicks;  // too far behind: the rest is dropped
-            if (running) Render(*window, engine.world(), list);
+            pacing.CaughtUp(taken - 1);
+            if (running) {
+                Render(*window, engine.world(), list);
+                const Uint64 drawn = SDL_GetPerformanceCounter();
+                if (lastDrawn != 0) pacing.Drawn(static_cast<double>(drawn - lastDrawn) * 1000.0 / ticksPerSecond);
+                lastDrawn = drawn;
+            }
         }
         if (code == 0 && !pictures.AtEnd(engine.world(), error)) code = Fail(error);
         if (code == 0 && chapterStart != nullptr && !chapterStart->problem().empty()) {
             code = Fail("--chapter " + std::to_string(run.chapter) + ": " + chapterStart->problem());
         }
         engine.Quit();
-        engine::log::PlatformInfo("window run ended after " + std::to_string(steps) + " steps");
+        engine::log::PlatformInfo("window run ended after " + std::to_string(steps) + " steps; " + pacing.Summary());
         if (!script.error().empty() && code == 0) code = Fail(script.error());
         RememberWindow(*window);
     }
