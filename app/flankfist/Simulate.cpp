@@ -14,7 +14,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -53,25 +52,6 @@ std::optional<std::vector<int>> ParseChapters(std::string_view text) {
     }
     return std::vector<int>(chapters.begin(), chapters.end());
 }
-
-// Scratch space for the runs' saved progress, removed when the simulation ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "flankfist-simulate-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // "simulate: 37/250 runs", rewritten in place on a terminal, every tenth otherwise.
 void ShowProgress(int finished, int total) {
@@ -138,8 +118,6 @@ int RunSimulate(const SimulateOptions& options) {
     for (const std::string* dir : {&options.tablesDir, &options.assetsDir, &options.tracesDir}) {
         if (!dir->empty() && !std::filesystem::is_directory(*dir)) return Fail(*dir + " is not a folder");
     }
-    ScratchFolder scratch;
-    if (scratch.path().empty()) return Fail("cannot make a scratch folder for the runs' saved progress");
 
     std::vector<RunSetup> setups;
     for (const int chapter : *chapters) {
@@ -154,7 +132,6 @@ int RunSimulate(const SimulateOptions& options) {
             setup.assetsDir = options.assetsDir;
             setup.dt = options.dt;
             const std::string name = "chapter-" + std::to_string(chapter) + "-run-" + std::to_string(run);
-            setup.prefsFile = scratch.path() / (name + ".prefs");
             if (!options.tracesDir.empty())
                 setup.tracePath = std::filesystem::path(options.tracesDir) / (name + ".jsonl");
             setups.push_back(std::move(setup));
@@ -164,9 +141,10 @@ int RunSimulate(const SimulateOptions& options) {
     const int wanted =
         options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int jobs = std::max(1, std::min(wanted, static_cast<int>(setups.size())));
-    SessionOptions bundles;
-    bundles.assetsDir = options.assetsDir;
-    KeepBundlesOpen(bundles);
+    SessionOptions sources;
+    sources.assetsDir = options.assetsDir;
+    sources.tablesDir = options.tablesDir;
+    PrepareForkedRuns(sources);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<RunRecord> records = PlayRuns(setups, jobs, ShowProgress);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
