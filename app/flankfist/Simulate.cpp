@@ -19,6 +19,7 @@
 
 #include "app/flankfist/RunPool.h"
 #include "app/flankfist/GameSession.h"
+#include "game/sim/BalanceChart.h"
 #include "game/sim/SimReport.h"
 
 namespace flankfist::app {
@@ -65,6 +66,22 @@ void ShowProgress(int finished, int total) {
     std::fflush(stderr);
 }
 
+std::optional<ChartSeries> ReadChartSeries(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "--svg-with: cannot read " + path;
+        return std::nullopt;
+    }
+    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    if (report.is_discarded()) {
+        error = "--svg-with: " + path + " is not JSON";
+        return std::nullopt;
+    }
+    std::optional<ChartSeries> series = SeriesFromReport(report, error);
+    if (!series) error = "--svg-with: " + path + " is no simulate report: " + error;
+    return series;
+}
+
 bool WriteFile(const std::string& path, const std::string& text, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -98,6 +115,11 @@ CLI::App* AddSimulateCommand(CLI::App& cli, SimulateOptions& options) {
     simulate->add_option("--assets", options.assetsDir, "Load assets from this folder instead of the packed bundles");
     simulate->add_option("--json", options.jsonPath, "Also write the report as JSON to this file");
     simulate->add_option("--csv", options.csvPath, "Also write the report as CSV (a line per chapter and stage)");
+    simulate->add_option("--svg", options.svgPath,
+                         "Also draw the report as a chart (win rate and health left per chapter and stage)");
+    simulate->add_option("--svg-with", options.svgWith,
+                         "A report written earlier with --json, drawn on the --svg chart as a line of its own "
+                         "(to compare profiles or upgrade plans); may be given more than once");
     simulate->add_option("--traces", options.tracesDir,
                          "Write each run's trace to DIR/chapter-C-run-R.jsonl (R from 0), to see how a run went");
     simulate->add_option("--jobs", options.jobs, "Runs played at once (default: one per core)")
@@ -118,7 +140,14 @@ int RunSimulate(const SimulateOptions& options) {
     for (const std::string* dir : {&options.tablesDir, &options.assetsDir, &options.tracesDir}) {
         if (!dir->empty() && !std::filesystem::is_directory(*dir)) return Fail(*dir + " is not a folder");
     }
-
+    if (!options.svgWith.empty() && options.svgPath.empty()) return Fail("--svg-with needs --svg FILE");
+    // The earlier reports are read before the runs, so a wrong one costs no simulation.
+    std::vector<ChartSeries> chart;
+    for (const std::string& path : options.svgWith) {
+        std::optional<ChartSeries> series = ReadChartSeries(path, error);
+        if (!series) return Fail(error);
+        chart.push_back(std::move(*series));
+    }
     std::vector<RunSetup> setups;
     for (const int chapter : *chapters) {
         for (int run = 0; run < options.runs; ++run) {
@@ -172,6 +201,11 @@ int RunSimulate(const SimulateOptions& options) {
         std::ostringstream csv;
         WriteCsv(csv, summaries);
         if (!WriteFile(options.csvPath, csv.str(), error)) return Fail(error);
+    }
+    if (!options.svgPath.empty()) {
+        chart.push_back(ChartSeries{SeriesLabel(heading), summaries});
+        const std::string title = "Balance per chapter and stage, tables " + heading.tables;
+        if (!WriteFile(options.svgPath, BalanceChartSvg(title, chart), error)) return Fail(error);
     }
     for (const ChapterSummary& summary : summaries) {
         if (summary.problems > 0) {
