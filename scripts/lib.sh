@@ -11,6 +11,8 @@ FLANKFIST_PACKAGES=(
   xvfb xdotool x11-apps
   # the balance chart's test draws the SVG with a real renderer
   librsvg2-bin
+  # the phone's JNI host, tested in a real Java VM (javac, jni.h, libjvm)
+  openjdk-17-jdk-headless
 )
 
 flankfist_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

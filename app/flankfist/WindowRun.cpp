@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/flankfist/FramePacing.h"
 #include "app/flankfist/GameDrawing.h"
 #include "app/flankfist/GameSession.h"
 #include "app/flankfist/InputRecorder.h"
@@ -17,6 +18,7 @@
 #include "app/flankfist/WindowEvents.h"
 #include "engine/backend/sdl/SdlDevices.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/DisplayMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -37,8 +39,7 @@ constexpr int MAX_STEPS_PER_FRAME = 4;
 // How long the loop sleeps at most between looks at the devices while the application is away.
 constexpr int AWAY_WAIT_MS = 100;
 
-// The window's own keys in the preferences store, apart from the game's.
-constexpr const char* PREF_FULLSCREEN = "flankfist.window.fullscreen";
+// The window's own keys in the preferences store, apart from the game's (its mode is the settings').
 constexpr const char* PREF_WIDTH = "flankfist.window.width";
 constexpr const char* PREF_HEIGHT = "flankfist.window.height";
 
@@ -62,7 +63,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 engine::WindowSettings SettingsFromPrefs(const WindowOptions& options, int width, int height) {
     engine::prefs::PrefsStore& store = engine::prefs::Store();
     engine::WindowSettings settings;
-    settings.fullscreen = options.fullscreen || store.GetInt(PREF_FULLSCREEN, 0) != 0;
+    settings.fullscreen = options.fullscreen || engine::display::IsFullscreen();
     settings.width = width > 0 ? width : store.GetInt(PREF_WIDTH, 0);
     settings.height = height > 0 ? height : store.GetInt(PREF_HEIGHT, 0);
     settings.draw = GameDrawing();
@@ -74,7 +75,6 @@ void RememberWindow(const engine::SdlWindow& window) {
     int width = 0;
     int height = 0;
     window.WindowedSize(width, height);
-    store.SetInt(PREF_FULLSCREEN, window.fullscreen() ? 1 : 0);
     if (width > 0 && height > 0) {
         store.SetInt(PREF_WIDTH, width);
         store.SetInt(PREF_HEIGHT, height);
@@ -167,6 +167,8 @@ int RunWindow(const WindowOptions& options) {
             return Fail(error);  // before the first step: nothing was saved
         }
         engine::SdlDevices devices(*window);
+        // --fullscreen (or a refused switch) makes the mode the window is in the player's setting.
+        if (window->fullscreen() != engine::display::IsFullscreen()) engine::display::SetFullscreen(window->fullscreen());
         events.Attach(devices);
         ChapterAutoStart* chapterStart = nullptr;
         if (std::string bad = AddRunDrivers(engine, run, [&events] { events.Quit(); }, chapterStart); !bad.empty()) {
@@ -176,6 +178,8 @@ int RunWindow(const WindowOptions& options) {
         engine::log::PlatformInfo("window run: 60 steps a second");
 
         engine::DrawList list;
+        FramePacing pacing;
+        Uint64 lastDrawn = 0;
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
         const auto stepTicks = static_cast<Uint64>(static_cast<double>(ticksPerSecond) * STEP_SECONDS);
         Uint64 due = SDL_GetPerformanceCounter();
@@ -195,8 +199,10 @@ int RunWindow(const WindowOptions& options) {
                 if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
                 continue;
             }
-            for (int taken = 0; running && taken < MAX_STEPS_PER_FRAME && now >= due; ++taken) {
+            int taken = 0;
+            while (running && taken < MAX_STEPS_PER_FRAME && now >= due) {
                 running = game.Frame();
+                ++taken;
                 ++steps;
                 due += stepTicks;
                 if (code == 0 && !pictures.AfterFrame(engine.world(), error)) {
@@ -206,14 +212,20 @@ int RunWindow(const WindowOptions& options) {
                 if (run.frames > 0 && steps >= run.frames) break;
             }
             if (now >= due) due = now + stepTicks;  // too far behind: the rest is dropped
-            if (running) Render(*window, engine.world(), list);
+            pacing.CaughtUp(taken - 1);
+            if (running) {
+                Render(*window, engine.world(), list);
+                const Uint64 drawn = SDL_GetPerformanceCounter();
+                if (lastDrawn != 0) pacing.Drawn(static_cast<double>(drawn - lastDrawn) * 1000.0 / ticksPerSecond);
+                lastDrawn = drawn;
+            }
         }
         if (code == 0 && !pictures.AtEnd(engine.world(), error)) code = Fail(error);
         if (code == 0 && chapterStart != nullptr && !chapterStart->problem().empty()) {
             code = Fail("--chapter " + std::to_string(run.chapter) + ": " + chapterStart->problem());
         }
         engine.Quit();
-        engine::log::PlatformInfo("window run ended after " + std::to_string(steps) + " steps");
+        engine::log::PlatformInfo("window run ended after " + std::to_string(steps) + " steps; " + pacing.Summary());
         if (!script.error().empty() && code == 0) code = Fail(script.error());
         RememberWindow(*window);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "tests/app/CliRunner.h"
@@ -37,6 +38,21 @@ TEST_F(WindowCli, WithoutADisplayItSaysSoAndPointsAtHeadless) {
         << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(File("prefs.txt"))) << "the save is untouched";
+}
+
+// Every step is either drawn or caught up, so the summary's counts add up to the steps run.
+TEST_F(WindowCli, AnEndedRunReportsItsFramePacing) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const RunResult r = Flankfist("--frames 40 --prefs " + File("prefs.txt").string(), "SDL_AUDIODRIVER=dummy ");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::regex summary(
+        R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, summary)) << r.err;
+    const int intervals = std::stoi(m[1]);
+    const int caughtUp = std::stoi(m[4]);
+    EXPECT_EQ(intervals + 1 + caughtUp, 40) << m[0];
+    EXPECT_LE(std::stoi(m[2]), std::stoi(m[3])) << "the median is not above the 99th percentile: " << m[0];
 }
 
 struct BadWindowInput {
