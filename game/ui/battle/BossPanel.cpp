@@ -85,7 +85,6 @@ void BossPanel::LateUpdate() {
 
 void BossPanel::OnDisable() {
     _boss = nullptr;
-    _bossAlive.reset();
     _bannerFor = 0;
     if (panel != nullptr) panel->SetActive(false);
     ShowBanner(0);
@@ -93,7 +92,6 @@ void BossPanel::OnDisable() {
 
 void BossPanel::Enter(EnemyBase& boss) {
     _boss = &boss;
-    _bossAlive = boss.gameObject().lifetimeToken();
     if (FoeTell* tell = boss.gameObject().GetComponent<FoeTell>()) {
         tell->SetRim(RIM);
         tell->SetDrawScale(BOSS_DRAW_SCALE);

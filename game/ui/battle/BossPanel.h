@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
@@ -32,7 +31,7 @@ public:
     engine::Text* txt_banner = nullptr;
 
     // The boss being shown, or null.
-    const EnemyBase* boss() const { return _bossAlive.expired() ? nullptr : _boss; }
+    const EnemyBase* boss() const { return _boss.get(); }
 
     // Whether `foe`, just on stage, is a boss.
     static bool IsChapterBoss(const EnemyBase& foe);
@@ -45,8 +44,7 @@ private:
     void Enter(EnemyBase& boss);
     void ShowBanner(float dt);
 
-    EnemyBase* _boss = nullptr;
-    std::weak_ptr<const void> _bossAlive;
+    engine::ComponentRef<EnemyBase> _boss;
     engine::ComponentRef<EnemyBase> _lastChecked;  // the newest foe already asked about
     float _bannerFor = 0;
 };
