@@ -16,17 +16,21 @@ std::shared_ptr<ISink>& CurrentSink() {
     return sink;
 }
 
+// Lines are written once this many bytes are pending, so the first write is at most this and a line.
 constexpr std::size_t FLUSH_THRESHOLD = 1 << 16;
 
 }  // namespace
 
 void SetSink(std::shared_ptr<ISink> sink) { CurrentSink() = std::move(sink); }
 
-bool Enabled() { return CurrentSink() != nullptr; }
+bool Wanted(std::string_view ev) {
+    const auto& sink = CurrentSink();
+    return sink != nullptr && sink->Wants(ev);
+}
 
 void EmitFields(std::string_view ev, Fields fields) {
     auto& sink = CurrentSink();
-    if (!sink) {
+    if (!sink || !sink->Wants(ev)) {
         return;
     }
     Fields line = Fields::object();
@@ -49,9 +53,16 @@ void EmitFields(std::string_view ev, Fields fields) {
     sink->Write(line);
 }
 
+void TeeSink::Write(const Fields& line) {
+    const auto ev = line.find("ev");
+    const std::string_view kind = ev != line.end() && ev->is_string() ? ev->get_ref<const std::string&>() : "";
+    if (_first->Wants(kind)) _first->Write(line);
+    if (_second->Wants(kind)) _second->Write(line);
+}
+
 std::shared_ptr<FileSink> FileSink::Open(const std::string& path, std::string& error) {
     std::string reason;
-    std::FILE* file = OpenOutputFile(path, reason);
+    std::FILE* file = OpenOutputFile(path, reason, 2 * FLUSH_THRESHOLD);
     if (!file) {
         error = "cannot write trace file " + path + ": " + reason;
         return nullptr;

@@ -1,5 +1,6 @@
 #include "game/config/TableChecker.h"
 
+#include "engine/assets/FileBytes.h"
 #include "tests/game/config/ConfigTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,37 @@ TEST_P(TableCheckerFinds, TheBrokenFieldByTableRowAndField) {
     EXPECT_TRUE(HasFinding(text, c.where, c.message)) << text;
     // One line per finding.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), count);
+}
+
+std::vector<std::string> Described(const std::vector<TableIssue>& findings) {
+    std::vector<std::string> lines;
+    for (const TableIssue& finding : findings) lines.push_back(finding.Describe());
+    return lines;
+}
+
+TableReader FromFolder(const std::filesystem::path& dir) {
+    return [dir](const std::string& name, std::string& text, std::string& error) {
+        return engine::ReadFileBytes(dir / (name + ".json"), text, error);
+    };
+}
+
+// A set read once and given the broken tables by Reread finds exactly what a fresh check of the
+// broken folder finds, and the set it was copied from still checks clean.
+TEST_P(TableCheckerFinds, TheSameWhenOnlyTheChangedTablesAreReadAgain) {
+    BrokenCopy copy;
+    GetParam().breakIt(copy);
+    const TableSet shipped(FromFolder(test::ShippedTablesDir()));
+    TableSet edited = shipped;
+    for (const std::string_view name : TABLE_NAMES) {
+        std::string before;
+        std::string after;
+        std::string error;
+        const bool had = FromFolder(test::ShippedTablesDir())(std::string(name), before, error);
+        const bool has = FromFolder(copy.Dir())(std::string(name), after, error);
+        if (had != has || before != after) edited.Reread(name, FromFolder(copy.Dir()));
+    }
+    EXPECT_EQ(Described(edited.Check(1)), Described(CheckTableFolder(copy.Dir(), 1)));
+    EXPECT_EQ(Described(shipped.Check(1)), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
