@@ -12,7 +12,9 @@
 #include "game/feedback/FeedbackComponents.h"
 #include "game/feedback/HitText.h"
 #include "game/flow/StageLayers.h"
+#include "tests/game/feedback/FeedbackGlobals.h"
 #include "tests/game/feedback/FeedbackTestSupport.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,8 +26,7 @@ const engine::Color RED{1, 0, 0, 1};
 class HitTextManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        manager().Reset();
-        StageLayers::Instance().Reset();
+        testsupport::ResetGameGlobals();
         RegisterFeedbackComponents(_headless.engine().components());
         _headless.engine().assets().AddSource(std::make_unique<testing_support::MemorySource>(
             std::map<std::string, std::string>{}));
@@ -33,10 +34,7 @@ protected:
         StageLayers::Instance().BindScene();
         StageLayers::Instance().LayerInit();
     }
-    void TearDown() override {
-        manager().Reset();
-        StageLayers::Instance().Reset();
-    }
+    void TearDown() override { testsupport::ResetGameGlobals(); }
     static HitTextManager& manager() { return HitTextManager::Instance(); }
 
     void InitAndLoad() {
@@ -196,6 +194,20 @@ TEST_F(HitTextManagerTest, InitStartsOverAndTheOldLoadIsIgnored) {
     _headless.Step(3);
     EXPECT_EQ(manager().poolSize(), 10u);
     EXPECT_EQ(StageLayers::Instance().GetLayerTran(75).gameObject().childCount(), 11u);
+}
+
+// Regression: each battle's Init left the last battle's pool under the layer, which lives on
+// from battle to battle, so one process playing battle after battle grew without end.
+TEST_F(HitTextManagerTest, ANewBattlesPoolReplacesTheLastOneUnderTheLayer) {
+    InitAndLoad();
+    manager().Spawn({}, "-1", RED);  // one figure still showing when the battle ends
+    for (int battle = 0; battle < 3; ++battle) {
+        InitAndLoad();
+        _headless.Step();
+    }
+    EXPECT_EQ(manager().poolSize(), 10u);
+    EXPECT_EQ(StageLayers::Instance().GetLayerTran(75).gameObject().childCount(), 11u);
+    EXPECT_EQ(Showing(), 0u);
 }
 
 TEST_F(HitTextManagerTest, FiguresDestroyedWithTheirLayerLeaveThePool) {
