@@ -55,8 +55,8 @@ void EmitFields(std::string_view ev, Fields fields) {
 
 void TeeSink::Write(const Fields& line) {
     const auto ev = line.find("ev");
-    // Both arms are views: with "" on one side the other would be copied to a temporary string
-    // that is gone before the view is read.
+    // Both arms a view: with a "" arm the conditional would be a temporary std::string, gone
+    // before the view is read.
     const std::string_view kind =
         ev != line.end() && ev->is_string() ? std::string_view(ev->get_ref<const std::string&>()) : std::string_view();
     if (_first->Wants(kind)) _first->Write(line);

@@ -234,6 +234,12 @@ private:
                 const FoeBasicStruct& row = (*_foeBasic)[i];
                 CheckSize(i, row, row.size, "size");
                 if (!(row.health > 0)) Find(i, row, "health", "must be positive (the foe would spawn dead)");
+                if (row.boss != 0 && row.boss != 1) {
+                    Find(i, row, "boss", "is a flag: 1 marks a boss, 0 (or leaving it out) does not; found " + std::to_string(row.boss));
+                }
+                if (row.boss == 1 && row.enemyName.empty()) {
+                    Find(i, row, "enemyName", "is empty, but a boss's name is shown in its banner and over its health bar");
+                }
                 const auto attack = attacks.find(row.ID);
                 if (row.category == 2 && attack != attacks.end() && attack->second->holdTime.empty()) {
                     const std::size_t attackRow = static_cast<std::size_t>(attack->second - _foeAttack->data());
