@@ -105,6 +105,53 @@ void BM_FsmUpdateSwitching(benchmark::State& state) { RunFsmUpdate(state, true);
 BENCHMARK(BM_FsmUpdateSteady);
 BENCHMARK(BM_FsmUpdateSwitching);
 
+// The yardstick FsmManager::Update is held to: as many objects, each on the heap behind a base
+// pointer, each making one virtual call per frame that does a walker's walking. Two kinds
+// alternate, as the machines' two states do, so the call cannot be turned into a direct one.
+class Ticking {
+public:
+    virtual ~Ticking() = default;
+    virtual void Tick(float elapseSeconds) = 0;
+    Walker walker;
+};
+
+class TickingWalker final : public Ticking {
+public:
+    void Tick(float elapseSeconds) override { walker.position += walker.speed * elapseSeconds; }
+};
+
+class TickingStriker final : public Ticking {
+public:
+    void Tick(float elapseSeconds) override { walker.position -= walker.speed * elapseSeconds; }
+};
+
+void BM_VirtualCallBaseline(benchmark::State& state) {
+    std::vector<std::unique_ptr<Ticking>> objects;
+    objects.reserve(kMachines);
+    for (int i = 0; i < kMachines; ++i) {
+        if (i % 2 == 0) {
+            objects.push_back(std::make_unique<TickingWalker>());
+        } else {
+            objects.push_back(std::make_unique<TickingStriker>());
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (const auto& object : objects) object->Tick(kFrame);
+        benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - started;
+    state.counters["machines"] = kMachines;
+    state.counters["ns_per_machine"] = elapsed.count() / (static_cast<double>(state.iterations()) * kMachines);
+}
+BENCHMARK(BM_VirtualCallBaseline);
+
+// Both in one process, 20,000 frames each: whole-process timings of the two filters compare
+// FsmManager::Update with the yardstick (build/release/bench/bench_fsm_update
+// --benchmark_filter=Fixed/fsm against --benchmark_filter=Fixed/virtual).
+BENCHMARK(BM_FsmUpdateSteady)->Name("Fixed/fsm")->Iterations(20000);
+BENCHMARK(BM_VirtualCallBaseline)->Name("Fixed/virtual")->Iterations(20000);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -22,15 +21,12 @@ using flankfist::app::RunSetup;
 
 std::vector<RunSetup> ChapterOneRuns(int count) {
     std::vector<RunSetup> setups;
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "flankfist-bench-simulate";
-    std::filesystem::create_directories(scratch);
     for (int run = 0; run < count; ++run) {
         RunSetup setup;
         setup.chapter = 1;
         setup.run = run;
         setup.seed = flankfist::app::RunSeed(1, 1, run);
         setup.bundleDir = FLANKFIST_BUNDLE_DIR;
-        setup.prefsFile = scratch / ("run-" + std::to_string(run) + ".prefs");
         setups.push_back(setup);
     }
     return setups;
@@ -73,10 +69,11 @@ BENCHMARK(BM_SimulateScaling)
 
 int main(int argc, char** argv) {
     engine::log::SetConsoleEnabled(false);
-    // As `flankfist simulate` does: the bundles are opened once and shared with every run.
-    flankfist::app::SessionOptions bundles;
-    bundles.bundleDir = FLANKFIST_BUNDLE_DIR;
-    flankfist::app::KeepBundlesOpen(bundles);
+    // As `flankfist simulate` does: bundles, prefabs and tables are made ready once and shared
+    // with every run.
+    flankfist::app::SessionOptions sources;
+    sources.bundleDir = FLANKFIST_BUNDLE_DIR;
+    flankfist::app::PrepareForkedRuns(sources);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -28,7 +28,7 @@ namespace {
 
 std::filesystem::path AssetRoot() {
     if (const char* root = std::getenv("FLANKFIST_ASSETS")) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+    return std::filesystem::path(FLANKFIST_SOURCE) / "assets";
 }
 
 std::filesystem::path TableDir() { return AssetRoot() / "Project" / "GameJson"; }

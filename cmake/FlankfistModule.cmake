@@ -1,6 +1,6 @@
 # One static library per module folder, plus one test executable per module.
 #
-#   flankfist_module(<layer> <name> [DEPS mod...] [LIBS target...])
+#   flankfist_module(<layer> <name> [DEPS mod...] [LIBS target...] [EXCLUDE folder...])
 #
 # <layer> is "engine" or "game"; <name> may contain a slash (backend/headless).
 # The library target is <layer>_<name with / replaced by _>, e.g. engine_backend_headless.
@@ -8,6 +8,8 @@
 # of the same layer named there are the only ones the module's code may include (Layering.cmake);
 # LIBS are third-party targets. Sources are every .cpp under the folder; a folder with
 # headers only becomes an INTERFACE library. Tests are every .cpp under tests/<layer>/<name>/.
+# EXCLUDE names subfolders (relative to the module's folder and its tests' folder) that are built
+# apart, e.g. a part that needs a toolkit the machine may lack.
 
 set_property(GLOBAL PROPERTY FLANKFIST_ENGINE_TARGETS "")
 set_property(GLOBAL PROPERTY FLANKFIST_GAME_TARGETS "")
@@ -28,13 +30,20 @@ if(FLANKFIST_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(FLANKFIST_SANITIZE_THREAD)
+  if(FLANKFIST_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer (FLANKFIST_SANITIZE_THREAD) cannot be combined with FLANKFIST_SANITIZE")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 # The fuzz preset: every library carries libFuzzer's coverage hooks; only the harnesses link it.
 if(FLANKFIST_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 function(flankfist_module layer name)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_ENV" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_ENV;EXCLUDE" ${ARGN})
   string(REPLACE "/" "_" flat "${name}")
   set(target "${layer}_${flat}")
   if(TARGET ${target})
@@ -46,6 +55,10 @@ function(flankfist_module layer name)
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS "${dir}/*.h")
+  foreach(skip IN LISTS M_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/${skip}/")
+    list(FILTER hdrs EXCLUDE REGEX "^${dir}/${skip}/")
+  endforeach()
 
   set(deps "")
   set(uses "")
@@ -78,12 +91,19 @@ function(flankfist_module layer name)
 
   if(FLANKFIST_BUILD_TESTS)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${layer}/${name}/*.cpp")
+    foreach(skip IN LISTS M_EXCLUDE)
+      list(FILTER tsrcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${layer}/${name}/${skip}/")
+    endforeach()
     if(tsrcs)
       add_executable(${target}_tests ${tsrcs})
       target_link_libraries(${target}_tests PRIVATE ${target} flankfist_test_support GTest::gtest_main GTest::gmock)
       target_compile_definitions(${target}_tests PRIVATE FLANKFIST_SOURCE="${CMAKE_SOURCE_DIR}")
       flankfist_warnings(${target}_tests PRIVATE)
       set(test_props LABELS "${layer}")
+      # (One label only: a list does not survive the test discovery.)
+      if(FLANKFIST_SANITIZE_THREAD AND target IN_LIST FLANKFIST_THREAD_CHECKED_MODULES)
+        set(test_props LABELS "threads")
+      endif()
       if(M_TEST_ENV)
         list(APPEND test_props ENVIRONMENT "${M_TEST_ENV}")
       endif()

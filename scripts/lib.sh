@@ -9,6 +9,10 @@ FLANKFIST_PACKAGES=(
   libsndfile1-dev lame
   # the window run's end-to-end test: an X server, key presses, a picture of the window
   xvfb xdotool x11-apps
+  # the balance chart's test draws the SVG with a real renderer
+  librsvg2-bin
+  # the phone's JNI host, tested in a real Java VM (javac, jni.h, libjvm)
+  openjdk-17-jdk-headless
 )
 
 flankfist_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -53,9 +53,7 @@ constexpr int LIST_SETTLE_FRAMES = 3;
 
 // Asks the chapter list that holds `entry` to scroll it into view; false when the list cannot.
 bool ScrollListTo(const Level_item& entry) {
-    const engine::GameObject* list = entry.gameObject().parent();
-    const engine::GameObject* area = list != nullptr ? list->parent() : nullptr;
-    auto* navigation = area != nullptr ? area->GetComponent<UIScrollViewNevigation>() : nullptr;
+    UIScrollViewNevigation* navigation = ChapterListOf(entry);
     auto* row = entry.gameObject().GetComponent<engine::RectTransform>();
     if (navigation == nullptr || row == nullptr) return false;
     navigation->NevigateVertical(row);

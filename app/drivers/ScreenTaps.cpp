@@ -4,6 +4,7 @@
 #include "game/flow/StageLayers.h"
 #include "game/ui/MainView.h"
 #include "game/ui/main/Level_item.h"
+#include "game/ui/main/UIScrollViewNevigation.h"
 
 namespace flankfist {
 
@@ -38,6 +39,12 @@ const Level_item* ChapterEntryOnMainScreen(int chapter) {
     }
     return root->FindComponentInChildren<Level_item>(
         [chapter](const Level_item& item) { return item.ChapterId == chapter; });
+}
+
+UIScrollViewNevigation* ChapterListOf(const Level_item& entry) {
+    const engine::GameObject* list = entry.gameObject().parent();
+    const engine::GameObject* area = list != nullptr ? list->parent() : nullptr;
+    return area != nullptr ? area->GetComponent<UIScrollViewNevigation>() : nullptr;
 }
 
 }  // namespace flankfist

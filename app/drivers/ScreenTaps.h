@@ -10,6 +10,7 @@
 namespace flankfist {
 
 class Level_item;
+class UIScrollViewNevigation;
 
 // What the script shortcuts and the --chapter run need to tap the real screens as a finger would:
 // find what is shown, and the point a finger would press. Read-only; main thread only.
@@ -31,5 +32,8 @@ Component* ShownScreenComponent() {
 
 // Chapter `chapter`'s entry on the shown main screen, or null.
 const Level_item* ChapterEntryOnMainScreen(int chapter);
+
+// What scrolls the chapter list holding `entry` (on the list's scroll area), or null.
+UIScrollViewNevigation* ChapterListOf(const Level_item& entry);
 
 }  // namespace flankfist

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInjection.h"
+#include "engine/ui/RectTransform.h"
 #include "app/drivers/ScreenTaps.h"
 #include "game/ui/ContinueView.h"
 #include "game/ui/MainView.h"
@@ -14,6 +15,8 @@
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
 #include "game/ui/main/PropertyItem.h"
+#include "game/ui/main/SliderControl.h"
+#include "game/ui/main/UIScrollViewNevigation.h"
 #include "game/ui/result/ContinueViewComponent.h"
 #include "game/ui/result/ResultViewComponent.h"
 
@@ -21,6 +24,9 @@ namespace flankfist {
 namespace {
 
 using Context = engine::ScriptCommands::Context;
+
+// The main screen's pages: the chapter list is the first.
+constexpr int CHAPTERS_PAGE = 0;
 
 std::string TapOn(Context& context, const engine::GameObject* object, const std::string& what) {
     engine::Vec2 centre;
@@ -48,6 +54,15 @@ std::string SelectChapter(const engine::ScriptLine& line, Context& context) {
     const Level_item* entry = ChapterEntryOnMainScreen(chapter);
     if (entry == nullptr) {
         return "select-chapter: the main screen has no entry for chapter " + text;
+    }
+    // As a player would, the chapters page is turned to and the list scrolled to the entry first;
+    // a script acts within one frame, so both stand there at once.
+    const MainViewComponent* main = ShownScreenComponent<MainView, MainViewComponent>();
+    if (main != nullptr && main->sliderControl != nullptr) {
+        main->sliderControl->TurnToPageNow(CHAPTERS_PAGE);
+    }
+    if (UIScrollViewNevigation* list = ChapterListOf(*entry)) {
+        list->NevigateVerticalNow(entry->gameObject().GetComponent<engine::RectTransform>());
     }
     return TapButton(context, entry->btnStart, "select-chapter: chapter " + text + "'s entry");
 }

@@ -9,7 +9,8 @@ namespace flankfist {
 // Adds the game's script commands, each a tap through the real screens as a finger would make it
 // (pointer press and release at the centre of the object, so whatever is topmost there gets it):
 //   tap <object path>   any object by its path from an active root ("MainCanvas/LayerUI_90/...")
-//   select-chapter N    chapter N's entry on the main screen (which starts that chapter)
+//   select-chapter N    chapter N's entry on the main screen (which starts that chapter), the
+//                       chapters page turned to and the list scrolled to the entry first
 //   start               the main screen's start button
 //   buy atk|hp          the buy button of the attack or health row
 //   result-main         the result screen's main-menu button

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
 #include "game/services/HouseAdScreen.h"
+#include "game/ui/main/ChapterPicture.h"
 
 namespace flankfist::app {
 namespace {
@@ -87,7 +88,7 @@ std::filesystem::path AnalyticsFile(const std::filesystem::path& dataDir) { retu
 DesktopServices::DesktopServices(engine::native::DesktopNativeHost& host, const ServiceSettings& settings,
                                  const std::filesystem::path& analyticsFile)
     : _analytics(std::make_unique<engine::analytics::AnalyticsLog>(analyticsFile)),
-      _screen(std::make_unique<HouseAdScreen>()),
+      _screen(std::make_unique<HouseAdScreen>(ChapterPictureKey)),
       _network(std::make_unique<engine::ads::HouseAdNetwork>(settings.ads)) {
     host.Set("getIsAdTest", settings.adTest);
     host.Set("getIsAdDebug", settings.adDebug);

@@ -7,11 +7,16 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/BundleSource.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/LoadAudioClip.h"
 #include "engine/backend/headless/HeadlessAudioDevice.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
+#include "engine/runtime/EngineComponents.h"
+#include "game/config/GameJson.h"
 #include "game/shell/AssetSetup.h"
 #include "game/shell/GameComponents.h"
 #include "game/shell/GameManager.h"
@@ -47,9 +52,11 @@ GameSession::~GameSession() = default;
 std::string GameSession::Start(std::function<void(const std::string& problem)> onLoadProblem) {
     const std::filesystem::path prefs = _options.prefsPath.empty() ? engine::prefs::DefaultPrefsPath()
                                                                    : std::filesystem::path(_options.prefsPath);
-    // Progress the system will not let us read is never replaced by a fresh start.
-    if (const engine::prefs::LoadResult opened = engine::prefs::Open(prefs);
-        opened.status == engine::prefs::LoadStatus::Unreadable) {
+    if (_options.prefsInMemory) {
+        engine::prefs::OpenInMemory();
+    } else if (const engine::prefs::LoadResult opened = engine::prefs::Open(prefs);
+               opened.status == engine::prefs::LoadStatus::Unreadable) {
+        // Progress the system will not let us read is never replaced by a fresh start.
         return opened.problem;
     }
 
@@ -86,16 +93,20 @@ bool GameSession::Frame() {
     return running;
 }
 
-void KeepBundlesOpen(const SessionOptions& options) {
-    if (!options.assetsDir.empty()) return;
-    engine::BundleSource::KeepOpened(true);
-    AssetOptions assets = AssetsOf(options);
-    assets.assetsDir.clear();
-    assets.tablesDir.clear();
+PreparedRuns PrepareForkedRuns(const SessionOptions& options) {
+    PreparedRuns prepared;
+    if (options.assetsDir.empty()) engine::BundleSource::KeepOpened(true);
     engine::AssetSystem preload;
-    if (!AddAssetSources(preload, assets).empty()) return;
+    if (!AddAssetSources(preload, AssetsOf(options)).empty()) return prepared;
     preload.Init([](bool, const std::string&) {});
     preload.Pump();  // opening happens on the pump
+    auto registry = std::make_shared<engine::ComponentRegistry>();
+    engine::RegisterEngineComponents(*registry);
+    RegisterGameComponents(*registry);
+    prepared.prefabs = engine::PrefabLibrary::KeepParsed(std::move(registry), preload);
+    prepared.tables = GameJson::KeepParsed(preload);
+    prepared.clips = engine::KeepDecodedClips(preload);
+    return prepared;
 }
 
 }  // namespace flankfist::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ struct SessionOptions {
     std::string tablesDir;  // --tables: the fifteen tables from here
     std::string bundleDir;  // the packed bundles; empty: beside the executable
     std::string prefsPath;  // --prefs; empty: the user's data folder
+    // Progress kept in memory only and never written (a simulated run); prefsPath is not used.
+    bool prefsInMemory = false;
     double dt = 1.0 / 60.0;  // seconds of game logic per step
     // The sound card (falling back to silence with a warning when there is none); otherwise the
     // silent device, whose sources still play for exactly each clip's length.
@@ -70,10 +73,18 @@ private:
     engine::Engine _engine;
 };
 
-// Opens the packed bundles the game would read with `options` once, and keeps them in memory for
-// this process and the processes forked from it, so each simulated run starts without reading
-// and checking them again. Does nothing when the options load a folder of assets instead; a
-// bundle that fails here is simply opened (and reported) by each run as usual.
-void KeepBundlesOpen(const SessionOptions& options);
+// What PrepareForkedRuns kept.
+struct PreparedRuns {
+    std::size_t prefabs = 0;
+    int tables = 0;
+    std::size_t clips = 0;
+};
+
+// For the processes a simulation forks from this one: opens the packed bundles the game would
+// read with `options` once and keeps them in memory, and parses every prefab (foe templates
+// included) and every table and decodes every sound clip those sources hold, so each forked run
+// takes them ready-made instead of reading, checking, parsing and decoding them again. Call it before any game starts in this process.
+// What fails here is simply loaded (and reported) by each run as usual.
+PreparedRuns PrepareForkedRuns(const SessionOptions& options);
 
 }  // namespace flankfist::app

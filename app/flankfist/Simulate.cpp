@@ -14,12 +14,12 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "app/flankfist/RunPool.h"
 #include "app/flankfist/GameSession.h"
+#include "game/sim/BalanceChart.h"
 #include "game/sim/SimReport.h"
 
 namespace flankfist::app {
@@ -54,25 +54,6 @@ std::optional<std::vector<int>> ParseChapters(std::string_view text) {
     return std::vector<int>(chapters.begin(), chapters.end());
 }
 
-// Scratch space for the runs' saved progress, removed when the simulation ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "flankfist-simulate-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 // "simulate: 37/250 runs", rewritten in place on a terminal, every tenth otherwise.
 void ShowProgress(int finished, int total) {
     static const bool terminal = ::isatty(STDERR_FILENO) != 0;
@@ -83,6 +64,22 @@ void ShowProgress(int finished, int total) {
         std::fprintf(stderr, "simulate: %d/%d runs\n", finished, total);
     }
     std::fflush(stderr);
+}
+
+std::optional<ChartSeries> ReadChartSeries(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "--svg-with: cannot read " + path;
+        return std::nullopt;
+    }
+    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    if (report.is_discarded()) {
+        error = "--svg-with: " + path + " is not JSON";
+        return std::nullopt;
+    }
+    std::optional<ChartSeries> series = SeriesFromReport(report, error);
+    if (!series) error = "--svg-with: " + path + " is no simulate report: " + error;
+    return series;
 }
 
 bool WriteFile(const std::string& path, const std::string& text, std::string& error) {
@@ -118,6 +115,11 @@ CLI::App* AddSimulateCommand(CLI::App& cli, SimulateOptions& options) {
     simulate->add_option("--assets", options.assetsDir, "Load assets from this folder instead of the packed bundles");
     simulate->add_option("--json", options.jsonPath, "Also write the report as JSON to this file");
     simulate->add_option("--csv", options.csvPath, "Also write the report as CSV (a line per chapter and stage)");
+    simulate->add_option("--svg", options.svgPath,
+                         "Also draw the report as a chart (win rate and health left per chapter and stage)");
+    simulate->add_option("--svg-with", options.svgWith,
+                         "A report written earlier with --json, drawn on the --svg chart as a line of its own "
+                         "(to compare profiles or upgrade plans); may be given more than once");
     simulate->add_option("--traces", options.tracesDir,
                          "Write each run's trace to DIR/chapter-C-run-R.jsonl (R from 0), to see how a run went");
     simulate->add_option("--jobs", options.jobs, "Runs played at once (default: one per core)")
@@ -138,9 +140,14 @@ int RunSimulate(const SimulateOptions& options) {
     for (const std::string* dir : {&options.tablesDir, &options.assetsDir, &options.tracesDir}) {
         if (!dir->empty() && !std::filesystem::is_directory(*dir)) return Fail(*dir + " is not a folder");
     }
-    ScratchFolder scratch;
-    if (scratch.path().empty()) return Fail("cannot make a scratch folder for the runs' saved progress");
-
+    if (!options.svgWith.empty() && options.svgPath.empty()) return Fail("--svg-with needs --svg FILE");
+    // The earlier reports are read before the runs, so a wrong one costs no simulation.
+    std::vector<ChartSeries> chart;
+    for (const std::string& path : options.svgWith) {
+        std::optional<ChartSeries> series = ReadChartSeries(path, error);
+        if (!series) return Fail(error);
+        chart.push_back(std::move(*series));
+    }
     std::vector<RunSetup> setups;
     for (const int chapter : *chapters) {
         for (int run = 0; run < options.runs; ++run) {
@@ -154,7 +161,6 @@ int RunSimulate(const SimulateOptions& options) {
             setup.assetsDir = options.assetsDir;
             setup.dt = options.dt;
             const std::string name = "chapter-" + std::to_string(chapter) + "-run-" + std::to_string(run);
-            setup.prefsFile = scratch.path() / (name + ".prefs");
             if (!options.tracesDir.empty())
                 setup.tracePath = std::filesystem::path(options.tracesDir) / (name + ".jsonl");
             setups.push_back(std::move(setup));
@@ -164,9 +170,10 @@ int RunSimulate(const SimulateOptions& options) {
     const int wanted =
         options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int jobs = std::max(1, std::min(wanted, static_cast<int>(setups.size())));
-    SessionOptions bundles;
-    bundles.assetsDir = options.assetsDir;
-    KeepBundlesOpen(bundles);
+    SessionOptions sources;
+    sources.assetsDir = options.assetsDir;
+    sources.tablesDir = options.tablesDir;
+    PrepareForkedRuns(sources);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<RunRecord> records = PlayRuns(setups, jobs, ShowProgress);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -194,6 +201,11 @@ int RunSimulate(const SimulateOptions& options) {
         std::ostringstream csv;
         WriteCsv(csv, summaries);
         if (!WriteFile(options.csvPath, csv.str(), error)) return Fail(error);
+    }
+    if (!options.svgPath.empty()) {
+        chart.push_back(ChartSeries{SeriesLabel(heading), summaries});
+        const std::string title = "Balance per chapter and stage, tables " + heading.tables;
+        if (!WriteFile(options.svgPath, BalanceChartSvg(title, chart), error)) return Fail(error);
     }
     for (const ChapterSummary& summary : summaries) {
         if (summary.problems > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -18,6 +19,8 @@ struct SimulateOptions {
     std::string assetsDir;
     std::string jsonPath;
     std::string csvPath;
+    std::string svgPath;                  // the report drawn as a chart
+    std::vector<std::string> svgWith;     // earlier --json reports drawn on the chart too, first
     std::string tracesDir;  // each run's trace as DIR/chapter-C-run-R.jsonl
     int jobs = 0;           // 0: one per core
     double dt = 1.0 / 60.0;

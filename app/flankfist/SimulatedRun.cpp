@@ -1,5 +1,6 @@
 #include "app/flankfist/SimulatedRun.h"
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -78,7 +79,7 @@ RunRecord PlaySimulatedRun(const RunSetup& setup) {
         GameRandom::Seed(setup.seed);
 
         SessionOptions options;
-        options.prefsPath = setup.prefsFile.string();
+        options.prefsInMemory = true;
         options.tablesDir = setup.tablesDir;
         options.assetsDir = setup.assetsDir;
         options.bundleDir = setup.bundleDir;
@@ -120,12 +121,23 @@ RunRecord PlaySimulatedRun(const RunSetup& setup) {
             long long frames = 0;
             while (frames < maxFrames) {
                 ++frames;
-                if (!engine.Frame()) break;
+                if (!setup.onFrame) {
+                    if (!engine.Frame()) break;
+                    continue;
+                }
+                const bool inBattle = ledger->battleStarted() && !ledger->battleOver();
+                const auto started = std::chrono::steady_clock::now();
+                const bool running = engine.Frame();
+                setup.onFrame(std::chrono::steady_clock::now() - started, inBattle);
+                if (!running) break;
             }
             played = static_cast<double>(frames) * setup.dt;
             levels = shopper.bought();
             if (problem.empty()) problem = starter.problem();
-            if (problem.empty() && ledger->battleStarted() && !ledger->battleOver()) ledger->TimeOut();
+            if (problem.empty() && ledger->battleStarted() && !ledger->battleOver()) {
+                // Microseconds, as the trace's own times.
+                ledger->TimeOut(std::round(engine.world().time().time * 1e6) / 1e6);
+            }
             if (problem.empty() && !ledger->battleOver()) {
                 problem = quit ? "the chapter never reached a result"
                                : "no result after " + std::to_string(setup.maxSeconds) + " s of game time";

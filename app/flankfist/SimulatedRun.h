@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/autopilot/AutopilotProfile.h"
@@ -11,7 +13,7 @@
 namespace flankfist::app {
 
 // One attempt at a chapter, played headless from the loading scene through the main screen to the
-// result, by the autopilot.
+// result, by the autopilot. Its saved progress stays in memory.
 struct RunSetup {
     int chapter = 1;
     int run = 0;
@@ -23,8 +25,10 @@ struct RunSetup {
     std::string bundleDir;  // where the packed bundles are; empty: beside the executable
     double dt = 1.0 / 60.0;
     double maxSeconds = 900.0;        // game seconds before the run is called off (out of time)
-    std::filesystem::path prefsFile;  // a scratch file for the run's saved progress
     std::filesystem::path tracePath;  // also write the run's trace here; empty: no file
+    // When set, hears how long each frame's logic took on the wall clock and whether a battle
+    // was on (started, no result yet) when the frame began; for benchmarks.
+    std::function<void(std::chrono::nanoseconds logic, bool inBattle)> onFrame;
 };
 
 // Plays the run in this process. A run that reaches no result comes back with `problem` set.

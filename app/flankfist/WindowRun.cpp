@@ -18,6 +18,7 @@
 #include "app/flankfist/WindowEvents.h"
 #include "engine/backend/sdl/SdlDevices.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/DisplayMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -38,8 +39,7 @@ constexpr int MAX_STEPS_PER_FRAME = 4;
 // How long the loop sleeps at most between looks at the devices while the application is away.
 constexpr int AWAY_WAIT_MS = 100;
 
-// The window's own keys in the preferences store, apart from the game's.
-constexpr const char* PREF_FULLSCREEN = "flankfist.window.fullscreen";
+// The window's own keys in the preferences store, apart from the game's (its mode is the settings').
 constexpr const char* PREF_WIDTH = "flankfist.window.width";
 constexpr const char* PREF_HEIGHT = "flankfist.window.height";
 
@@ -63,7 +63,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 engine::WindowSettings SettingsFromPrefs(const WindowOptions& options, int width, int height) {
     engine::prefs::PrefsStore& store = engine::prefs::Store();
     engine::WindowSettings settings;
-    settings.fullscreen = options.fullscreen || store.GetInt(PREF_FULLSCREEN, 0) != 0;
+    settings.fullscreen = options.fullscreen || engine::display::IsFullscreen();
     settings.width = width > 0 ? width : store.GetInt(PREF_WIDTH, 0);
     settings.height = height > 0 ? height : store.GetInt(PREF_HEIGHT, 0);
     settings.draw = GameDrawing();
@@ -75,7 +75,6 @@ void RememberWindow(const engine::SdlWindow& window) {
     int width = 0;
     int height = 0;
     window.WindowedSize(width, height);
-    store.SetInt(PREF_FULLSCREEN, window.fullscreen() ? 1 : 0);
     if (width > 0 && height > 0) {
         store.SetInt(PREF_WIDTH, width);
         store.SetInt(PREF_HEIGHT, height);
@@ -169,6 +168,8 @@ int RunWindow(const WindowOptions& options) {
             return Fail(error);  // before the first step: nothing was saved
         }
         engine::SdlDevices devices(*window);
+        // --fullscreen (or a refused switch) makes the mode the window is in the player's setting.
+        if (window->fullscreen() != engine::display::IsFullscreen()) engine::display::SetFullscreen(window->fullscreen());
         events.Attach(devices);
         ChapterAutoStart* chapterStart = nullptr;
         if (std::string bad = AddRunDrivers(engine, run, [&events] { events.Quit(); }, chapterStart); !bad.empty()) {

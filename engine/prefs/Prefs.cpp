@@ -15,6 +15,8 @@ LoadResult Open(const std::filesystem::path& file) {
     return Current().Load();
 }
 
+void OpenInMemory() { Current() = PrefsStore::InMemory(); }
+
 PrefsStore& Store() { return Current(); }
 
 }  // namespace engine::prefs

@@ -13,6 +13,9 @@ namespace engine::prefs {
 // dropped without saving.
 LoadResult Open(const std::filesystem::path& file);
 
+// Makes an empty in-memory store the process's store (see PrefsStore::InMemory).
+void OpenInMemory();
+
 PrefsStore& Store();
 
 }  // namespace engine::prefs

@@ -54,6 +54,12 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::st
 
 PrefsStore::PrefsStore(std::filesystem::path file) : _file(std::move(file)) {}
 
+PrefsStore PrefsStore::InMemory() {
+    PrefsStore store;
+    store._inMemory = true;
+    return store;
+}
+
 LoadResult PrefsStore::Load() {
     _values.clear();
     _saveBlocked = false;
@@ -115,6 +121,7 @@ LoadResult PrefsStore::MoveAside(const std::string& problem) {
 
 bool PrefsStore::Save() {
     _lastSaveError.clear();
+    if (_inMemory) return true;
     if (_file.empty()) {
         engine::log::Warning("preferences are not backed by a file; nothing saved");
         return false;

@@ -36,6 +36,9 @@ public:
     PrefsStore() = default;
     // A store for `file`; call Load to read it.
     explicit PrefsStore(std::filesystem::path file);
+    // A store that lives in memory only, for a run whose progress nobody keeps (a simulated run):
+    // it starts empty and Save succeeds without writing anywhere.
+    static PrefsStore InMemory();
 
     // Replaces the values in memory with the file's. Never throws. First removes the temporary
     // files that saves killed mid-write left beside the file (RemoveStaleTemporaries). A file whose
@@ -68,6 +71,7 @@ private:
     std::filesystem::path _file;
     PrefsMap _values;
     bool _saveBlocked = false;
+    bool _inMemory = false;
     std::string _lastSaveError;
 };
 

@@ -22,11 +22,14 @@ constexpr std::size_t FLUSH_THRESHOLD = 1 << 16;
 
 void SetSink(std::shared_ptr<ISink> sink) { CurrentSink() = std::move(sink); }
 
-bool Enabled() { return CurrentSink() != nullptr; }
+bool Wanted(std::string_view ev) {
+    const auto& sink = CurrentSink();
+    return sink != nullptr && sink->Wants(ev);
+}
 
 void EmitFields(std::string_view ev, Fields fields) {
     auto& sink = CurrentSink();
-    if (!sink) {
+    if (!sink || !sink->Wants(ev)) {
         return;
     }
     Fields line = Fields::object();
@@ -47,6 +50,13 @@ void EmitFields(std::string_view ev, Fields fields) {
         }
     }
     sink->Write(line);
+}
+
+void TeeSink::Write(const Fields& line) {
+    const auto ev = line.find("ev");
+    const std::string_view kind = ev != line.end() && ev->is_string() ? ev->get_ref<const std::string&>() : "";
+    if (_first->Wants(kind)) _first->Write(line);
+    if (_second->Wants(kind)) _second->Write(line);
 }
 
 std::shared_ptr<FileSink> FileSink::Open(const std::string& path, std::string& error) {

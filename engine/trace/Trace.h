@@ -14,7 +14,7 @@
 // (the kind); the kinds and their fields are listed in docs/TRACE.md.
 //
 // Emitting costs one branch when no sink is installed: callers pass a builder that only runs
-// when a trace is being recorded. Main thread only.
+// when a trace is being recorded and its sink wants that kind of line. Main thread only.
 namespace engine::trace {
 
 using Fields = nlohmann::ordered_json;
@@ -22,24 +22,28 @@ using Fields = nlohmann::ordered_json;
 class ISink {
 public:
     virtual ~ISink() = default;
+    // Whether lines of kind `ev` are to be built and written at all; a sink that reads only a few
+    // kinds saves the cost of building the others.
+    virtual bool Wants(std::string_view /*ev*/) const { return true; }
     virtual void Write(const Fields& line) = 0;
     virtual bool Flush(std::string& error) = 0;
 };
 
-// Installs the sink that receives every line (nullptr stops tracing).
+// Installs the sink that receives every line it wants (nullptr stops tracing).
 void SetSink(std::shared_ptr<ISink> sink);
-bool Enabled();
+// A sink is installed and wants lines of kind `ev`.
+bool Wanted(std::string_view ev);
 void EmitFields(std::string_view ev, Fields fields);
 
 template <class Build>
 void Emit(std::string_view ev, Build&& build) {
-    if (Enabled()) {
+    if (Wanted(ev)) {
         EmitFields(ev, std::forward<Build>(build)());
     }
 }
 
 inline void Emit(std::string_view ev) {
-    if (Enabled()) {
+    if (Wanted(ev)) {
         EmitFields(ev, Fields::object());
     }
 }
@@ -70,10 +74,9 @@ class TeeSink : public ISink {
 public:
     TeeSink(std::shared_ptr<ISink> first, std::shared_ptr<ISink> second)
         : _first(std::move(first)), _second(std::move(second)) {}
-    void Write(const Fields& line) override {
-        _first->Write(line);
-        _second->Write(line);
-    }
+    bool Wants(std::string_view ev) const override { return _first->Wants(ev) || _second->Wants(ev); }
+    // Each sink gets only the kinds it wants.
+    void Write(const Fields& line) override;
     // Flushes both; the first failure is reported.
     bool Flush(std::string& error) override {
         const bool first = _first->Flush(error);

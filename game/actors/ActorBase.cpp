@@ -1,12 +1,61 @@
 #include "game/actors/ActorBase.h"
 
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/trace/Trace.h"
-#include "game/data/HealthData.h"
 #include "game/base/MrgLog.h"
+#include "game/config/GameUtils.h"
+#include "game/data/HealthData.h"
+#include "game/feedback/HitTextManager.h"
+#include "game/flow/StageLayers.h"
 
 namespace flankfist {
+
+void ActorBase::Awake() { skeleton = gameObject().GetComponent<engine::SkeletonAnimation>(); }
+
+void ActorBase::SetParent(int layer) {
+    StageLayers& layers = StageLayers::Instance();
+    if (layers.HasLayer(layer)) {
+        gameObject().SetParent(&layers.GetLayerTran(layer).gameObject());
+        transform().SetLocalPosition({0, 0, 0});
+    } else {
+        MrgLog::LogError("\"", traceKey(), "\" has no layer ", layer, " to stand on; it stays where it is");
+    }
+    std::vector<engine::Renderer*> renderers;
+    gameObject().GetComponentsInChildren(renderers, true);
+    for (engine::Renderer* renderer : renderers) {
+        const bool own = &renderer->gameObject() == &gameObject();
+        renderer->SetSortingOrder(own ? layer : renderer->sortingOrder() + layer);
+    }
+}
+
+float ActorBase::PlayAnimation(std::string_view name, bool loop) {
+    if (skeleton == nullptr) {
+        MrgLog::LogError("\"", traceKey(), "\" has no skeleton to play \"", name, "\"");
+        return 0;
+    }
+    const std::shared_ptr<engine::TrackEntry> entry = skeleton->SetAnimation(name, loop);
+    if (entry == nullptr) return 0;  // the skeleton logged the missing animation
+    const float duration = entry->duration();
+    engine::trace::Emit("anim", [&] {
+        engine::trace::Fields fields;
+        fields["actor"] = traceKey();
+        fields["name"] = name;
+        fields["loop"] = loop;
+        fields["duration"] = duration;
+        return fields;
+    });
+    return duration;
+}
+
+void ActorBase::ShowFigure(char sign, float amount, engine::Color color, const HitTextLook& look) const {
+    const engine::Vec2 at = Node();
+    HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, sign + GameUtils::FloatToUnit(amount), color, look);
+}
 
 engine::Vec2 ActorBase::Node() const {
     const engine::Vec3 position = transform().localPosition();

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/data/CombatUnit.h"
 #include "engine/core/Signal.h"
+#include "game/data/CombatUnit.h"
 #include "game/data/HealthObject.h"
+
+namespace engine {
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace flankfist {
 
 class HealthData;
+struct HitTextLook;
 
 // Everything that fights: the hero and every foe. An actor stands on the stage plane at its
 // object's local position, faces the way the sign of its horizontal scale says, and is alive while
@@ -31,6 +37,19 @@ public:
     bool isFaceRight = false;
     // Raised after the actor has moved itself.
     engine::Signal<> onPositionChanged;
+    // Found on the actor's own object in Awake; null for a template without one.
+    engine::SkeletonAnimation* skeleton = nullptr;
+
+    // Puts the actor under the stage's sprite layer `layer` at the layer's origin. The renderers
+    // on the actor's own object (its skeleton) draw at `layer`; every renderer below it (the
+    // health bar) at `layer` plus the order the template gave it, so the template's orders stay
+    // offsets within the layer. Called once, on a fresh template instance. A layer the stage does
+    // not have is logged and the actor stays where it is.
+    void SetParent(int layer);
+
+    // Starts `name` on track 0 and returns its duration in seconds, recording an `anim` trace
+    // line. Without a skeleton, or for an animation the skeleton lacks, logs and returns 0.
+    float PlayAnimation(std::string_view name, bool loop);
 
     // The actor's local position on the stage plane.
     engine::Vec2 Node() const;
@@ -58,6 +77,11 @@ public:
 
 protected:
     ActorBase() = default;
+
+    void Awake() override;
+
+    // A floating figure over the actor: `sign` followed by `amount` as the bars write it.
+    void ShowFigure(char sign, float amount, engine::Color color, const HitTextLook& look) const;
 
 private:
     engine::Vec2 _size{1.3f, 2.0f};

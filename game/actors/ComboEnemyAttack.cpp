@@ -55,7 +55,7 @@ void ComboEnemyAttack::runSkillOverAction() {
 }
 
 void ComboEnemyAttack::runHoldAction() {
-    _enemy->PlayAnime("yun", true);
+    _enemy->PlayAnimation("yun", true);
     const std::size_t holdCount = config != nullptr ? config->holdTime.size() : 0;
     if (static_cast<std::size_t>(_holdIndex) >= holdCount) {
         _holdIndex = 0;

@@ -110,7 +110,7 @@ void EnemyAttack::runPrepareAction() { setStatus(FoeAttackStatus::Anime); }
 void EnemyAttack::runAtkAction() {
     ++_currentCount;
     _struck = false;
-    _delay = config != nullptr ? _enemy->PlayAnime(_enemy->getAttackAnime(*config), false) : 0.0f;
+    _delay = config != nullptr ? _enemy->PlayAnimation(_enemy->getAttackAnime(*config), false) : 0.0f;
 }
 
 void EnemyAttack::runHoldAction() { setStatus(FoeAttackStatus::Over); }

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SkeletonRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/trace/Trace.h"
 #include "game/actors/ComboEnemyAttack.h"
 #include "game/actors/EnemyAttack.h"
 #include "game/actors/EnemyDeath.h"
@@ -25,12 +21,10 @@
 #include "game/actors/FoeTell.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerManager.h"
-#include "game/config/GameUtils.h"
-#include "game/feedback/HitTextManager.h"
+#include "game/feedback/HitText.h"
 #include "game/fsm/Fsm.h"
 #include "game/fsm/FsmRegistry.h"
 #include "game/base/MrgLog.h"
-#include "game/flow/StageLayers.h"
 
 namespace flankfist {
 namespace {
@@ -61,8 +55,6 @@ EnemyBase::EnemyBase() { SetSize({1.3f, 2.0f}); }
 
 EnemyBase::~EnemyBase() = default;
 
-void EnemyBase::Awake() { skeleton = gameObject().GetComponent<engine::SkeletonAnimation>(); }
-
 void EnemyBase::OnDestroy() {
     Destroy();
     EnemyManager::Instance().Forget(*this);
@@ -71,26 +63,6 @@ void EnemyBase::OnDestroy() {
 ActorBase* EnemyBase::CurrentHero() { return PlayerManager::Instance().CurPlayer(); }
 
 std::string EnemyBase::traceKey() const { return _fsmKey.empty() ? ActorBase::traceKey() : _fsmKey; }
-
-void EnemyBase::SetParent(int layer) {
-    StageLayers& layers = StageLayers::Instance();
-    if (layers.HasLayer(layer)) {
-        gameObject().SetParent(&layers.GetLayerTran(layer).gameObject());
-    } else {
-        MrgLog::LogError("Foe \"", traceKey(), "\" has no layer ", layer, " to stand on; it stays at the scene root");
-    }
-    if (auto* renderer = gameObject().GetComponent<engine::SkeletonRenderer>()) {
-        renderer->SetSortingOrder(layer);
-    }
-    if (hpTxt != nullptr) {
-        hpTxt->SetSortingOrder(hpTxt->sortingOrder() + layer);
-    }
-    std::vector<engine::SpriteRenderer*> sprites;
-    gameObject().GetComponentsInChildren(sprites, true);
-    for (engine::SpriteRenderer* sprite : sprites) {
-        sprite->SetSortingOrder(sprite->sortingOrder() + layer);
-    }
-}
 
 void EnemyBase::Init(std::shared_ptr<FoeData> foeData) {
     Destroy();
@@ -241,12 +213,10 @@ HealthObject EnemyBase::changeHealth(ActorBase* sourceUnit, double change, int s
     if (result.isHeal() || unitData == nullptr) {
         return result;
     }
-    const engine::Vec2 at = Node();
-    // Started clear above the foe's own label, however high a crowd has raised it.
+    // Started clear above the topmost label of the foe's spot, however high a crowd has raised it.
     const FoeTell* tell = gameObject().GetComponent<FoeTell>();
-    const HitTextLook look{FIGURE_LIFT + (tell != nullptr ? tell->labelRaise() : 0.0f)};
-    HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, "-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))),
-                                     engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, look);
+    const HitTextLook look{FIGURE_LIFT + (tell != nullptr ? tell->spotLabelRaise() : 0.0f)};
+    ShowFigure('-', std::fabs(static_cast<float>(change)), engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, look);
     triggerHurt(result);
     return result;
 }
@@ -320,27 +290,7 @@ std::string EnemyBase::RageName(const std::string& name) const {
     return CurFoeData != nullptr && CurFoeData->isRage ? "rage_" + name : name;
 }
 
-float EnemyBase::playHoldAnime() { return PlayAnime(RageName("hold"), true); }
-
-float EnemyBase::PlayAnime(const std::string& name, bool loop) {
-    if (skeleton == nullptr) {
-        MrgLog::LogError("Foe \"", traceKey(), "\" has no skeleton to play \"", name, "\"");
-        return 0.0f;
-    }
-    const auto entry = skeleton->SetAnimation(name, loop);
-    const float duration = entry != nullptr ? entry->duration() : 0.0f;
-    if (entry != nullptr) {
-        engine::trace::Emit("anim", [&] {
-            engine::trace::Fields fields;
-            fields["actor"] = traceKey();
-            fields["name"] = name;
-            fields["loop"] = loop;
-            fields["duration"] = duration;
-            return fields;
-        });
-    }
-    return duration;
-}
+float EnemyBase::playHoldAnime() { return PlayAnimation(RageName("hold"), true); }
 
 void EnemyBase::SetDirection(float scale) {
     transform().SetLocalScale({scale, 1.0f, 1.0f});

@@ -13,7 +13,6 @@
 
 namespace engine {
 class GameObject;
-class SkeletonAnimation;
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
@@ -41,9 +40,6 @@ public:
     EnemyBase();
     ~EnemyBase() override;
 
-    // Attaches the foe to the view manager's layer container `layer`; the skeleton draws at
-    // `layer`, the health bar's renderers `layer` above their own orders.
-    virtual void SetParent(int layer);
     // Rebuilds the foe around `foeData` and starts its machine (which moves on to walking at once).
     virtual void Init(std::shared_ptr<FoeData> foeData);
     // Called by EnemyHold on entry. Does nothing here.
@@ -97,9 +93,6 @@ public:
     }
     // Starts the (rage-aware) "hold" loop; returns its duration.
     float playHoldAnime();
-    // Starts `name` on track 0 and records it in the trace; returns its duration, or 0 when the
-    // skeleton has no such animation (logged by the skeleton).
-    float PlayAnime(const std::string& name, bool loop);
     // Picks the next generated attack name into atkAniName.
     void reloadAtkAniName();
 
@@ -146,8 +139,6 @@ public:
     static ActorBase* CurrentHero();
 
     EnemyState enemyState = EnemyState::Hold;
-    // Found on the foe's own object in Awake; may be null for a template without one.
-    engine::SkeletonAnimation* skeleton = nullptr;
     std::shared_ptr<FoeData> CurFoeData;
     // Health bar, wired by the template (any may be null).
     engine::SpriteRenderer* HpBg = nullptr;
@@ -162,7 +153,6 @@ public:
     std::string atkAniName;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
     void SetEnemyData(std::shared_ptr<FoeData> foeData);

@@ -43,7 +43,7 @@ void EnemyDeath::setStatus(FoeDeathStatus status) {
     _currentDelay = 0.0f;
     if (status == FoeDeathStatus::Anime) {
         ApplicationFacade::Instance().SendNotification(Mediators::BG_VIEW_SHAKE);
-        _delay = _enemy->PlayAnime(_enemy->deadAnime(), false);
+        _delay = _enemy->PlayAnimation(_enemy->deadAnime(), false);
     } else if (status == FoeDeathStatus::Over) {
         // Leaves the registry at once; the object (and with it this machine) goes at frame end.
         EnemyManager::Instance().RecyleEnemy(_enemy->GetFsmKey());

@@ -62,7 +62,7 @@ void EnemyHitBack::setStatus(FoeHitBackStatus status) {
     _currentDelay = 0.0f;
     switch (status) {
         case FoeHitBackStatus::Prepare:
-            _delay = _enemy->PlayAnime(_enemy->getHitbackAnime(), false);
+            _delay = _enemy->PlayAnimation(_enemy->getHitbackAnime(), false);
             break;
         case FoeHitBackStatus::Anime:
             // _delay still holds the animation's length: the knock-back lasts negativeEffectTime

@@ -72,7 +72,7 @@ void EnemyHitFly::setStatus(FoeHitFlyStatus status) {
                 _enemy->HpParent->SetActive(false);
             }
             ApplicationFacade::Instance().SendNotification(Mediators::BG_VIEW_SHAKE);
-            _delay = _enemy->PlayAnime(_enemy->hitflyAnime(), false);
+            _delay = _enemy->PlayAnimation(_enemy->hitflyAnime(), false);
             break;
         case FoeHitFlyStatus::FlyAnime:
             _delay = std::max(0.0f, NegativeEffectTime(*_enemy) - _delay);
@@ -83,7 +83,7 @@ void EnemyHitFly::setStatus(FoeHitFlyStatus status) {
             }
             break;
         case FoeHitFlyStatus::FlyOverPrepare:
-            _delay = _enemy->PlayAnime(_enemy->getHitflyOverAnime(), false);
+            _delay = _enemy->PlayAnimation(_enemy->getHitflyOverAnime(), false);
             break;
         case FoeHitFlyStatus::FlyOverOver:
             _enemy->SetEnemyState(EnemyState::Move);

@@ -5,7 +5,7 @@
 namespace flankfist {
 
 void EnemyHold::OnEnter(EnemyBase& owner) {
-    owner.PlayAnime("hold", true);
+    owner.PlayAnimation("hold", true);
     owner.SetDelayTime(0.0f);
     owner.OnEnterState();
 }

@@ -47,7 +47,7 @@ void EnemyHurt::setStatus(FoeHurtStatus status) {
     _status = status;
     _currentDelay = 0.0f;
     if (status == FoeHurtStatus::Anime) {
-        _delay = _enemy->PlayAnime(_enemy->getHurtAnime(), false);
+        _delay = _enemy->PlayAnimation(_enemy->getHurtAnime(), false);
     } else if (status == FoeHurtStatus::Over) {
         _enemy->SetEnemyState(EnemyState::Move);
     }

@@ -90,7 +90,7 @@ void EnemyMove::runStayAction() {
     _enemy->resetDirection();
     const bool canRun = _enemy->skeleton != nullptr && _enemy->skeleton->HasAnimation("run");
     const bool fast = _enemy->CurFoeData != nullptr && _enemy->CurFoeData->moveConfig().speed >= RUN_SPEED;
-    _enemy->PlayAnime(canRun && fast ? "run" : "walk", true);
+    _enemy->PlayAnimation(canRun && fast ? "run" : "walk", true);
 }
 
 void EnemyMove::runCheckAttackAction() {

@@ -54,10 +54,10 @@ void EnemyStun::setStatus(FoeStunStatus status) {
     _currentDelay = 0.0f;
     switch (status) {
         case FoeStunStatus::Prepare:
-            _delay = _enemy->PlayAnime(_enemy->getHurtAnime(), false);
+            _delay = _enemy->PlayAnimation(_enemy->getHurtAnime(), false);
             break;
         case FoeStunStatus::Anime: {
-            const float cycle = _enemy->PlayAnime(_enemy->getStunAnime(), true);
+            const float cycle = _enemy->PlayAnimation(_enemy->getStunAnime(), true);
             const float total = NegativeEffectTime(*_enemy);
             _delay = total > 0.0f ? std::max(0.0f, total - cycle) : cycle;
             break;

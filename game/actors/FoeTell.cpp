@@ -1,5 +1,6 @@
 #include "game/actors/FoeTell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -61,7 +62,9 @@ void FoeTell::LateUpdate() {
         }
     }
 
-    _stackIndex = _foe->active() ? CountFoesBelow() : 0;
+    const Spot spot = _foe->active() ? CountSpot() : Spot{};
+    _stackIndex = spot.below;
+    _spotSize = spot.size;
     // Back along the way the foe came, so the first of a stack stays in front.
     const float back = -(_foe->CurFoeData != nullptr ? _foe->CurFoeData->direction : 1.0f);
     if (_body != nullptr) _body->SetDrawOffset({back * STACK_STEP_X * static_cast<float>(_stackIndex), 0.0f});
@@ -83,16 +86,28 @@ void FoeTell::LateUpdate() {
 
 float FoeTell::labelRaise() const { return STACK_STEP_LABEL * static_cast<float>(_stackIndex); }
 
-int FoeTell::CountFoesBelow() const {
+float FoeTell::spotLabelRaise() const {
+    return STACK_STEP_LABEL * static_cast<float>(std::max(_spotSize - 1, _stackIndex));
+}
+
+FoeTell::Spot FoeTell::CountSpot() const {
     const engine::Vec2 at = _foe->Node();
-    int below = 0;
+    Spot spot;
+    bool past = false;
     for (const auto& [key, other] : EnemyManager::Instance().EnemyDict()) {
-        if (other == _foe) break;  // registry order: only the ones before this foe
+        if (other == _foe) {
+            past = true;  // registry order: the ones before this foe are below it
+            ++spot.size;
+            continue;
+        }
         if (other == nullptr || !other->active()) continue;
         const engine::Vec2 there = other->Node();
-        if (std::fabs(there.x - at.x) < SAME_SPOT && std::fabs(there.y - at.y) < HEIGHT_TOLERANCE) ++below;
+        if (std::fabs(there.x - at.x) < SAME_SPOT && std::fabs(there.y - at.y) < HEIGHT_TOLERANCE) {
+            ++spot.size;
+            if (!past) ++spot.below;
+        }
     }
-    return below;
+    return spot;
 }
 
 }  // namespace flankfist

@@ -31,6 +31,9 @@ public:
     int stackIndex() const { return _stackIndex; }
     // How much higher than its own place the foe's health label is drawn.
     float labelRaise() const;
+    // How much higher than its own place the topmost label of this foe's spot is drawn: a figure
+    // started above it sits on no label of the crowd.
+    float spotLabelRaise() const;
     // A steady rim round the foe outside its wind-ups (a boss against its sky); none by default.
     void SetRim(std::optional<engine::Color> rim) { _rim = rim; }
 
@@ -38,7 +41,12 @@ protected:
     void LateUpdate() override;
 
 private:
-    int CountFoesBelow() const;
+    // Live foes on this foe's spot: those earlier in the registry, and all of them with this one.
+    struct Spot {
+        int below = 0;
+        int size = 0;
+    };
+    Spot CountSpot() const;
 
     EnemyBase* _foe = nullptr;
     engine::SkeletonRenderer* _body = nullptr;
@@ -47,6 +55,7 @@ private:
     std::optional<engine::Color> _rim;
     bool _showing = false;
     int _stackIndex = 0;
+    int _spotSize = 0;
 };
 
 }  // namespace flankfist

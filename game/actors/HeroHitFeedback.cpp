@@ -72,7 +72,7 @@ void HeroHitFeedback::OnDisable() {
     _shakeLeft = 0;
     if (engine::Camera* camera = engine::Camera::Main()) camera->SetShakeOffset({});
     if (_body != nullptr) _body->SetHighlight(std::nullopt);
-    if (_overlay != nullptr && !_overlayAlive.expired()) _overlay->SetActive(false);
+    if (_overlay) _overlay->SetActive(false);
 }
 
 void HeroHitFeedback::Shake(float dt) {
@@ -90,17 +90,16 @@ void HeroHitFeedback::Shake(float dt) {
 }
 
 bool HeroHitFeedback::EnsureOverlay() {
-    if (_overlay != nullptr && !_overlayAlive.expired()) return true;
+    if (_overlay) return true;
     engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return false;
     _overlay = &engine::GameObject::Create("HeroOverlay", &camera->gameObject());
-    _overlayAlive = _overlay->lifetimeToken();
     for (std::size_t i = 0; i < _bands.size(); ++i) {
-        auto& band = engine::GameObject::Create("Vignette", _overlay).AddComponent<engine::SpriteRenderer>();
+        auto& band = engine::GameObject::Create("Vignette", _overlay.get()).AddComponent<engine::SpriteRenderer>();
         band.SetSortingOrder(OVERLAY_ORDER);
         _bands[i] = &band;
     }
-    engine::GameObject& banner = engine::GameObject::Create("KnockOut", _overlay);
+    engine::GameObject& banner = engine::GameObject::Create("KnockOut", _overlay.get());
     _knockOut = &banner.AddComponent<engine::TextRenderer>();
     _knockOut->SetText("K.O.");
     _knockOut->SetSize(KNOCK_OUT_SIZE);
@@ -114,7 +113,7 @@ void HeroHitFeedback::ShowOverlay(float healthShare, float dt) {
     const bool inBattle = _hero->HpParent != nullptr && _hero->HpParent->activeInHierarchy();
     _vignetteShown = inBattle && !_hero->IsDead() && healthShare < LOW_HEALTH;
     _knockOutShown = _hero->IsDead();
-    if (!_vignetteShown && !_knockOutShown && (_overlay == nullptr || _overlayAlive.expired())) return;
+    if (!_vignetteShown && !_knockOutShown && !_overlay) return;
     if (!EnsureOverlay()) return;
     _overlay->SetActive(_vignetteShown || _knockOutShown);
     _knockOut->gameObject().SetActive(_knockOutShown);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 namespace engine {
 class SkeletonRenderer;
@@ -53,8 +53,7 @@ private:
     float _deadFor = 0;
     bool _vignetteShown = false;
     bool _knockOutShown = false;
-    std::weak_ptr<const void> _overlayAlive;
-    engine::GameObject* _overlay = nullptr;
+    engine::ComponentRef<engine::GameObject> _overlay;
     std::array<engine::SpriteRenderer*, 12> _bands{};
     engine::TextRenderer* _knockOut = nullptr;
 };

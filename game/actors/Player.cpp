@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -22,7 +21,7 @@
 #include "game/data/HealthData.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/EffectManager.h"
-#include "game/feedback/HitTextManager.h"
+#include "game/feedback/HitText.h"
 #include "game/feedback/IEffectAction.h"
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Mediators.h"
@@ -38,12 +37,11 @@ constexpr float MAIN_POSE_Y = 7.0f;
 // over the fight.
 constexpr HitTextLook HERO_FIGURE{1.0f, 1.35f, 0.035f};
 constexpr engine::Color HEAL_GREEN{0.25f, 1.0f, 0.35f, 1.0f};
+constexpr engine::Color BLOW_RED{1.0f, 0.0f, 0.0f, 1.0f};
 // A foe further than this from the hero's height is never a target.
 constexpr float TARGET_HEIGHT_TOLERANCE = 0.5f;
 
 }  // namespace
-
-void Player::Awake() { skeleton = gameObject().GetComponent<engine::SkeletonAnimation>(); }
 
 void Player::Update() {
     if (!_canTrrigerNext) {
@@ -144,12 +142,12 @@ HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int sour
         // The bar follows a heal too (a foe's death gives health back), or it would show the old
         // value until the next blow.
         SetPlayerHp(0);
-        if (!wasDead) ShowFigure("+" + GameUtils::FloatToUnit(static_cast<float>(result.realChange())), HEAL_GREEN);
+        if (!wasDead) ShowFigure('+', static_cast<float>(result.realChange()), HEAL_GREEN, HERO_FIGURE);
         return result;
     }
     // Blows on the fallen hero still count, but no longer show: the fight is over for the player.
     if (!result.isDodging() && !wasDead) {
-        ShowFigure("-" + GameUtils::FloatToUnit(std::fabs(static_cast<float>(change))), engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+        ShowFigure('-', std::fabs(static_cast<float>(change)), BLOW_RED, HERO_FIGURE);
     }
     if (!wasDead && result.isHurt() && sourceUnit != nullptr && sourceUnit != this) {
         if (auto* feedback = gameObject().GetComponent<HeroHitFeedback>()) feedback->OnStruck();
@@ -164,11 +162,6 @@ HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int sour
         BeingHurt(health);
     }
     return result;
-}
-
-void Player::ShowFigure(const std::string& text, engine::Color color) const {
-    const engine::Vec2 at = Node();
-    HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, text, color, HERO_FIGURE);
 }
 
 EnemyBase* Player::findFrontTarget(int d) const {

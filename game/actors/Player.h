@@ -71,14 +71,11 @@ public:
     bool inAttackRange(const ActorBase& target, float range) const;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     void SetHpBarShown(bool shown);
-    // A floating figure over the hero (a blow taken or a heal).
-    void ShowFigure(const std::string& text, engine::Color color) const;
     // "BG_VIEW_MVOE" with `distance` as a fraction of the visible width.
     void SendBackgroundMove(float distance);
     void MoveCameraToNode();

@@ -1,12 +1,7 @@
 #include "game/actors/PlayerBase.h"
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SkeletonRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
-#include "engine/trace/Trace.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/PlayerAttack.h"
 #include "game/actors/PlayerBack.h"
@@ -18,31 +13,12 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/fsm/FsmRegistry.h"
 #include "game/base/MrgLog.h"
-#include "game/flow/StageLayers.h"
 
 namespace flankfist {
-namespace {
-
-template <class R>
-void AddSortingOrder(R* renderer, int layer) {
-    if (renderer != nullptr) renderer->SetSortingOrder(renderer->sortingOrder() + layer);
-}
-
-}  // namespace
 
 // The scene normally destroys the machine through OnDestroy; this catches an object freed without
 // it, so the registry never keeps a machine whose owner is gone.
 PlayerBase::~PlayerBase() { DestroyMachine(); }
-
-void PlayerBase::SetParent(int layer) {
-    engine::Transform& container = StageLayers::Instance().GetLayerTran(layer);
-    gameObject().SetParent(&container.gameObject());
-    AddSortingOrder(gameObject().GetComponent<engine::SkeletonRenderer>(), layer);
-    AddSortingOrder(HpBg, layer);
-    AddSortingOrder(HpSprite, layer);
-    AddSortingOrder(HpTxt, layer);
-    transform().SetLocalPosition({0, 0, 0});
-}
 
 void PlayerBase::Init() {
     Destroy();
@@ -125,25 +101,6 @@ void PlayerBase::Destroy() {
 void PlayerBase::DestroyMachine() {
     if (fsm() != nullptr) FsmRegistry::Get()->DestroyFsm(_fsmKey);
     _fsm = nullptr;
-}
-
-float PlayerBase::PlayAnimation(std::string_view name, bool loop) {
-    if (skeleton == nullptr) {
-        MrgLog::LogError("hero \"", _fsmKey, "\" has no skeleton to play \"", name, "\"");
-        return 0;
-    }
-    const std::shared_ptr<engine::TrackEntry> entry = skeleton->SetAnimation(name, loop);
-    if (entry == nullptr) return 0;  // the skeleton logged the missing animation
-    const float duration = entry->duration();
-    engine::trace::Emit("anim", [&] {
-        engine::trace::Fields fields;
-        fields["actor"] = traceKey();
-        fields["name"] = name;
-        fields["loop"] = loop;
-        fields["duration"] = duration;
-        return fields;
-    });
-    return duration;
 }
 
 EnemyBase* PlayerBase::Target() const {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/core/ComponentRef.h"
 #include "game/actors/ActorBase.h"
@@ -12,7 +11,6 @@
 #include "game/fsm/State.h"
 
 namespace engine {
-class SkeletonAnimation;
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
@@ -31,8 +29,6 @@ public:
     // The state the hero has been asked to be in (the machine may lag behind while the gate is
     // closed).
     State curState = State::Hold;
-    // Found on the hero's own object in Awake; null when the template has none.
-    engine::SkeletonAnimation* skeleton = nullptr;
     engine::SpriteRenderer* HpBg = nullptr;
     engine::SpriteRenderer* HpSprite = nullptr;
     engine::TextRenderer* HpTxt = nullptr;
@@ -41,9 +37,6 @@ public:
 
     ~PlayerBase() override;
 
-    // Moves the hero under the sprite layer `layer`, adds `layer` to the sorting order of its
-    // skeleton and health bar, and puts it at the layer's origin.
-    virtual void SetParent(int layer);
     // (Re)builds the hero data and the hero's machine (Hold, Attack, Back, Hurt, Death) under the
     // machine key, starts it in Hold and activates the hero.
     virtual void Init();
@@ -69,10 +62,6 @@ public:
     // Destroys the hero's machine (if registered) and deactivates the hero.
     virtual void Destroy();
     virtual void Resert() {}
-
-    // Starts `name` on track 0 and returns its duration in seconds, recording an `anim` trace
-    // line. Without a skeleton, or for an animation the skeleton lacks, logs and returns 0.
-    float PlayAnimation(std::string_view name, bool loop);
 
     bool CanNextState() const { return _canTrrigerNext; }
     // The foe the current attack aims at; null when none, or once that foe's object is gone.

@@ -7,28 +7,73 @@
 #include "engine/assets/AssetSystem.h"
 
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace flankfist {
 namespace {
 
-// Parses `text` into the array of the table called `name`; nothing when no table has that name.
-std::optional<ParseReport> ParseByName(const std::string& name, const std::string& text) {
-    if (name == "Language") return ParseRows(text, GameJson::LanguageJson);
-    if (name == "Chapter") return ParseRows(text, GameJson::ChapterJson);
-    if (name == "Hero") return ParseRows(text, GameJson::HeroJson);
-    if (name == "Wave") return ParseRows(text, GameJson::WaveJson);
-    if (name == "Group") return ParseRows(text, GameJson::GroupJson);
-    if (name == "FoeBasic") return ParseRows(text, GameJson::FoeJson);
-    if (name == "FoeMove") return ParseRows(text, GameJson::FoeMoveJson);
-    if (name == "FoeAttack") return ParseRows(text, GameJson::FoeAttackJson);
-    if (name == "FoeSkeleton") return ParseRows(text, GameJson::FoeSkeletonJson);
-    if (name == "FoeRage") return ParseRows(text, GameJson::FoeRageJson);
-    if (name == "WeaponMeleeConfig") return ParseRows(text, GameJson::WeaponMeleeJson);
-    if (name == "UpgradeHP") return ParseRows(text, GameJson::UpgradeHpJson);
-    if (name == "UpgradeAck") return ParseRows(text, GameJson::UpgradeAckJson);
-    if (name == "UpgradeDef") return ParseRows(text, GameJson::UpgradeDefJson);
-    if (name == "LvReward") return ParseRows(text, GameJson::LvRewardJson);
+// Tables parsed before the process forked (see KeepParsed): the bytes, the rows and the report.
+template <class Table>
+struct KeptTable {
+    std::string bytes;
+    Table rows;
+    ParseReport report;
+};
+
+template <auto& Rows>
+std::optional<KeptTable<std::remove_cvref_t<decltype(Rows)>>>& Kept() {
+    static std::optional<KeptTable<std::remove_cvref_t<decltype(Rows)>>> kept;
+    return kept;
+}
+
+enum class Use { Load, Keep, Forget };
+
+// Load: stores `text` into the table's array, taking the kept rows when `text` is what they were
+// parsed from. Keep: parses `text` for later loads and leaves the array alone. Forget: drops the
+// kept rows.
+template <auto& Rows>
+ParseReport Parse(const std::string& text, Use use) {
+    auto& kept = Kept<Rows>();
+    if (use == Use::Forget) {
+        kept.reset();
+        return {};
+    }
+    if (use == Use::Keep) {
+        std::remove_cvref_t<decltype(Rows)> rows;
+        ParseReport report = ParseRows(text, rows);
+        if (report.Ok()) {
+            kept.emplace(KeptTable<decltype(rows)>{text, std::move(rows), report});
+        } else {
+            kept.reset();
+        }
+        return report;
+    }
+    if (kept && kept->bytes == text) {
+        Rows = kept->rows;
+        return kept->report;
+    }
+    return ParseRows(text, Rows);
+}
+
+// Parses `text` as the table called `name`; nothing when no table has that name.
+std::optional<ParseReport> ParseByName(const std::string& name, const std::string& text, Use use) {
+    if (name == "Language") return Parse<GameJson::LanguageJson>(text, use);
+    if (name == "Chapter") return Parse<GameJson::ChapterJson>(text, use);
+    if (name == "Hero") return Parse<GameJson::HeroJson>(text, use);
+    if (name == "Wave") return Parse<GameJson::WaveJson>(text, use);
+    if (name == "Group") return Parse<GameJson::GroupJson>(text, use);
+    if (name == "FoeBasic") return Parse<GameJson::FoeJson>(text, use);
+    if (name == "FoeMove") return Parse<GameJson::FoeMoveJson>(text, use);
+    if (name == "FoeAttack") return Parse<GameJson::FoeAttackJson>(text, use);
+    if (name == "FoeSkeleton") return Parse<GameJson::FoeSkeletonJson>(text, use);
+    if (name == "FoeRage") return Parse<GameJson::FoeRageJson>(text, use);
+    if (name == "WeaponMeleeConfig") return Parse<GameJson::WeaponMeleeJson>(text, use);
+    if (name == "UpgradeHP") return Parse<GameJson::UpgradeHpJson>(text, use);
+    if (name == "UpgradeAck") return Parse<GameJson::UpgradeAckJson>(text, use);
+    if (name == "UpgradeDef") return Parse<GameJson::UpgradeDefJson>(text, use);
+    if (name == "LvReward") return Parse<GameJson::LvRewardJson>(text, use);
     return std::nullopt;
 }
 
@@ -94,7 +139,7 @@ PlayableTables GameJson::LoadedTables() {
 }
 
 GameJson::Stored GameJson::LoadCallBack(const std::string& key, const std::string& json) {
-    const std::optional<ParseReport> report = ParseByName(key, json);
+    const std::optional<ParseReport> report = ParseByName(key, json, Use::Load);
     if (!report) return Stored::UnknownName;
     for (const TableIssue& absent : report->absentLists) MrgLog::LogWarning(absent.Describe());
     if (report->Ok()) return Stored::Yes;
@@ -115,6 +160,19 @@ void GameJson::Fail(TableIssue issue) {
         const FailureCallBack report = _failureCallBack;
         report(issue);
     }
+}
+
+int GameJson::KeepParsed(const engine::AssetSystem& assets) {
+    int kept = 0;
+    for (const std::string_view name : jsonNames) {
+        std::string bytes;
+        std::string error;
+        const bool read = assets.ReadNow(TableKey(std::string(name)), bytes, error);
+        const std::optional<ParseReport> report = ParseByName(std::string(name), bytes, read ? Use::Keep : Use::Forget);
+        if (!read) continue;
+        kept += report && report->Ok() ? 1 : 0;
+    }
+    return kept;
 }
 
 int GameJson::StageCount(int chapter) {

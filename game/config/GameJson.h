@@ -64,6 +64,14 @@ public:
     // The loaded arrays, for the playability check.
     static PlayableTables LoadedTables();
 
+    // For a tool that starts the game many times in processes forked from one parent (the
+    // simulator): parses every table `assets` holds now and keeps the rows for this process and
+    // its forks; a later LoadCallBack given the same bytes for a table takes the kept rows (and
+    // logs the same warnings) instead of parsing again. Leaves the arrays alone. A table that is
+    // missing or outside its format is not kept (each run reports it). `assets` must have been
+    // initialised. Returns how many tables were kept.
+    static int KeepParsed(const engine::AssetSystem& assets);
+
     // The number of stage rows of chapter `chapter` in the loaded chapter table.
     static int StageCount(int chapter);
 

@@ -31,8 +31,8 @@ void AudioManager::Init(const std::vector<std::string>& clipNames) {
         _audioBgmList.clear();
         _audioSourceList.clear();
         _obj = &engine::GameObject::Create("AudioManager");
-        _objLifetime = _obj->lifetimeToken();
-        engine::World::Current().DontDestroyOnLoad(*_obj);
+        _objMade = true;
+        engine::World::Current().DontDestroyOnLoad(*_obj.get());
         _obj->AddComponent<engine::AudioListener>();
     }
     for (int i = 0; i < _audioSourceCount; ++i) {
@@ -234,10 +234,10 @@ void AudioManager::SetMusicDucked(bool ducked) {
 
 void AudioManager::Reset() {
     if (ObjectAlive()) {
-        engine::GameObject::Destroy(*_obj);
+        engine::GameObject::Destroy(*_obj.get());
     }
     _obj = nullptr;
-    _objLifetime.reset();
+    _objMade = false;
     _audioClipDic.clear();
     _speciAudioPool.clear();
     _audioBgmList.clear();
@@ -290,14 +290,14 @@ std::shared_ptr<const engine::AudioClip> AudioManager::GetAudioClip(const std::s
     return engine::AudioClip::Silence("", 1, 1, 1);
 }
 
-bool AudioManager::ObjectAlive() const { return _obj != nullptr && !_objLifetime.expired(); }
+bool AudioManager::ObjectAlive() const { return static_cast<bool>(_obj); }
 
 bool AudioManager::CanPlay(const std::string& name) const {
     if (ObjectAlive()) {
         return true;
     }
-    MrgLog::LogError(_obj == nullptr ? "AudioManager: sound before Init, skipped: "
-                                     : "AudioManager: its object has been destroyed, sound skipped: ",
+    MrgLog::LogError(!_objMade ? "AudioManager: sound before Init, skipped: "
+                               : "AudioManager: its object has been destroyed, sound skipped: ",
                      name);
     return false;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentRef.h"
 #include "game/base/Singleton.h"
 
 namespace engine {
@@ -108,8 +109,9 @@ private:
     std::map<std::string, engine::AudioSource*> _speciAudioPool;
     std::vector<engine::AudioSource*> _audioBgmList;
     std::vector<engine::AudioSource*> _audioSourceList;
-    engine::GameObject* _obj = nullptr;
-    std::weak_ptr<const void> _objLifetime;
+    engine::ComponentRef<engine::GameObject> _obj;
+    // Init has made _obj since the last Reset (it may have been destroyed since, with its engine).
+    bool _objMade = false;
     int _audioSourceCount = 5;
     int _audioBgmCount = 1;
     float _volumeBgm = 1.0f;

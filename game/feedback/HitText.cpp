@@ -1,5 +1,6 @@
 #include "game/feedback/HitText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -18,10 +19,13 @@ void HitText::SetParent(engine::Transform& parent) {
     gameObject().SetActive(false);
 }
 
-void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look) {
+void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look,
+                     float ceiling) {
+    const float start = std::min(pos.y + RISE + look.lift, ceiling - MIN_RISE);
+    const float halfRise = std::clamp((ceiling - start) * 0.5f, MIN_RISE * 0.5f, RISE);
     engine::Transform& tran = transform();
     tran.SetLocalScale({look.scale, look.scale, look.scale});
-    tran.SetLocalPosition({pos.x, pos.y + RISE + look.lift, pos.z});
+    tran.SetLocalPosition({pos.x, start, pos.z});
     if (txtHp != nullptr) {
         txtHp->SetText(hp);
         txtHp->SetColor(col);
@@ -35,13 +39,13 @@ void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col,
     // update in the order they were made: on the frame the halves meet, the first half writes its
     // end before the second half reads it as its start.
     engine::TweenManager& tweens = engine::Engine::Current().tweens();
-    const float top = tran.localPosition().y + RISE;
+    const float top = start + halfRise;
     const float grown = 2.0f * look.scale;
     tweens.Scale(tran, {grown, grown, grown}, HALF_SHOW_SECONDS);
     tweens.MoveY(tran, top, HALF_SHOW_SECONDS);
     tweens.Scale(tran, {0.0f, 0.0f, 0.0f}, HALF_SHOW_SECONDS).SetDelay(HALF_SHOW_SECONDS);
     // The tweens die with the object, so `this` is alive whenever they complete.
-    tweens.MoveY(tran, top + RISE, HALF_SHOW_SECONDS).SetDelay(HALF_SHOW_SECONDS).OnComplete([this] {
+    tweens.MoveY(tran, top + halfRise, HALF_SHOW_SECONDS).SetDelay(HALF_SHOW_SECONDS).OnComplete([this] {
         _isUse = false;
         gameObject().SetActive(false);
     });

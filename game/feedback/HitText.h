@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,9 @@ struct HitTextLook {
 };
 
 // One floating damage figure of the HitTextManager's pool: free (hidden) or showing for exactly one
-// second (1 s of game time: it pops up, grows, rises 4 units and shrinks away). Main thread only.
+// second (1 s of game time: it pops up, grows, rises 4 units and shrinks away). Under a ceiling
+// the figure starts no higher than it and rises only as far as still fits (at least MIN_RISE,
+// by starting lower), so it never climbs into what is drawn above the battle. Main thread only.
 class HitText : public engine::Component {
 public:
     engine::TextRenderer* txtHp = nullptr;  // authored on the template
@@ -28,11 +31,14 @@ public:
     // Under `parent` (keeping world placement), at its origin, the label's sorting order offset by
     // the parent's local z; hidden.
     void SetParent(engine::Transform& parent);
-    // Starts the show: `hp` in `col` at `pos` + (0, 2 + look.lift) in the layer's space.
-    void SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look = {});
+    // Starts the show: `hp` in `col` at `pos` + (0, 2 + look.lift) in the layer's space, its whole
+    // path at or below `ceiling` (layer space).
+    void SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look = {},
+                float ceiling = std::numeric_limits<float>::infinity());
     bool IsUse() const { return _isUse; }
 
     static constexpr float RISE = 2.0f;
+    static constexpr float MIN_RISE = 0.4f;
     static constexpr float HALF_SHOW_SECONDS = 0.5f;
 
 private:

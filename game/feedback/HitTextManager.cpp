@@ -1,10 +1,12 @@
 #include "game/feedback/HitTextManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "game/feedback/HitText.h"
 #include "game/base/MrgLog.h"
@@ -88,7 +90,18 @@ void HitTextManager::Spawn(engine::Vec3 pos, const std::string& hp, engine::Colo
             return;
         }
     }
-    free->SetPos(pos, hp, col, look);
+    free->SetPos(pos, hp, col, look, Ceiling());
+}
+
+float HitTextManager::Ceiling() const {
+    const engine::Camera* camera = StageLayers::Instance().mainCamera();
+    if (camera == nullptr) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const float half = camera->orthographicSize();
+    const float top = camera->transform().position().y + half;
+    const float layerY = StageLayers::Instance().HasLayer(LAYER) ? StageLayers::Instance().GetLayerTran(LAYER).position().y : 0.0f;
+    return top - TOP_COVERED_SHARE * 2.0f * half - HEADROOM - layerY;
 }
 
 bool HitTextManager::hasTemplate() const { return _prefab != nullptr && obj; }

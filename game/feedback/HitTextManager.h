@@ -21,10 +21,15 @@ namespace flankfist {
 // copies fill the pool. A spawn takes the first free figure and grows the pool by one when every
 // figure is showing; the pool never shrinks. A spawn before the template has arrived is skipped
 // with a warning (there is nothing to copy). Figures whose objects were destroyed (a scene change)
-// are dropped from the pool. Main thread only; the load completes on it.
+// are dropped from the pool. While the scene has a main camera a figure is kept below the band the
+// battle screen's title bar covers at the top of the picture (TOP_COVERED_SHARE of its height, and
+// HEADROOM more for the grown figure itself), wherever it was spawned. Main thread only; the load
+// completes on it.
 class HitTextManager : public Singleton<HitTextManager> {
 public:
     static constexpr int LAYER = 75;
+    static constexpr float TOP_COVERED_SHARE = 0.125f;
+    static constexpr float HEADROOM = 0.6f;
 
     int initCount = 10;
     std::string path = "Assets.Project.Prefabs.HitTextEffect.HitTextEffect.prefab";
@@ -46,6 +51,8 @@ private:
 
     void OnTemplate(const engine::Prefab* prefab);
     HitText* MakeCopy();
+    // The highest y, in layer 75's space, a figure may reach; infinity without a main camera.
+    float Ceiling() const;
 
     std::vector<engine::ComponentRef<HitText>> _hitList;
     engine::ComponentRef<HitText> obj;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/DisplayMode.h"
 #include "engine/prefs/Prefs.h"
 #include "game/base/MrgLog.h"
 
@@ -44,14 +45,17 @@ bool ReadSwitch(const char* key, bool fallback) {
 void GameSettings::Load() {
     musicVolume = ReadVolume(KEY_MUSIC_VOLUME, DEFAULT_MUSIC_VOLUME);
     effectsVolume = ReadVolume(KEY_EFFECTS_VOLUME, DEFAULT_EFFECTS_VOLUME);
-    fullscreen = ReadSwitch(KEY_FULLSCREEN, false);
+    const auto& store = engine::prefs::Store();
+    const char* modeKey = store.HasKey(KEY_FULLSCREEN) || !store.HasKey(OLD_KEY_FULLSCREEN) ? KEY_FULLSCREEN : OLD_KEY_FULLSCREEN;
+    engine::display::SetFullscreen(ReadSwitch(modeKey, false));
 }
 
 bool GameSettings::Save() {
     auto& store = engine::prefs::Store();
     store.SetFloat(KEY_MUSIC_VOLUME, musicVolume);
     store.SetFloat(KEY_EFFECTS_VOLUME, effectsVolume);
-    store.SetInt(KEY_FULLSCREEN, fullscreen ? 1 : 0);
+    store.SetInt(KEY_FULLSCREEN, engine::display::IsFullscreen() ? 1 : 0);
+    store.DeleteKey(OLD_KEY_FULLSCREEN);
     return store.Save();
 }
 

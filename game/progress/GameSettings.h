@@ -15,14 +15,17 @@ struct GameSettings {
     static constexpr const char* KEY_MUSIC_VOLUME = "Settings.MusicVolume";      // float 0…1
     static constexpr const char* KEY_EFFECTS_VOLUME = "Settings.EffectsVolume";  // float 0…1
     static constexpr const char* KEY_FULLSCREEN = "Settings.Fullscreen";         // int 0 or 1
+    // Where the window kept its mode before the settings had one: read when KEY_FULLSCREEN is not
+    // there yet, and removed by the next Save.
+    static constexpr const char* OLD_KEY_FULLSCREEN = "flankfist.window.fullscreen";
 
     static constexpr float DEFAULT_MUSIC_VOLUME = 0.4f;
     static constexpr float DEFAULT_EFFECTS_VOLUME = 1.0f;
 
     static inline float musicVolume = DEFAULT_MUSIC_VOLUME;
     static inline float effectsVolume = DEFAULT_EFFECTS_VOLUME;
-    static inline bool fullscreen = false;
 
+    // Also sets the window mode (engine/core/DisplayMode.h), which Save writes as it is then.
     static void Load();
     // False when the store could not be written (logged by the store).
     static bool Save();

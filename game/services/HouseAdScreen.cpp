@@ -18,6 +18,8 @@ constexpr int CARD_SORTING_ORDER = 1000;
 constexpr float CARD_WIDTH = 900.0f;
 constexpr float CARD_HEIGHT = 1200.0f;
 constexpr float BAR_WIDTH = 700.0f;
+// The chapter pictures are twice as wide as high.
+constexpr engine::Vec2 BACKDROP_SIZE{820.0f, 410.0f};
 
 engine::RectTransform& Place(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 size) {
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -68,11 +70,17 @@ void HouseAdScreen::Present(engine::ads::HouseAdKind kind, const std::string&, s
     ad.closed = std::move(closed);
     AddText(panel, "label", {0.5f, 0.93f}, 36.0f, "HOUSE AD");
     if (interstitial) {
-        AddText(panel, "headline", {0.5f, 0.72f}, 72.0f, "Chapter " + std::to_string(GameGlobalData::UnLockLevelID) + " awaits");
-        AddText(panel, "tip", {0.5f, 0.55f}, 40.0f, "Strike the side a foe comes from:");
-        AddText(panel, "tip2", {0.5f, 0.49f}, 40.0f, "the nearest one in reach takes the blow.");
-        ad.countdown = &AddText(panel, "countdown", {0.5f, 0.2f}, 48.0f, "");
-        ad.closeButton = &AddButton(panel, "btn_close", {0.5f, 0.2f}, "CLOSE");
+        const int chapter = GameGlobalData::UnLockLevelID;
+        if (const std::string picture = _chapterPicture ? _chapterPicture(chapter) : std::string(); !picture.empty()) {
+            engine::GameObject& backdrop = engine::GameObject::Create("backdrop", &panel);
+            Place(backdrop, {0.5f, 0.69f}, BACKDROP_SIZE);
+            backdrop.AddComponent<engine::Image>().SetPicture(picture);
+        }
+        AddText(panel, "headline", {0.5f, 0.45f}, 72.0f, "Chapter " + std::to_string(chapter) + " awaits");
+        AddText(panel, "tip", {0.5f, 0.36f}, 40.0f, "Strike the side a foe comes from:");
+        AddText(panel, "tip2", {0.5f, 0.31f}, 40.0f, "the nearest one in reach takes the blow.");
+        ad.countdown = &AddText(panel, "countdown", {0.5f, 0.14f}, 48.0f, "");
+        ad.closeButton = &AddButton(panel, "btn_close", {0.5f, 0.14f}, "CLOSE");
         ad.closeButton->gameObject().SetActive(false);
         ad.closeButton->onClick.AddListener([&ad] { ad.Close(true); });
     } else {

@@ -1,5 +1,6 @@
 #include "game/shell/GameManager.h"
 
+#include "engine/core/DisplayMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -9,6 +10,7 @@
 #include "game/feedback/AttackEffect2.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/EffectManager.h"
+#include "game/base/MrgLog.h"
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GameSettings.h"
@@ -42,6 +44,10 @@ void GameManager::Awake() {
     LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
     GameSettings::Load();
+    // The window mode is kept as soon as it changes, from the settings or the window's own keys.
+    engine::display::SetFullscreenObserver([](bool) {
+        if (!GameSettings::Save()) MrgLog::LogError("settings: the window mode could not be written");
+    });
     InitAnalytics();
     InitAdvertising();
     GameGlobalData::IsMatchTopScreen = false;
@@ -99,5 +105,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationQuit() { SaveGame(); }
+
+void GameManager::OnDestroy() { engine::display::SetFullscreenObserver(nullptr); }
 
 }  // namespace flankfist

@@ -36,6 +36,7 @@ protected:
     // Saves; a battle being fought also pauses (the window reports a lost focus this way too).
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     // Steps 7 and 8 of start-up: analytics, then advertising, each from the bridge's switches.

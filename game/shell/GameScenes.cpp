@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/PrefabLibrary.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -94,23 +95,22 @@ LoadingSteps MakeLoadingSteps(engine::World& world, engine::AssetSystem& assets,
 void RegisterGameScenes(engine::World& world, engine::AssetSystem& assets,
                         std::function<void(const std::string& problem)> onLoadProblem) {
     world.RegisterScene(LOADING_SCENE, [&world, &assets, onLoadProblem] {
-        engine::GameObject& canvas = CreateScreenCanvas("LoadingCanvas");
-        std::weak_ptr<const void> canvasAlive = canvas.lifetimeToken();
+        const engine::ComponentRef<engine::GameObject> canvas = &CreateScreenCanvas("LoadingCanvas");
         LoadingSteps steps = MakeLoadingSteps(world, assets, onLoadProblem);
         // The sources open first: the loading screen itself comes from them.
-        assets.Init([&canvas, canvasAlive, steps](bool ok, const std::string& error) {
-            if (canvasAlive.expired()) {
+        assets.Init([canvas, steps](bool ok, const std::string& error) {
+            if (!canvas) {
                 return;
             }
             if (!ok) {
-                Loading& loading = BuildFallbackScreen(canvas, {});
+                Loading& loading = BuildFallbackScreen(*canvas.get(), {});
                 loading.Configure(steps);
                 loading.ShowProblem(error);
                 return;
             }
             engine::Engine::Current().prefabs().Instantiate(
-                LOADING_SCREEN_KEY, &canvas, [&canvas, canvasAlive, steps](engine::GameObject* screen) {
-                    if (canvasAlive.expired()) {
+                LOADING_SCREEN_KEY, canvas.get(), [canvas, steps](engine::GameObject* screen) {
+                    if (!canvas) {
                         return;
                     }
                     Loading* loading = screen != nullptr ? screen->GetComponent<Loading>() : nullptr;
@@ -119,7 +119,7 @@ void RegisterGameScenes(engine::World& world, engine::AssetSystem& assets,
                             std::string(screen == nullptr ? "missing asset " : "no Loading component in ") +
                             LOADING_SCREEN_KEY;
                         engine::log::Error("loading screen: " + why);
-                        loading = &BuildFallbackScreen(canvas, why);
+                        loading = &BuildFallbackScreen(*canvas.get(), why);
                     }
                     loading->Configure(steps);
                 });

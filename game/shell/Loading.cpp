@@ -1,5 +1,6 @@
 #include "game/shell/Loading.h"
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,16 +60,17 @@ void Loading::Init() {
         return;
     }
     _phase = Phase::Data;
-    std::weak_ptr<const void> alive = gameObject().lifetimeToken();
-    _steps.loadData([this, alive](const std::string& problem) {
-        if (alive.expired() || _phase != Phase::Data) {
+    const engine::ComponentRef<Loading> self = this;
+    _steps.loadData([self](const std::string& problem) {
+        Loading* loading = self.get();
+        if (loading == nullptr || loading->_phase != Phase::Data) {
             return;
         }
         if (!problem.empty()) {
-            ShowProblem(problem);
+            loading->ShowProblem(problem);
             return;
         }
-        LoadConfigFinish();
+        loading->LoadConfigFinish();
     });
 }
 

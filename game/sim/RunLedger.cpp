@@ -21,7 +21,6 @@ void RunLedger::Write(const engine::trace::Fields& line) {
     const auto ev = line.find("ev");
     if (ev == line.end() || !ev->is_string()) return;
     const std::string& kind = ev->get_ref<const std::string&>();
-    if (const auto t = line.find("t"); t != line.end() && t->is_number()) _lastT = t->get<double>();
     if (kind == "notify") {
         OnNotify(line.at("name").get<std::string>(), line.at("t").get<double>());
     } else if (kind == "blow") {
@@ -75,12 +74,12 @@ void RunLedger::Open(double t) {
     _stage = stage;
 }
 
-void RunLedger::TimeOut() {
+void RunLedger::TimeOut(double at) {
     if (_over || !_battleStart) return;
-    if (_stage) Close(_lastT, false, true);
+    if (_stage) Close(at, false, true);
     _over = true;
     _timedOut = true;
-    _battleEnd = _lastT;
+    _battleEnd = at;
 }
 
 void RunLedger::Close(double t, bool cleared, bool timedOut) {

@@ -19,6 +19,8 @@ namespace flankfist {
 // The hero's health at the end of a stage is read from the hero itself. Main thread only.
 class RunLedger : public engine::trace::ISink {
 public:
+    // Only the kinds it reads: a run traced for its books alone builds no other line.
+    bool Wants(std::string_view ev) const override { return ev == "notify" || ev == "blow" || ev == "spawn"; }
     void Write(const engine::trace::Fields& line) override;
     bool Flush(std::string& /*error*/) override { return true; }
 
@@ -26,8 +28,8 @@ public:
     bool battleOver() const { return _over; }
     bool battleStarted() const { return _battleStart.has_value(); }
     // The run's time is up with the battle still on: the stage being fought ends, neither cleared
-    // nor lost, at the time of the last line written.
-    void TimeOut();
+    // nor lost, at game time `at` (when the run was called off).
+    void TimeOut(double at);
     // The stages so far (an unfinished last stage is left out), the outcome and the battle time.
     // `foeName` turns a foe id into the kind's name for the killers.
     RunRecord Record(const std::function<std::string(int foeId)>& foeName) const;
@@ -53,7 +55,6 @@ private:
     bool _over = false;
     bool _won = false;
     bool _timedOut = false;
-    double _lastT = 0;
 };
 
 }  // namespace flankfist

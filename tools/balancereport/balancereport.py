@@ -139,6 +139,13 @@ Two settings are measured:
 
 {chr(10).join(target_lines)}
 
+## The picture
+
+How often each stage is cleared by the runs that reach it, and the health left when it is, for both
+settings (drawn by `simulate --svg`; the win rate of each chapter is written under it):
+
+![Stage clear rate and health left per chapter and stage, without upgrades and with the affordable ones](balance.svg)
+
 ## Upgrades bought with the affordable gold
 
 {levels_table(none, affordable)}

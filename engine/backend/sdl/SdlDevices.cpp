@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/DisplayMode.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,9 +27,14 @@ std::string PadName(int deviceIndex) {
 
 SdlDevices::SdlDevices(SdlWindow& window) : _window(window) {
     rumble::Install([this](const std::vector<rumble::Segment>& pulse) { Rumble(pulse); });
+    display::SetFullscreenApplier([this](bool fullscreen) {
+        _window.SetFullscreen(fullscreen);
+        return _window.fullscreen();
+    });
 }
 
 SdlDevices::~SdlDevices() {
+    display::SetFullscreenApplier(nullptr);
     rumble::Install(nullptr);
     for (auto& [id, pad] : _pads) SDL_GameControllerClose(pad);
 }
@@ -70,7 +76,7 @@ void SdlDevices::Handle(const SDL_Event& event, std::vector<DeviceLine>& out) {
             const SDL_Keycode key = event.key.keysym.sym;
             const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
             if (key == SDLK_F11 || altEnter) {
-                _window.ToggleFullscreen();
+                display::SetFullscreen(!_window.fullscreen());
                 return;
             }
             // As a script line's words: "Left Shift" is two.
@@ -138,7 +144,8 @@ void SdlDevices::Handle(const SDL_Event& event, std::vector<DeviceLine>& out) {
             return;
         }
         case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Stick(event.caxis.which, event.caxis.value, out);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Stick(event.caxis.which, 0, event.caxis.value, out);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Stick(event.caxis.which, 1, event.caxis.value, out);
             return;
         default: return;
     }
@@ -175,16 +182,18 @@ void SdlDevices::Window(const SDL_Event& event, std::vector<DeviceLine>& out) {
     if (appPaused() != wasPaused) out.push_back({appPaused() ? "pause-app" : "resume-app", {}});
 }
 
-void SdlDevices::Stick(std::int32_t pad, int value, std::vector<DeviceLine>& out) {
+void SdlDevices::Stick(std::int32_t pad, std::size_t axis, int value, std::vector<DeviceLine>& out) {
+    int& pushed = _stickSide[axis];
     if (std::abs(value) < STICK_BACK) {
-        _stickSide = 0;
+        pushed = 0;
         return;
     }
     const int side = value <= -STICK_PUSHED ? -1 : value >= STICK_PUSHED ? 1 : 0;
-    if (side == 0 || side == _stickSide) return;
-    _stickSide = side;
+    if (side == 0 || side == pushed) return;
+    pushed = side;
     _padInUse = pad;
-    out.push_back({"pad", {side < 0 ? "leftx-" : "leftx+"}});
+    static constexpr const char* NAMES[2][2] = {{"leftx-", "leftx+"}, {"lefty-", "lefty+"}};
+    out.push_back({"pad", {NAMES[axis][side < 0 ? 0 : 1]}});
 }
 
 void SdlDevices::Plugged(int deviceIndex) {
@@ -210,7 +219,7 @@ void SdlDevices::Unplugged(std::int32_t pad, std::vector<DeviceLine>& out) {
     }
     if (_padInUse == pad) {
         _padInUse.reset();
-        _stickSide = 0;
+        _stickSide = {0, 0};
         out.push_back({"pad-lost", {}});
     }
 }

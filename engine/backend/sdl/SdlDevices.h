@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,13 +27,15 @@ struct DeviceLine {
 
 // Reads SDL's events for the window and says what the player did, in order:
 // - a key going down is `key <SDL key name>` (its repeats and its release are not presses); F11
-//   and Alt+Enter switch the window's fullscreen instead;
+//   and Alt+Enter switch the window's fullscreen instead, as the player's window mode
+//   (engine/core/DisplayMode.h), which applies through this window while it lives;
 // - the left mouse button and the first finger are the pointer, through the letterbox onto the
 //   surface in whole pixels (a press on the bars is no press; a held pointer is kept to the
 //   surface's edge); a move that stays on the same pixel is no move;
 // - gamepads (SDL game controllers) are opened when plugged in, at any time; a button going down is
 //   `pad <SDL button name>`, the left stick pushed past its dead zone `pad leftx-` / `leftx+`
-//   (once per push); a device without a known mapping is ignored with one log line; unplugging the
+//   sideways and `pad lefty-` (up) / `lefty+` (down), once per push: it goes back inside the dead
+//   zone before it steps again, and each axis counts on its own; a device without a known mapping is ignored with one log line; unplugging the
 //   pad that was last pressed is `pad-lost`;
 // - losing the focus or being minimised is `pause-app`, coming back `resume-app` (each once per
 //   change); closing the window is `quit`.
@@ -61,7 +65,8 @@ private:
     void Pointer(const char* phase, Vec2 windowPoint, bool clamp, std::vector<DeviceLine>& out);
     void Window(const SDL_Event& event, std::vector<DeviceLine>& out);
     void Quit(std::vector<DeviceLine>& out);
-    void Stick(std::int32_t pad, int value, std::vector<DeviceLine>& out);
+    // axis 0 is the left stick's x, 1 its y (SDL's y grows downwards).
+    void Stick(std::int32_t pad, std::size_t axis, int value, std::vector<DeviceLine>& out);
     void Plugged(int deviceIndex);
     void Unplugged(std::int32_t pad, std::vector<DeviceLine>& out);
     void PlayRumble();
@@ -70,7 +75,8 @@ private:
     SdlWindow& _window;
     std::map<std::int32_t, _SDL_GameController*> _pads;  // by joystick instance id
     std::optional<std::int32_t> _padInUse;
-    int _stickSide = 0;  // -1, 0, 1: where the left stick was last pushed past the dead zone
+    // Per axis, -1, 0 or 1: where the left stick was last pushed past the dead zone.
+    std::array<int, 2> _stickSide{0, 0};
     bool _mouseHeld = false;
     std::optional<std::int64_t> _finger;  // the finger that holds the pointer
     std::optional<std::pair<int, int>> _lastPoint;  // in surface pixels

@@ -119,9 +119,11 @@ std::vector<std::uint32_t> SdlWindow::ReadBack(int& width, int& height) const {
     return pixels;
 }
 
-void SdlWindow::ToggleFullscreen() {
+void SdlWindow::ToggleFullscreen() { SetFullscreen(!_fullscreen); }
+
+void SdlWindow::SetFullscreen(bool wanted) {
+    if (wanted == _fullscreen) return;
     if (!_fullscreen) WindowedSize(_windowedWidth, _windowedHeight);
-    const bool wanted = !_fullscreen;
     if (SDL_SetWindowFullscreen(_window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::PlatformWarning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
         return;

@@ -46,6 +46,9 @@ public:
     // The drawn picture (ARGB, drawable pixels, rows top down) before Present; empty on failure.
     std::vector<std::uint32_t> ReadBack(int& width, int& height) const;
 
+    // Desktop fullscreen or back to the window's last size; a switch SDL refuses is logged and
+    // leaves the mode as it was (fullscreen() says which).
+    void SetFullscreen(bool fullscreen);
     void ToggleFullscreen();
     bool fullscreen() const { return _fullscreen; }
     // The window's size now, and when not fullscreen, in window coordinates.

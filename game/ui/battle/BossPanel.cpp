@@ -63,7 +63,6 @@ void BossPanel::LateUpdate() {
 
 void BossPanel::OnDisable() {
     _boss = nullptr;
-    _bossAlive.reset();
     _bannerFor = 0;
     if (panel != nullptr) panel->SetActive(false);
     ShowBanner(0);
@@ -71,7 +70,6 @@ void BossPanel::OnDisable() {
 
 void BossPanel::Enter(EnemyBase& boss) {
     _boss = &boss;
-    _bossAlive = boss.gameObject().lifetimeToken();
     if (FoeTell* tell = boss.gameObject().GetComponent<FoeTell>()) tell->SetRim(RIM);
     const std::string name = LevelManager::Instance().GetBasicFoeById(boss.CurFoeData->id).enemyName;
     if (txt_name != nullptr) txt_name->SetText(name);

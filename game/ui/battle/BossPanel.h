@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 
 namespace engine {
 class GameObject;
@@ -27,7 +27,7 @@ public:
     engine::Text* txt_banner = nullptr;
 
     // The boss being shown, or null.
-    const EnemyBase* boss() const { return _bossAlive.expired() ? nullptr : _boss; }
+    const EnemyBase* boss() const { return _boss.get(); }
 
     // Whether `foe`, just on stage, is the chapter's boss.
     static bool IsChapterBoss(const EnemyBase& foe);
@@ -40,8 +40,7 @@ private:
     void Enter(EnemyBase& boss);
     void ShowBanner(float dt);
 
-    EnemyBase* _boss = nullptr;
-    std::weak_ptr<const void> _bossAlive;
+    engine::ComponentRef<EnemyBase> _boss;
     const EnemyBase* _lastChecked = nullptr;  // the newest foe already asked about
     float _bannerFor = 0;
 };

@@ -59,6 +59,17 @@ void SliderControl::OnButtonClick(int value) {
     mNeedMove = true;
 }
 
+void SliderControl::TurnToPageNow(int page) {
+    OnButtonClick(page);
+    if (m_Scrollbar != nullptr) {
+        m_Scrollbar->SetValue(mTargetValue);
+    } else if (m_ScrollRect != nullptr) {
+        m_ScrollRect->SetHorizontalNormalizedPosition(mTargetValue);
+    }
+    mMoveSpeed = 0.0f;
+    Update();  // arrived: stops and names the page
+}
+
 void SliderControl::OnPointerDown(engine::PointerEventData& /*data*/) { OnPointerDown(); }
 void SliderControl::OnPointerUp(engine::PointerEventData& /*data*/) { OnPointerUp(); }
 void SliderControl::OnBeginDrag(engine::PointerEventData& /*data*/) { OnPointerDown(); }

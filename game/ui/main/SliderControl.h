@@ -33,6 +33,9 @@ public:
     void OnPointerUp();
     // Pages 0..4 at value / (itemCount - 1); anything else is logged ("!!!!!") and the target kept.
     void OnButtonClick(int value);
+    // As OnButtonClick, but the pages stand at `page` at once, as a snap that has come to rest
+    // (the action hears the page). For scripts, which act within one frame.
+    void TurnToPageNow(int page);
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;

@@ -37,6 +37,13 @@ void UIScrollViewNevigation::NevigateVertical(engine::RectTransform* item) {
     _requestFrame = engine::Time::frameCount();
 }
 
+void UIScrollViewNevigation::NevigateVerticalNow(engine::RectTransform* item) {
+    _pending = nullptr;
+    if (content != nullptr && item != nullptr) {
+        ScrollTo(*item);
+    }
+}
+
 void UIScrollViewNevigation::Update() {
     if (!_pending || engine::Time::frameCount() <= _requestFrame) {
         return;

@@ -31,6 +31,9 @@ public:
     // or item; an item that is not a child of the content is reported and skipped. A later
     // request replaces one still waiting.
     void NevigateVertical(engine::RectTransform* item);
+    // The same scroll this frame, for rows already laid out (a script acting within one frame);
+    // a request still waiting is dropped.
+    void NevigateVerticalNow(engine::RectTransform* item);
 
 protected:
     void Update() override;

@@ -42,8 +42,7 @@ void SettingsViewComponent::Awake() {
         Refresh();
     });
     OnClick(btnWindow, [this] {
-        GameSettings::fullscreen = !GameSettings::fullscreen;
-        engine::display::SetFullscreen(GameSettings::fullscreen);
+        engine::display::SetFullscreen(!engine::display::IsFullscreen());
         Refresh();
     });
     OnClick(btnReset, [this] { AskReset(true); });
@@ -87,7 +86,7 @@ void SettingsViewComponent::Refresh() {
     SetText(txtMusic, "Music  " + Percent(GameSettings::musicVolume));
     SetText(txtEffects, "Effects  " + Percent(GameSettings::effectsVolume));
     SetText(txtVibration, GameGlobalData::IsShake ? "Vibration: On" : "Vibration: Off");
-    SetText(txtWindow, GameSettings::fullscreen ? "Display: Fullscreen" : "Display: Window");
+    SetText(txtWindow, engine::display::IsFullscreen() ? "Display: Fullscreen" : "Display: Window");
 }
 
 void SettingsViewComponent::AskReset(bool ask) {

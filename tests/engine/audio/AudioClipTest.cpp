@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/LoadAudioClip.h"
@@ -128,6 +129,9 @@ public:
         out = _files.at(key);
         return true;
     }
+    void ListKeys(std::vector<std::string>& out) const override {
+        for (const auto& file : _files) out.push_back(file.first);
+    }
 
 private:
     std::map<std::string, std::string> _files;
@@ -168,6 +172,47 @@ TEST(LoadAudioClipTest, NamesTheClipAfterItsAssetAndReportsBrokenFilesByKey) {
     EXPECT_EQ(broken, nullptr);
     EXPECT_EQ(missing, nullptr);
     EXPECT_TRUE(logs.Has(log::Level::Error, "audio clip Assets.Project.Sound.broken.mp3: not an MP3, Ogg Vorbis or WAV file"));
+}
+
+// What the simulator does before it forks its runs: clips decoded once, taken by every later load
+// of the same bytes.
+TEST(LoadAudioClipTest, AKeptClipIsTakenWhileItsBytesAreTheSameAndDecodedAfreshOtherwise) {
+    testsupport::LogCapture logs;
+    {
+        AssetSystem keeping;
+        keeping.AddSource(std::make_unique<BytesSource>(std::map<std::string, std::string>{
+            {"Assets.Project.Sound.hit1.mp3", Wav16({5, 6}, 22050)},
+            {"Assets.Project.Sound.step.wav", Wav16({1, 2, 3}, 22050)},
+            {"Assets.Project.Sound.broken.ogg", "not a clip"},
+            {"Assets.Project.Music.readme.txt", Wav16({1}, 22050)},
+        }));
+        keeping.Init([](bool, const std::string&) {});
+        keeping.Pump();
+        EXPECT_EQ(KeepDecodedClips(keeping), 2u) << "the broken clip and the text file are not kept";
+    }
+    testsupport::HeadlessEngine headless;
+    AssetSystem& assets = headless.engine().assets();
+    assets.AddSource(std::make_unique<BytesSource>(std::map<std::string, std::string>{
+        {"Assets.Project.Sound.hit1.mp3", Wav16({5, 6}, 22050)},
+        {"Assets.Project.Sound.step.wav", Wav16({7}, 22050)},  // changed since it was kept
+    }));
+    assets.Init([](bool, const std::string&) {});
+    std::vector<std::shared_ptr<const AudioClip>> got;
+    for (const char* key : {"Assets.Project.Sound.hit1.mp3", "Assets.Project.Sound.hit1.mp3",
+                            "Assets.Project.Sound.step.wav"}) {
+        LoadAudioClip(assets, key, [&](auto clip) { got.push_back(clip); });
+    }
+    headless.Step(2);
+    ASSERT_EQ(got.size(), 3u);
+    ASSERT_NE(got[0], nullptr);
+    EXPECT_EQ(got[0], got[1]) << "both loads take the one kept clip";
+    EXPECT_EQ(got[0]->name(), "hit1");
+    EXPECT_EQ(got[0]->frames(), 2u);
+    ASSERT_NE(got[2], nullptr);
+    EXPECT_EQ(got[2]->frames(), 1u) << "changed bytes are decoded, not taken from the kept clip";
+
+    AssetSystem none;
+    EXPECT_EQ(KeepDecodedClips(none), 0u);
 }
 
 }  // namespace

@@ -309,6 +309,19 @@ TEST_F(PrefsStoreTest, AStoreWithoutAFileRefusesToSave) {
     EXPECT_EQ(_problems.size(), 1U);
 }
 
+TEST_F(PrefsStoreTest, AnInMemoryStoreSavesWithoutWritingAndKeepsItsValues) {
+    Store().SetInt("left over", 1);
+    OpenInMemory();
+    EXPECT_FALSE(Store().HasKey("left over"));
+    Store().SetInt("GameUnLockLevelID", 3);
+    EXPECT_TRUE(Store().Save());
+    EXPECT_TRUE(Store().LastSaveError().empty());
+    EXPECT_EQ(Store().GetInt("GameUnLockLevelID"), 3);
+    EXPECT_TRUE(Store().File().empty());
+    EXPECT_TRUE(_problems.empty());
+    Open({});
+}
+
 TEST_F(PrefsStoreTest, SavingLeavesNoTemporaryFilesBehind) {
     PrefsStore store(File());
     for (int i = 0; i < 3; ++i) {

@@ -17,7 +17,43 @@ TEST(Trace, BuilderRunsOnlyWhileRecording) {
         return Fields::object();
     });
     EXPECT_EQ(built, 0);
-    EXPECT_FALSE(Enabled());
+    EXPECT_FALSE(Wanted("spawn"));
+}
+
+// A sink that reads only blows, as a run's bookkeeping reads only a few kinds.
+class BlowsOnly : public MemorySink {
+public:
+    bool Wants(std::string_view ev) const override { return ev == "blow"; }
+};
+
+TEST(Trace, LinesASinkDoesNotWantAreNeitherBuiltNorWrittenButATeeWithAFileGetsThemAll) {
+    auto blows = std::make_shared<BlowsOnly>();
+    auto all = std::make_shared<MemorySink>();
+    int built = 0;
+    const auto emitBoth = [&] {
+        for (const char* kind : {"state", "blow"}) {
+            Emit(kind, [&] {
+                ++built;
+                return Fields{{"n", built}};
+            });
+        }
+    };
+    SetSink(blows);
+    emitBoth();
+    EXPECT_EQ(built, 1) << "the state line's builder must not run";
+    EmitFields("state", Fields::object());
+    ASSERT_EQ(blows->lines.size(), 1u);
+    EXPECT_EQ(blows->lines[0]["ev"], "blow");
+
+    blows->lines.clear();
+    SetSink(std::make_shared<TeeSink>(blows, all));
+    emitBoth();
+    SetSink(nullptr);
+    EXPECT_EQ(built, 3);
+    ASSERT_EQ(all->lines.size(), 2u);
+    EXPECT_EQ(all->lines[0]["ev"], "state");
+    ASSERT_EQ(blows->lines.size(), 1u) << "each side of the tee gets only what it wants";
+    EXPECT_EQ(blows->lines[0]["ev"], "blow");
 }
 
 TEST(Trace, LinesStartWithTimeFrameAndKind) {

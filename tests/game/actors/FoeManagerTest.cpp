@@ -114,6 +114,15 @@ TEST_F(FoeManagerTest, AFoeStandsOnTheFoeLayerWithItsBarDrawnAboveIt) {
     EXPECT_FLOAT_EQ(foe->Size().x, 1.5f);
 }
 
+TEST_F(FoeManagerTest, AnActorSentToALayerTheStageLacksStaysWhereItIsAndSaysSo) {
+    EnemyBase* foe = Spawn(5, 1);
+    ASSERT_NE(foe, nullptr);
+    const engine::GameObject* layer = foe->gameObject().parent();
+    foe->SetParent(999);
+    EXPECT_EQ(foe->gameObject().parent(), layer);
+    EXPECT_TRUE(_log.Has(engine::log::Level::Error, "\"" + foe->GetFsmKey() + "\" has no layer 999"));
+}
+
 TEST_F(FoeManagerTest, RecyleEnemyRemovesOneFoeAndIgnoresUnknownKeys) {
     EnemyManager& manager = EnemyManager::Instance();
     ASSERT_NE(Spawn(5, 1), nullptr);

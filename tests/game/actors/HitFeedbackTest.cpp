@@ -130,6 +130,11 @@ TEST_F(HitFeedbackTest, FoesOnOneSpotAreCountableAndTheirLabelsStepUp) {
     EXPECT_EQ(tells[2]->stackIndex(), 2);
     EXPECT_LT(foe->hpTxt->transform().position().y + 0.3f, second->hpTxt->transform().position().y);
     EXPECT_LT(second->hpTxt->transform().position().y + 0.3f, third->hpTxt->transform().position().y);
+    // The front foe's figure starts above the whole stack's labels, not only its own.
+    foe->changeHealth(hero, -20, 0, 0, true, true);
+    const auto figures = Figures();
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_GT(figures[0].second, third->hpTxt->transform().position().y + 0.3f);
     // The drawing moves, the foes do not.
     EXPECT_NE(second->gameObject().GetComponent<engine::SkeletonRenderer>()->drawOffset(), (engine::Vec2{}));
     EXPECT_EQ(second->Node().x, 1.5f);

@@ -105,6 +105,42 @@ TEST_F(AssetLoadingTest, MissingTableIsReportedByKey) {
     EXPECT_THAT(failures[0].message, HasSubstr("\"Assets.Project.GameJson.LvReward.json\" did not load"));
 }
 
+// What the simulator does before it forks its runs: the tables parsed once, and a later load takes
+// the kept rows only for the very bytes they were parsed from.
+TEST_F(AssetLoadingTest, KeptTablesAreTakenForTheSameBytesOnlyAndABrokenTableIsNotKept) {
+    engine::test::TempFolder folder;
+    for (const std::string_view name : TABLE_NAMES) {
+        const std::string file = std::string(name) + ".json";
+        folder.Write(file, name == "Hero" ? std::string("[{\"ID\": ") : engine::test::ReadAll(test::ShippedTablesDir() / file));
+    }
+    {
+        engine::AssetSystem keeping;
+        keeping.AddSource(std::make_unique<engine::TableFolderSource>(folder.Path()));
+        keeping.Init([](bool, const std::string&) {});
+        keeping.Pump();
+        EXPECT_EQ(GameJson::KeepParsed(keeping), static_cast<int>(TABLE_NAMES.size()) - 1);
+    }
+    EXPECT_TRUE(GameJson::ChapterJson.empty()) << "keeping leaves the arrays alone";
+
+    assets.AddSource(std::make_unique<engine::DirectorySource>(test::RepoRoot() / "assets"));
+    LoadAll();
+    ASSERT_TRUE(initOk) << initError;
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(failures.empty());
+    const std::size_t shippedWaves = GameJson::WaveJson.size();
+    ASSERT_GT(shippedWaves, 1u);
+
+    EXPECT_EQ(json.LoadCallBack("Wave", R"([{"ID": 9, "GroupID": [1]}])"), GameJson::Stored::Yes);
+    ASSERT_EQ(GameJson::WaveJson.size(), 1u) << "other bytes are parsed, not taken from the kept rows";
+    EXPECT_EQ(GameJson::WaveJson[0].ID, 9);
+    EXPECT_EQ(json.LoadCallBack("Wave", engine::test::ReadAll(test::ShippedTablesDir() / "Wave.json")),
+              GameJson::Stored::Yes);
+    EXPECT_EQ(GameJson::WaveJson.size(), shippedWaves);
+
+    engine::AssetSystem none;
+    EXPECT_EQ(GameJson::KeepParsed(none), 0) << "nothing left kept for later tests";
+}
+
 TEST_F(AssetLoadingTest, CorruptBundleFailsInitByFileAndEveryTableByKey) {
     engine::test::TempFolder folder;
     std::string bytes = ShippedTablesBundle();

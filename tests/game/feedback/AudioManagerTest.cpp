@@ -360,5 +360,15 @@ TEST_F(AudioManagerTest, PlayingBeforeInitIsReportedAndSkipped) {
     EXPECT_TRUE(SoundTimes("hit1").empty());
 }
 
+TEST_F(AudioManagerTest, PlayingAfterItsObjectIsDestroyedIsReportedAndSkipped) {
+    InitAndLoad();
+    engine::GameObject::Destroy(*AudioObject());
+    _headless.Step(1);
+    ASSERT_EQ(AudioObject(), nullptr);
+    audio().PlaySound("hit1");
+    EXPECT_TRUE(_log.Has(Level::Error, "AudioManager: its object has been destroyed, sound skipped: hit1"));
+    EXPECT_TRUE(SoundTimes("hit1").empty());
+}
+
 }  // namespace
 }  // namespace flankfist

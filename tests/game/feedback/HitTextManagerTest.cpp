@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "game/feedback/FeedbackComponents.h"
@@ -148,6 +149,45 @@ TEST_F(HitTextManagerTest, ASpawnBeforeTheTemplateArrivesIsSkipped) {
     ASSERT_TRUE(_headless.StepUntil([] { return manager().hasTemplate(); }, 10));
     manager().Spawn({}, "-7", RED);
     EXPECT_EQ(Showing(), 1u);
+}
+
+// Under a camera (the battle's zoom), a figure stays below the band the title bar covers at the
+// top of the picture: spawned low it keeps the full 4-unit show; higher up it starts where it
+// was asked to but rises only as far as fits; at or above the band it starts under it and still
+// moves a little.
+TEST_F(HitTextManagerTest, UnderACameraAFigureNeverClimbsIntoTheTopBand) {
+    StageLayers::Instance().Reset();
+    engine::GameObject& eye = engine::GameObject::Create("MainCamera");
+    auto& camera = eye.AddComponent<engine::Camera>();
+    StageLayers::Instance().BindScene();
+    StageLayers::Instance().LayerInit();
+    camera.SetOrthographicSize(6.4f);
+    eye.transform().SetPosition({0.0f, 1.0f, -10.0f});
+    InitAndLoad();
+    const float ceiling = 1.0f + 6.4f - HitTextManager::TOP_COVERED_SHARE * 12.8f - HitTextManager::HEADROOM;
+
+    struct Case {
+        float spawnY;
+        float startY;
+        float endY;
+    };
+    const Case cases[] = {
+        {-6.0f, -4.0f, 0.0f},                                        // far below: the whole show
+        {1.0f, 3.0f, ceiling},                                       // rises only to the ceiling
+        {ceiling, ceiling - HitText::MIN_RISE, ceiling},             // at the ceiling: starts under it
+        {ceiling + 3.0f, ceiling - HitText::MIN_RISE, ceiling},      // far above it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spawnY);
+        _headless.StepSeconds(1.1);
+        ASSERT_EQ(Showing(), 0u);
+        manager().Spawn({0, c.spawnY, 0}, "-1", RED);
+        HitText* text = manager().at(0);
+        EXPECT_NEAR(text->transform().localPosition().y, c.startY, 1e-4f);
+        _headless.Step(60);
+        EXPECT_NEAR(text->transform().localPosition().y, c.endY, 1e-4f);
+        EXPECT_LE(text->transform().localPosition().y, ceiling + 1e-4f);
+    }
 }
 
 TEST_F(HitTextManagerTest, InitStartsOverAndTheOldLoadIsIgnored) {

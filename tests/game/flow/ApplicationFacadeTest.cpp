@@ -49,19 +49,22 @@ TEST_F(ApplicationFacadeTest, TracesEveryNotificationWithItsBody) {
     facade.SendNotification(Mediators::BG_VIEW_SHAKE);
     facade.SendNotification("SOMETHING_ELSE", std::vector<int>{1});
 
-    std::vector<Json> bodies;
+    // Compared as text: the bodies are what the trace file will show.
+    std::vector<std::string> bodies;
+    std::vector<bool> strings;
     for (const Json& line : _sink->lines) {
-        if (line["ev"] == "notify") {
-            bodies.push_back(line["body"]);
+        if (line.at("ev").get<std::string>() == "notify") {
+            bodies.push_back(line.at("body").dump());
+            strings.push_back(line.at("body").is_string());
         }
     }
     ASSERT_EQ(bodies.size(), 6u);
-    EXPECT_EQ(bodies[0], Json(3));
-    EXPECT_EQ(bodies[1].dump(), "0.1");
-    EXPECT_EQ(bodies[2], Json(true));
-    EXPECT_EQ(bodies[3], Json("not enough gold"));
-    EXPECT_TRUE(bodies[4].is_null());
-    EXPECT_TRUE(bodies[5].is_string());
+    EXPECT_EQ(bodies[0], "3");
+    EXPECT_EQ(bodies[1], "0.1");
+    EXPECT_EQ(bodies[2], "true");
+    EXPECT_EQ(bodies[3], "\"not enough gold\"");
+    EXPECT_EQ(bodies[4], "null");
+    EXPECT_TRUE(strings[5]) << bodies[5];
 }
 
 }  // namespace

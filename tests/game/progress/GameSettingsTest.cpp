@@ -1,5 +1,8 @@
 #include "game/progress/GameSettings.h"
 
+#include <vector>
+
+#include "engine/core/DisplayMode.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/game/progress/ProgressFixture.h"
 #include "tests/support/LogCapture.h"
@@ -12,7 +15,7 @@ protected:
     void TearDown() override {
         GameSettings::musicVolume = GameSettings::DEFAULT_MUSIC_VOLUME;
         GameSettings::effectsVolume = GameSettings::DEFAULT_EFFECTS_VOLUME;
-        GameSettings::fullscreen = false;
+        engine::display::SetFullscreen(false);
         testing::ProgressFixture::TearDown();
     }
     testsupport::LogCapture logs;
@@ -22,21 +25,21 @@ TEST_F(GameSettingsTest, MissingValuesAreTheDefaultsWithoutAWord) {
     GameSettings::Load();
     EXPECT_FLOAT_EQ(GameSettings::musicVolume, 0.4F);
     EXPECT_FLOAT_EQ(GameSettings::effectsVolume, 1.0F);
-    EXPECT_FALSE(GameSettings::fullscreen);
+    EXPECT_FALSE(engine::display::IsFullscreen());
     EXPECT_EQ(logs.Texts(engine::log::Level::Warning).size(), 0U);
 }
 
 TEST_F(GameSettingsTest, SavedValuesComeBackFromTheFile) {
     GameSettings::musicVolume = 0.7F;
     GameSettings::effectsVolume = 0.0F;
-    GameSettings::fullscreen = true;
+    engine::display::SetFullscreen(true);
     ASSERT_TRUE(GameSettings::Save());
     engine::prefs::Open(PrefsFile());
     GameSettings::musicVolume = GameSettings::effectsVolume = 0.5F;
     GameSettings::Load();
     EXPECT_FLOAT_EQ(GameSettings::musicVolume, 0.7F);
     EXPECT_FLOAT_EQ(GameSettings::effectsVolume, 0.0F);
-    EXPECT_TRUE(GameSettings::fullscreen);
+    EXPECT_TRUE(engine::display::IsFullscreen());
 }
 
 // Each bad value falls back to its default with one warning naming its key; good ones are kept.
@@ -48,7 +51,7 @@ TEST_F(GameSettingsTest, ABadValueFallsBackToItsDefaultWithOneWarning) {
     GameSettings::Load();
     EXPECT_FLOAT_EQ(GameSettings::musicVolume, 0.4F);
     EXPECT_FLOAT_EQ(GameSettings::effectsVolume, 1.0F);
-    EXPECT_FALSE(GameSettings::fullscreen);
+    EXPECT_FALSE(engine::display::IsFullscreen());
     EXPECT_EQ(logs.Texts(engine::log::Level::Warning).size(), 3U);
     EXPECT_TRUE(logs.Has(engine::log::Level::Warning, "settings: Settings.MusicVolume is 7.000000, not 0 to 1"));
     EXPECT_TRUE(logs.Has(engine::log::Level::Warning, "settings: Settings.EffectsVolume is not a number"));
@@ -57,6 +60,40 @@ TEST_F(GameSettingsTest, ABadValueFallsBackToItsDefaultWithOneWarning) {
     store.SetFloat(GameSettings::KEY_EFFECTS_VOLUME, 0.3F);
     GameSettings::Load();
     EXPECT_FLOAT_EQ(GameSettings::effectsVolume, 0.3F);
+}
+
+// The window kept its mode under a key of its own before the settings had one: a player's choice
+// saved there is read once, and the next save keeps it under the settings' key only.
+TEST_F(GameSettingsTest, TheWindowsOldModeKeyIsReadOnceAndMovedToTheSettings) {
+    auto& store = engine::prefs::Store();
+    store.SetInt(GameSettings::OLD_KEY_FULLSCREEN, 1);
+    GameSettings::Load();
+    EXPECT_TRUE(engine::display::IsFullscreen());
+    ASSERT_TRUE(GameSettings::Save());
+    EXPECT_FALSE(store.HasKey(GameSettings::OLD_KEY_FULLSCREEN));
+    EXPECT_EQ(store.GetInt(GameSettings::KEY_FULLSCREEN, -1), 1);
+
+    store.SetInt(GameSettings::OLD_KEY_FULLSCREEN, 1);
+    store.SetInt(GameSettings::KEY_FULLSCREEN, 0);
+    GameSettings::Load();
+    EXPECT_FALSE(engine::display::IsFullscreen()) << "the settings' own key wins once it is there";
+}
+
+// The window applies the mode and may refuse it: what is remembered and saved is what it is in.
+TEST_F(GameSettingsTest, TheWindowModeIsWhatTheWindowIsInAfterTheSwitch) {
+    std::vector<bool> applied;
+    std::vector<bool> heard;
+    engine::display::SetFullscreenApplier([&](bool wanted) {
+        applied.push_back(wanted);
+        return false;  // a system that cannot go fullscreen
+    });
+    engine::display::SetFullscreenObserver([&](bool mode) { heard.push_back(mode); });
+    engine::display::SetFullscreen(true);
+    engine::display::SetFullscreenApplier(nullptr);
+    engine::display::SetFullscreenObserver(nullptr);
+    EXPECT_EQ(applied, std::vector<bool>{true});
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_FALSE(engine::display::IsFullscreen());
 }
 
 }  // namespace

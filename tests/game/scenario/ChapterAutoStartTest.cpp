@@ -106,6 +106,25 @@ TEST_F(SevenChapters, TheLastEntryIsScrolledIntoViewAndStarted) {
     EXPECT_EQ(taps[1]["args"], Json::array({"7"}));
 }
 
+// The script command does in one frame what the run's player does over several: from the upgrades
+// page it turns to the chapters, scrolls the list to the last entry and taps it.
+TEST_F(SevenChapters, TheScriptCommandTurnsToTheLastEntryAndStartsIt) {
+    OpenChapters(7);
+    ASSERT_TRUE(_engine.StepUntil(
+        [] {
+            const UIView* view = UIViewManager::Instance().GetView(MainView::NAME);
+            return view != nullptr && view->IsShow() && MainScreen().txt_tabTitle != nullptr;
+        },
+        600))
+        << _loadProblem;
+    _engine.Step(10);
+    EXPECT_NE(MainScreen().txt_tabTitle->text(), "SECTION") << "the screen opens on its upgrades page";
+    ASSERT_EQ(Run("select-chapter", {"7"}), "");
+    EXPECT_EQ(MainScreen().txt_tabTitle->text(), "SECTION");
+    ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_LOAD").has_value(); }, 5));
+    EXPECT_EQ(GameGlobalData::CurSelectChapter, 7);
+}
+
 class ChapterAutoStartGivesUp : public MoreChapters, public ::testing::WithParamInterface<CannotPlay> {
 protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include "engine/analytics/desktop/AnalyticsLog.h"
 #include "engine/core/WallClock.h"
 #include "engine/native/desktop/DesktopNativeHost.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerInjection.h"
 #include "game/services/AdManager.h"
 #include "engine/native/Messages.h"
@@ -18,6 +19,7 @@
 #include "game/services/InterstitialAdSManager.h"
 #include "game/services/SdkUtils.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/main/ChapterPicture.h"
 #include "tests/game/scenario/GameScenario.h"
 
 namespace flankfist::scenario {
@@ -82,7 +84,7 @@ protected:
     engine::GameTimeWallClock _clock;
     engine::native::DesktopNativeHost _host;
     engine::analytics::AnalyticsLog _analytics{""};
-    HouseAdScreen _screen;
+    HouseAdScreen _screen{ChapterPictureKey};
     engine::ads::HouseAdNetwork _network{Quick()};
 };
 
@@ -133,6 +135,12 @@ TEST_F(ServicesLoop, ReturningTwiceOverTheGapShowsTheHouseInterstitialWhichATapC
     ASSERT_NE(Card(), nullptr) << "no house interstitial after " << engine::WallClock::NowSeconds() - armed << " s";
     EXPECT_EQ(Quenbrook::InterstitialAdSManager::Instance().intTimes, 1);
     EXPECT_EQ(Lines("house_ad").back()["state"], "shown");
+    // The card shows the picture of the chapter that waits for the player.
+    engine::GameObject* backdrop = engine::GameObject::Find("HouseAdCanvas/HouseAdCard/panel/backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(backdrop->GetComponent<engine::Image>()->picture(), ChapterPictureKey(GameGlobalData::UnLockLevelID));
+    EXPECT_NE(backdrop->GetComponent<engine::Image>()->picture(), "");
     engine::GameObject* close = engine::GameObject::Find("HouseAdCanvas/HouseAdCard/panel/btn_close");
     ASSERT_NE(close, nullptr);
     EXPECT_FALSE(close->activeSelf());  // not before the countdown

@@ -125,10 +125,7 @@ TEST_F(WholeLoop, MainScreenChapterBattleResultAndBackToTheMainScreen) {
     EXPECT_EQ(Row(Property::Atk).txtCost->text(), "33");
     EXPECT_EQ(Row(Property::Hp).txtCost->text(), "30");
     const double goldBefore = GameGlobalData::gold;
-    // The screen opens on the upgrades page: over to the chapters, as a player would, then chapter 1.
-    EXPECT_THAT(Run("select-chapter", {"1"}), ::testing::HasSubstr("chapter 1's entry is off screen"));
-    ASSERT_EQ(Run("tap", {"MainCanvas/LayerUI_50/ui_mainview/btnPageSection"}), "");
-    _engine.StepSeconds(1.5);
+    // The screen opens on the upgrades page: the command turns to the chapters itself.
     ASSERT_EQ(Run("select-chapter", {"1"}), "");
     ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_START").has_value(); }, 300))
         << ::testing::PrintToString(NotifyNamesFrom(0)) << ::testing::PrintToString(_log.Texts(engine::log::Level::Error));

@@ -83,18 +83,19 @@ TEST_F(RunLedgerTest, AWonChapterClosesItsLastStageAsCleared) {
 }
 
 TEST_F(RunLedgerTest, ARunOutOfTimeEndsItsStageNeitherClearedNorLost) {
-    ledger.TimeOut();
+    ledger.TimeOut(0.5);
     EXPECT_FALSE(ledger.battleOver()) << "no battle, nothing to call off";
     Notify(1.0, "GAME_START");
     Blow(50.0, "Enemy_1_0", "Player0", -8, 292);
-    ledger.TimeOut();
+    ledger.TimeOut(900.0);
     ASSERT_TRUE(ledger.battleOver());
     const RunRecord run = ledger.Record(Name);
     EXPECT_FALSE(run.won);
     EXPECT_TRUE(run.timedOut);
     ASSERT_EQ(run.stages.size(), 1u);
     EXPECT_TRUE(run.stages[0].timedOut);
-    EXPECT_DOUBLE_EQ(run.stages[0].seconds, 49.0);
+    EXPECT_DOUBLE_EQ(run.stages[0].seconds, 899.0) << "the stage lasts until the run is called off";
+    EXPECT_DOUBLE_EQ(run.seconds, 899.0);
 }
 
 }  // namespace

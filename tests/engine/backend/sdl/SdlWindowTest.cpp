@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlDevices.h"
+#include "engine/core/DisplayMode.h"
 #include "engine/core/Rumble.h"
 #include "engine/core/Surface.h"
 #include "engine/script/Script.h"
@@ -79,6 +80,16 @@ protected:
         e.type = SDL_WINDOWEVENT;
         e.window.event = what;
         return e;
+    }
+    // A virtual game controller with every button and axis, for SDL to open as a real pad.
+    static SDL_VirtualJoystickDesc VirtualPad(const char* name) {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = name;
+        return desc;
     }
     static SDL_Event Pad(Uint32 type, SDL_GameControllerButton button, SDL_JoystickID pad) {
         SDL_Event e{};
@@ -220,6 +231,23 @@ TEST_F(SdlWindowTest, AnyWindowShapeKeepsItsBarsAndSurvivesFullscreenSwitches) {
     EXPECT_EQ(wide.ToSurface({10, 270}, true)->x, 0.0f) << "kept to the edge while held";
 }
 
+// The settings screen and the window's own keys change one window mode, applied at once.
+TEST_F(SdlWindowTest, F11AltEnterAndTheSettingsSwitchOneWindowMode) {
+    std::vector<bool> heard;
+    display::SetFullscreenObserver([&](bool mode) { heard.push_back(mode); });
+    display::SetFullscreen(true);
+    EXPECT_TRUE(window->fullscreen()) << "applied at once";
+    EXPECT_EQ(Pushed({Key(SDLK_F11)}), "") << "F11 is no press";
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_FALSE(display::IsFullscreen());
+    EXPECT_EQ(Pushed({Key(SDLK_RETURN, 0, KMOD_LALT)}), "");
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_TRUE(display::IsFullscreen());
+    display::SetFullscreen(false);
+    display::SetFullscreenObserver(nullptr);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false})) << "the setting hears every change";
+}
+
 // Rumble reaches the pad itself: a virtual game controller records what SDL hands its motors.
 struct RecordedMotors {
     std::vector<std::pair<Uint16, Uint16>> levels;
@@ -227,12 +255,7 @@ struct RecordedMotors {
 
 TEST_F(SdlWindowTest, RumblePulsesReachThePadInUseSegmentBySegment) {
     RecordedMotors motors;
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "recording pad";
+    SDL_VirtualJoystickDesc desc = VirtualPad("recording pad");
     desc.userdata = &motors;
     desc.Rumble = [](void* user, Uint16 low, Uint16 high) {
         static_cast<RecordedMotors*>(user)->levels.emplace_back(low, high);
@@ -254,6 +277,48 @@ TEST_F(SdlWindowTest, RumblePulsesReachThePadInUseSegmentBySegment) {
     EXPECT_EQ(motors.levels[1], std::make_pair(Uint16{0}, Uint16{0})) << "the pause between";
     EXPECT_EQ(motors.levels[2], std::make_pair(Uint16{0x7FFF}, Uint16{0x7FFF})) << "half strength";
     SDL_JoystickDetachVirtual(index);
+}
+
+// A virtual game controller whose left stick the test moves: SDL turns it into axis events as a
+// real pad's. The offscreen window never has the focus, and SDL drops a pad's moves for a window
+// without it unless told otherwise.
+TEST_F(SdlWindowTest, TheLeftStickStepsTheFocusUpAndDownOncePerPush) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const SDL_VirtualJoystickDesc desc = VirtualPad("stick pad");
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    std::vector<DeviceLine> plugged;
+    devices->Pump(plugged);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    const auto moved = [&](int axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(stick, axis, value);
+        std::vector<DeviceLine> lines;
+        devices->Pump(lines);
+        return Text(lines);
+    };
+    constexpr int X = SDL_CONTROLLER_AXIS_LEFTX;
+    constexpr int Y = SDL_CONTROLLER_AXIS_LEFTY;
+    const struct {
+        int axis;
+        Sint16 value;
+        const char* said;
+        const char* why;
+    } steps[] = {
+        {Y, -5000, "", "inside the dead zone"},
+        {Y, -30000, "pad lefty-; ", "pushed up"},
+        {Y, -32000, "", "held up: one step per push"},
+        {Y, -12000, "", "eased off but not back in the middle"},
+        {Y, -30000, "", "so pushing again is the same push"},
+        {Y, 0, "", "back in the middle"},
+        {Y, -30000, "pad lefty-; ", "a second push up"},
+        {Y, 30000, "pad lefty+; ", "straight across to down"},
+        {X, 30000, "pad leftx+; ", "sideways counts on its own"},
+        {Y, 31000, "", "down still held while pushed sideways"},
+    };
+    for (const auto& step : steps) EXPECT_EQ(moved(step.axis, step.value), step.said) << step.why;
+    SDL_JoystickDetachVirtual(index);
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
 }
 
 }  // namespace
