@@ -1,12 +1,21 @@
 // Long play in one process: the autopilot fights a chapter, and the result screen's restart button
-// starts it again, battle after battle, as a player spending an evening would. Prints the wall time
-// per battle of the first and the last hundred and the resident memory after the first hundred
-// and at the end, and fails (exit 1) when the last hundred are more than 10 % slower or memory
-// has grown by more than 5 %. Plays the scenario fixtures' chapter 1 (two short stages).
+// starts it again, battle after battle, as a player spending an evening would. Prints the time per
+// battle of the first and the last hundred and the resident memory after the first hundred and at
+// the end, and fails (exit 1) when the last hundred are more than 10 % slower, memory has grown
+// by more than 5 % or the world holds more than after the first hundred (see below). Plays the
+// scenario fixtures' chapter 1 (two short stages).
+//
+// A battle takes a few milliseconds, so on a shared machine the wall time of a hundred of them is
+// mostly other processes' doing; the time compared is the processor time the soak itself spent,
+// and of each hundred the median battle, so a battle the scheduler held up does not count. Even
+// so it moves with the machine's load; the objects in the world and the components of its
+// per-frame list after the first hundred and at the end, also printed, do not.
 //
 //   build/release/bench/bench_soak [BATTLES]      default 2000
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +61,30 @@ double ResidentMegabytes() {
     long long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+std::size_t ObjectsUnder(const engine::GameObject& object) {
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < object.childCount(); ++i) count += ObjectsUnder(object.child(i));
+    return count;
+}
+
+// Objects in the world and components in its per-frame list.
+std::string WorldSize(const engine::World& world) {
+    std::size_t objects = 0;
+    for (std::size_t i = 0; i < world.rootCount(); ++i) objects += ObjectsUnder(world.root(i));
+    return std::to_string(objects) + " objects, " + std::to_string(world.updateListSize()) + " per-frame components";
 }
 
 engine::Button* RestartButton() {
@@ -103,10 +136,15 @@ int main(int argc, char** argv) {
 
     std::vector<double> seconds;
     double memoryAfterWindow = 0;
-    auto started = std::chrono::steady_clock::now();
+    std::string worldAfterWindow;
+    std::string worldAtEnd;
+    long long allFrames = 0;
+    const auto wallStarted = std::chrono::steady_clock::now();
+    double started = ProcessorSeconds();
     for (int battle = 0; battle < battles; ++battle) {
         long long frames = 0;
         while (results <= battle && frames++ < kMaxFramesPerBattle) engine.Frame();
+        allFrames += frames;
         if (results <= battle) {
             std::fprintf(stderr, "soak: battle %d reached no result\n", battle + 1);
             return 2;
@@ -115,10 +153,14 @@ int main(int argc, char** argv) {
         engine::Button* restart = nullptr;
         for (int wait = 0; wait < 600 && (restart = RestartButton()) == nullptr; ++wait) engine.Frame();
         for (int wait = 0; wait < 60; ++wait) engine.Frame();
-        const auto now = std::chrono::steady_clock::now();
-        seconds.push_back(std::chrono::duration<double>(now - started).count());
+        const double now = ProcessorSeconds();
+        seconds.push_back(now - started);
         started = now;
-        if (battle + 1 == kWindow) memoryAfterWindow = ResidentMegabytes();
+        if (battle + 1 == kWindow) {
+            memoryAfterWindow = ResidentMegabytes();
+            worldAfterWindow = WorldSize(engine.world());
+        }
+        if (battle + 1 == battles) worldAtEnd = WorldSize(engine.world());
         if (restart == nullptr) {
             std::fprintf(stderr, "soak: battle %d: no result screen to restart from\n", battle + 1);
             return 2;
@@ -126,18 +168,18 @@ int main(int argc, char** argv) {
         restart->onClick.Invoke();
     }
     const double memoryAtEnd = ResidentMegabytes();
-    double first = 0;
-    double last = 0;
-    for (int i = 0; i < kWindow; ++i) {
-        first += seconds[static_cast<std::size_t>(i)];
-        last += seconds[seconds.size() - 1 - static_cast<std::size_t>(i)];
-    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStarted).count();
+    const auto window = static_cast<std::ptrdiff_t>(kWindow);
+    const double first = Median({seconds.begin(), seconds.begin() + window});
+    const double last = Median({seconds.end() - window, seconds.end()});
     const double slower = last / first - 1.0;
     const double grown = memoryAtEnd / memoryAfterWindow - 1.0;
-    std::printf("soak: %d battles; first %d: %.2f ms per battle, last %d: %.2f ms (%+.1f %%); resident memory "
-                "after %d: %.1f MB, at the end: %.1f MB (%+.1f %%)\n",
-                battles, kWindow, first * 1000 / kWindow, kWindow, last * 1000 / kWindow, slower * 100, kWindow,
-                memoryAfterWindow, memoryAtEnd, grown * 100);
+    std::printf("soak: %d battles (%lld frames each on average, %.1f s in all); median processor time per battle "
+                "of the first %d: %.3f ms, of the last %d: %.3f ms (%+.1f %%); resident memory after %d: %.1f MB, "
+                "at the end: %.1f MB (%+.1f %%); the world after %d: %s, at the end: %s\n",
+                battles, allFrames / battles, wall, kWindow, first * 1000, kWindow, last * 1000, slower * 100,
+                kWindow, memoryAfterWindow, memoryAtEnd, grown * 100, kWindow, worldAfterWindow.c_str(),
+                worldAtEnd.c_str());
     engine.Quit();
-    return slower <= 0.10 && grown <= 0.05 ? 0 : 1;
+    return slower <= 0.10 && grown <= 0.05 && worldAtEnd == worldAfterWindow ? 0 : 1;
 }

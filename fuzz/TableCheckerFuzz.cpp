@@ -1,7 +1,6 @@
 // The table checker on the shipped tables with one of them replaced: the first byte picks which,
-// the rest is its text. The tables are read once and served from memory, so an input costs one
-// parse and check, not fifteen file reads.
-#include <map>
+// the rest is its text. The shipped tables are read and parsed once; an input costs the parse of
+// the replaced table and the checks, not fifteen file reads and parses.
 #include <string>
 
 #include "engine/assets/FileBytes.h"
@@ -11,17 +10,11 @@
 
 namespace {
 
-const std::map<std::string, std::string>& ShippedTables() {
-    static const std::map<std::string, std::string> tables = [] {
-        std::map<std::string, std::string> texts;
-        for (const std::string_view name : flankfist::TABLE_NAMES) {
-            std::string text;
-            std::string error;
-            const std::string file = std::string(FLANKFIST_SOURCE) + "/assets/Project/GameJson/" + std::string(name) + ".json";
-            if (engine::ReadFileBytes(file, text, error)) texts.emplace(name, std::move(text));
-        }
-        return texts;
-    }();
+const flankfist::TableSet& ShippedTables() {
+    static const flankfist::TableSet tables([](const std::string& name, std::string& text, std::string& error) {
+        const std::string file = std::string(FLANKFIST_SOURCE) + "/assets/Project/GameJson/" + name + ".json";
+        return engine::ReadFileBytes(file, text, error);
+    });
     return tables;
 }
 
@@ -30,21 +23,13 @@ const std::map<std::string, std::string>& ShippedTables() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     flankfist::fuzz::QuietLog();
     if (size == 0) return 0;
-    const std::string replaced(flankfist::TABLE_NAMES[data[0] % flankfist::TABLE_NAMES.size()]);
+    const std::string_view replaced = flankfist::TABLE_NAMES[data[0] % flankfist::TABLE_NAMES.size()];
     const std::string_view text = flankfist::fuzz::Text(data + 1, size - 1);
-    const flankfist::TableReader read = [&](const std::string& name, std::string& out, std::string& error) {
-        if (name == replaced) {
-            out = text;
-            return true;
-        }
-        const auto found = ShippedTables().find(name);
-        if (found == ShippedTables().end()) {
-            error = "not shipped";
-            return false;
-        }
-        out = found->second;
+    flankfist::TableSet tables = ShippedTables();
+    tables.Reread(replaced, [&](const std::string&, std::string& out, std::string&) {
+        out = text;
         return true;
-    };
-    for (const flankfist::TableIssue& issue : flankfist::CheckTableTexts(read, 1)) (void)issue.Describe();
+    });
+    for (const flankfist::TableIssue& issue : tables.Check(1)) (void)issue.Describe();
     return 0;
 }

@@ -1,17 +1,18 @@
 #include "app/flankfist/InputRecorder.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
+#include "engine/core/OutputFile.h"
 #include "engine/core/World.h"
 
 namespace flankfist::app {
 
 std::shared_ptr<InputRecorder> InputRecorder::Open(const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // The recording is written a line at a time; a block is room for its header and many lines.
+    std::string reason;
+    std::FILE* file = engine::OpenOutputFile(path, reason, 4096);
     if (file == nullptr) {
-        error = path + ": cannot write the recording: " + std::strerror(errno);
+        error = path + ": cannot write the recording: " + reason;
         return nullptr;
     }
     std::fputs("# A Flankfist run as it was played. Replay it with the same saved progress, tables and seed:\n"

@@ -36,6 +36,7 @@ void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optiona
     const SkeletonPose& pose = animation->pose();
     const Affine2 object = transform().worldMatrix();
     const std::string source = gameObject().Path();
+    const Vec3 feet = transform().position();
     for (std::size_t s = 0; s < data->slots.size(); ++s) {
         const int shown = pose.slotAttachments()[s];
         if (shown < 0) {
@@ -58,8 +59,8 @@ void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optiona
         for (std::size_t v = 0; v < attachment.triangles.size(); ++v) {
             const Vec2 uv = v < attachment.uvs.size() ? attachment.uvs[v] : Vec2{};
             Vec2 at = toWorld.Apply(attachment.triangles[v]);
-            at.x += shift.x;
-            at.y += shift.y;
+            at.x = feet.x + (at.x - feet.x) * _drawScale + shift.x;
+            at.y = feet.y + (at.y - feet.y) * _drawScale + shift.y;
             item.vertices.push_back({at, color.value_or(attachment.color), uv});
         }
         list.Add(std::move(item));

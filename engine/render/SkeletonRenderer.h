@@ -23,6 +23,10 @@ public:
     // Shifts the drawing only (world units); the object stays where it is.
     Vec2 drawOffset() const { return _drawOffset; }
     void SetDrawOffset(Vec2 offset) { _drawOffset = offset; }
+    // Draws the figure this many times its size about the object's own point (its feet), before
+    // the offset; drawing only, like the offset.
+    float drawScale() const { return _drawScale; }
+    void SetDrawScale(float scale) { _drawScale = scale; }
     const std::optional<SkeletonHighlight>& highlight() const { return _highlight; }
     void SetHighlight(std::optional<SkeletonHighlight> highlight) { _highlight = highlight; }
 
@@ -33,6 +37,7 @@ private:
     void AppendPose(DrawList& list, Vec2 shift, const std::optional<Color>& color, int order) const;
 
     Vec2 _drawOffset{};
+    float _drawScale = 1.0f;
     std::optional<SkeletonHighlight> _highlight;
 };
 

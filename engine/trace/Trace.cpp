@@ -16,6 +16,7 @@ std::shared_ptr<ISink>& CurrentSink() {
     return sink;
 }
 
+// Lines are written once this many bytes are pending, so the first write is at most this and a line.
 constexpr std::size_t FLUSH_THRESHOLD = 1 << 16;
 
 }  // namespace
@@ -61,7 +62,7 @@ void TeeSink::Write(const Fields& line) {
 
 std::shared_ptr<FileSink> FileSink::Open(const std::string& path, std::string& error) {
     std::string reason;
-    std::FILE* file = OpenOutputFile(path, reason);
+    std::FILE* file = OpenOutputFile(path, reason, 2 * FLUSH_THRESHOLD);
     if (!file) {
         error = "cannot write trace file " + path + ": " + reason;
         return nullptr;

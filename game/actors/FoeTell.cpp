@@ -67,7 +67,10 @@ void FoeTell::LateUpdate() {
     _spotSize = spot.size;
     // Back along the way the foe came, so the first of a stack stays in front.
     const float back = -(_foe->CurFoeData != nullptr ? _foe->CurFoeData->direction : 1.0f);
-    if (_body != nullptr) _body->SetDrawOffset({back * STACK_STEP_X * static_cast<float>(_stackIndex), 0.0f});
+    if (_body != nullptr) {
+        _body->SetDrawOffset({back * STACK_STEP_X * static_cast<float>(_stackIndex), 0.0f});
+        _body->SetDrawScale(_drawScale);
+    }
     const float labelY = _labelY + labelRaise();
     if (_foe->HpParent != nullptr) {
         const engine::Vec3 at = _foe->HpParent->transform().localPosition();
@@ -84,10 +87,12 @@ void FoeTell::LateUpdate() {
     }
 }
 
-float FoeTell::labelRaise() const { return STACK_STEP_LABEL * static_cast<float>(_stackIndex); }
+float FoeTell::labelRaise() const {
+    return _labelY * (_drawScale - 1.0f) + STACK_STEP_LABEL * static_cast<float>(_stackIndex);
+}
 
 float FoeTell::spotLabelRaise() const {
-    return STACK_STEP_LABEL * static_cast<float>(std::max(_spotSize - 1, _stackIndex));
+    return _labelY * (_drawScale - 1.0f) + STACK_STEP_LABEL * static_cast<float>(std::max(_spotSize - 1, _stackIndex));
 }
 
 FoeTell::Spot FoeTell::CountSpot() const {

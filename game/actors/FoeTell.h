@@ -36,6 +36,9 @@ public:
     float spotLabelRaise() const;
     // A steady rim round the foe outside its wind-ups (a boss against its sky); none by default.
     void SetRim(std::optional<engine::Color> rim) { _rim = rim; }
+    // Draws the foe `scale` times its size about its feet, its label and mark raised to match
+    // (a boss); 1 by default.
+    void SetDrawScale(float scale) { _drawScale = scale; }
 
 protected:
     void LateUpdate() override;
@@ -53,6 +56,7 @@ private:
     engine::TextRenderer* _mark = nullptr;
     float _labelY = 0;  // the health label's own height above the feet
     std::optional<engine::Color> _rim;
+    float _drawScale = 1.0f;
     bool _showing = false;
     int _stackIndex = 0;
     int _spotSize = 0;

@@ -11,6 +11,7 @@
 #include "engine/assets/FileBytes.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -19,30 +20,100 @@
 namespace flankfist {
 namespace {
 
+// A table as read and parsed: its rows when it is in format (null when missing or outside its
+// format, so the checks that need it are skipped rather than reporting every reference into it),
+// and what reading and parsing it found. Shared, so a set with one table re-read copies cheaply.
 template <class Row>
-using Table = std::optional<std::vector<Row>>;
+using Table = std::shared_ptr<const std::vector<Row>>;
+
+template <class Row>
+std::string NameOf() {
+    return std::string(TableFormat<Row>::NAME);
+}
+
+template <class Row>
+struct Slot {
+    Table<Row> rows;
+    std::vector<TableIssue> findings;
+
+    void Read(const TableReader& read) {
+        rows = nullptr;
+        findings.clear();
+        const std::string name = NameOf<Row>();
+        std::string text;
+        std::string error;
+        if (!read(name, text, error)) {
+            findings.push_back({name, 0, std::nullopt, {}, "missing: " + error});
+            return;
+        }
+        std::vector<Row> parsed;
+        ParseReport report = ParseRows(text, parsed);
+        for (TableIssue& issue : report.errors) findings.push_back(std::move(issue));
+        for (TableIssue& issue : report.absentLists) {
+            issue.message = "list field absent; every row must give it ([] when empty)";
+            findings.push_back(std::move(issue));
+        }
+        if (report.Ok()) rows = std::make_shared<const std::vector<Row>>(std::move(parsed));
+    }
+};
+
+}  // namespace
+
+struct TableSet::Slots {
+    Slot<LanguageStruct> language;
+    Slot<ChapterStruct> chapter;
+    Slot<HeroStruct> hero;
+    Slot<WaveStruct> wave;
+    Slot<GroupStruct> group;
+    Slot<FoeBasicStruct> foeBasic;
+    Slot<FoeMoveStruct> foeMove;
+    Slot<FoeAttackStruct> foeAttack;
+    Slot<FoeSkeletonStruct> foeSkeleton;
+    Slot<FoeRageStruct> foeRage;
+    Slot<WeaponMeleeConfigStruct> weapon;
+    Slot<UpgradeHPStruct> upgradeHp;
+    Slot<UpgradeAckStruct> upgradeAck;
+    Slot<UpgradeDefStruct> upgradeDef;
+    Slot<LvRewardStruct> reward;
+
+    // Calls `visit` with each slot of `slots` (const or not), in catalogue order.
+    template <class Self, class Visit>
+    static void ForEach(Self& slots, Visit&& visit) {
+        visit(slots.language), visit(slots.chapter), visit(slots.hero), visit(slots.wave), visit(slots.group),
+            visit(slots.foeBasic), visit(slots.foeMove), visit(slots.foeAttack), visit(slots.foeSkeleton),
+            visit(slots.foeRage), visit(slots.weapon), visit(slots.upgradeHp), visit(slots.upgradeAck),
+            visit(slots.upgradeDef), visit(slots.reward);
+    }
+};
+
+namespace {
 
 class Checker {
 public:
-    Checker(const TableReader& read, int heroId) : _read(read), _heroId(heroId) {}
+    Checker(const TableSet::Slots& slots, int heroId)
+        : _heroId(heroId),
+          _language(slots.language.rows),
+          _chapter(slots.chapter.rows),
+          _hero(slots.hero.rows),
+          _wave(slots.wave.rows),
+          _group(slots.group.rows),
+          _foeBasic(slots.foeBasic.rows),
+          _foeMove(slots.foeMove.rows),
+          _foeAttack(slots.foeAttack.rows),
+          _foeSkeleton(slots.foeSkeleton.rows),
+          _foeRage(slots.foeRage.rows),
+          _weapon(slots.weapon.rows),
+          _upgradeHp(slots.upgradeHp.rows),
+          _upgradeAck(slots.upgradeAck.rows),
+          _upgradeDef(slots.upgradeDef.rows),
+          _reward(slots.reward.rows) {
+        const auto keep = [this](const auto& slot) {
+            _findings.insert(_findings.end(), slot.findings.begin(), slot.findings.end());
+        };
+        TableSet::Slots::ForEach(slots, keep);
+    }
 
     std::vector<TableIssue> Run() {
-        Load(_language);
-        Load(_chapter);
-        Load(_hero);
-        Load(_wave);
-        Load(_group);
-        Load(_foeBasic);
-        Load(_foeMove);
-        Load(_foeAttack);
-        Load(_foeSkeleton);
-        Load(_foeRage);
-        Load(_weapon);
-        Load(_upgradeHp);
-        Load(_upgradeAck);
-        Load(_upgradeDef);
-        Load(_reward);
-
         CheckChapters();
         CheckHero();
         CheckWaves();
@@ -59,11 +130,6 @@ public:
 
 private:
     template <class Row>
-    static std::string NameOf() {
-        return std::string(TableFormat<Row>::NAME);
-    }
-
-    template <class Row>
     void Find(std::size_t index, const Row& row, std::string field, std::string message) {
         _findings.push_back({NameOf<Row>(), static_cast<int>(index) + 1, row.ID, std::move(field), std::move(message)});
     }
@@ -71,28 +137,6 @@ private:
     template <class Row>
     void FindInTable(std::string field, std::string message) {
         _findings.push_back({NameOf<Row>(), 0, std::nullopt, std::move(field), std::move(message)});
-    }
-
-    // Reads and parses one table. A table that is missing or outside its format stays empty,
-    // and the checks that need it are skipped rather than reporting every reference into it.
-    template <class Row>
-    void Load(Table<Row>& table) {
-        const std::string name = NameOf<Row>();
-        std::string text;
-        std::string error;
-        if (!_read(name, text, error)) {
-            FindInTable<Row>({}, "missing: " + error);
-            return;
-        }
-        std::vector<Row> rows;
-        ParseReport report = ParseRows(text, rows);
-        for (TableIssue& issue : report.errors) _findings.push_back(std::move(issue));
-        for (TableIssue& issue : report.absentLists) {
-            issue.message = "list field absent; every row must give it ([] when empty)";
-            _findings.push_back(std::move(issue));
-        }
-        if (!report.Ok()) return;
-        table = std::move(rows);
     }
 
     template <class Row>
@@ -190,6 +234,12 @@ private:
                 const FoeBasicStruct& row = (*_foeBasic)[i];
                 CheckSize(i, row, row.size, "size");
                 if (!(row.health > 0)) Find(i, row, "health", "must be positive (the foe would spawn dead)");
+                if (row.boss != 0 && row.boss != 1) {
+                    Find(i, row, "boss", "is a flag: 1 marks a boss, 0 (or leaving it out) does not; found " + std::to_string(row.boss));
+                }
+                if (row.boss == 1 && row.enemyName.empty()) {
+                    Find(i, row, "enemyName", "is empty, but a boss's name is shown in its banner and over its health bar");
+                }
                 const auto attack = attacks.find(row.ID);
                 if (row.category == 2 && attack != attacks.end() && attack->second->holdTime.empty()) {
                     const std::size_t attackRow = static_cast<std::size_t>(attack->second - _foeAttack->data());
@@ -287,7 +337,6 @@ private:
         }
     }
 
-    const TableReader& _read;
     int _heroId;  // the hero the game plays, whose row must exist
     std::vector<TableIssue> _findings;
     Table<LanguageStruct> _language;
@@ -316,9 +365,23 @@ std::vector<TableIssue> CheckTableFolder(const std::filesystem::path& dir, int h
     return CheckTableTexts(fromFolder, heroId);
 }
 
-std::vector<TableIssue> CheckTableTexts(const TableReader& read, int heroId) {
-    return Checker(read, heroId).Run();
+TableSet::TableSet(const TableReader& read) {
+    auto slots = std::make_shared<Slots>();
+    Slots::ForEach(*slots, [&read](auto& slot) { slot.Read(read); });
+    _slots = std::move(slots);
 }
+
+void TableSet::Reread(std::string_view name, const TableReader& read) {
+    auto slots = std::make_shared<Slots>(*_slots);
+    Slots::ForEach(*slots, [&](auto& slot) {
+        if (NameOf<typename decltype(slot.rows)::element_type::value_type>() == name) slot.Read(read);
+    });
+    _slots = std::move(slots);
+}
+
+std::vector<TableIssue> TableSet::Check(int heroId) const { return Checker(*_slots, heroId).Run(); }
+
+std::vector<TableIssue> CheckTableTexts(const TableReader& read, int heroId) { return TableSet(read).Check(heroId); }
 
 int CheckTables(const std::filesystem::path& dir, std::ostream& out, int heroId) {
     const std::vector<TableIssue> findings = CheckTableFolder(dir, heroId);

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <iosfwd>
 #include <vector>
 
@@ -25,6 +27,28 @@ using TableReader = std::function<bool(const std::string& name, std::string& tex
 
 // The same checks on tables from anywhere: `read` is asked for each of the fifteen in turn.
 std::vector<TableIssue> CheckTableTexts(const TableReader& read, int heroId);
+
+// The fifteen tables read and parsed once, to be checked as they are or with one table read
+// again: reading and parsing is most of the cost of a check, so a caller that checks many
+// variants of one set (one table edited at a time, or mutated by the fuzz harness) pays it for
+// the changed table only. Copies share the unchanged tables.
+class TableSet {
+public:
+    // Reads and parses each of the fifteen through `read`.
+    explicit TableSet(const TableReader& read);
+
+    // Reads and parses table `name` ("Chapter") again through `read`; the others stay as they are.
+    // A name outside the catalogue changes nothing.
+    void Reread(std::string_view name, const TableReader& read);
+
+    // What CheckTableTexts finds for these tables, in the same order.
+    std::vector<TableIssue> Check(int heroId) const;
+
+    struct Slots;
+
+private:
+    std::shared_ptr<const Slots> _slots;
+};
 
 // CheckTableFolder, printing one line per finding to `out`; returns the number of findings.
 int CheckTables(const std::filesystem::path& dir, std::ostream& out, int heroId);

@@ -103,6 +103,7 @@ const std::vector<FieldFormat<FoeBasicStruct>>& TableFormat<FoeBasicStruct>::Fie
         {"counter_count", &R::counter_count},
         {"counter_attack", &R::counter_attack},
         {"hurt_ignoreAttack", &R::hurt_ignoreAttack},
+        {"boss", &R::boss},
     };
     return fields;
 }

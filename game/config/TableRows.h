@@ -83,6 +83,7 @@ struct FoeBasicStruct {
     double counter_count = 0;
     double counter_attack = 0;
     int hurt_ignoreAttack = 0;
+    int boss = 0;  // optional flag: 1 shows the foe as a boss wherever it appears (drawing only)
 };
 
 struct FoeMoveStruct {

@@ -32,6 +32,12 @@ HitText* InstantiateHitText(const engine::Prefab& prefab) {
 }  // namespace
 
 void HitTextManager::Init() {
+    // A battle starts a new pool under the layer, which outlives battles: the last pool's figures
+    // and template go with it, or every restart would leave another pool behind.
+    for (const engine::ComponentRef<HitText>& entry : _hitList) {
+        if (entry) engine::GameObject::Destroy(entry->gameObject());
+    }
+    if (obj) engine::GameObject::Destroy(obj->gameObject());
     _hitList.clear();
     obj = {};
     _prefab = nullptr;

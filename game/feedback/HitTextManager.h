@@ -34,7 +34,8 @@ public:
     int initCount = 10;
     std::string path = "Assets.Project.Prefabs.HitTextEffect.HitTextEffect.prefab";
 
-    // Starts over with an empty pool and requests the template. Loads of an earlier Init are ignored.
+    // Starts over with an empty pool and requests the template. The figures and template of an
+    // earlier Init are destroyed; its loads are ignored.
     void Init();
     void Spawn(engine::Vec3 pos, const std::string& hp, engine::Color col, const HitTextLook& look = {});
 

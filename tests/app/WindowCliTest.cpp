@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadWindowInput{"UnwritableRecording", "--record /nonexistent-folder/r.txt",
                        "/nonexistent-folder/r.txt: cannot write the recording"},
+        // Regression: opened, and the failure showed only when the first line was written.
+        BadWindowInput{"RecordingOnAFullDevice", "--record /dev/full",
+                       "/dev/full: cannot write the recording: No space left on device"},
         BadWindowInput{"BadWindowSize", "--window 540by960", "--window must be WIDTHxHEIGHT in pixels"},
         BadWindowInput{"ZeroWindowSide", "--window 0x960", "--window must be WIDTHxHEIGHT in pixels"},
         BadWindowInput{"RecordingHeadless", "--headless --frames 1 --record r.txt",

@@ -122,7 +122,7 @@ def brute(art):
 
 def warlord(art):
     p = _proportions(art, bulk=1.1)
-    look = Look("Enemy_%d" % art.character, "#a93226", p, torso=("chest", 0.44, 0.56))
+    look = Look("Enemy_%d" % art.character, "#9aa5b1", p, torso=("chest", 0.44, 0.56))
     fist = p.R(p.hand_r) * 0.45
     _holding(look, "greatsword", gear.blade(p.k, fist, "#d5dde3", length=1.2, width=0.17, guard=0.36, grip=0.26))
     look.extras["head"] = ("crown", {"crown": gear.crown(p.k, p.head_off, p.head_r, "#f4c430"),

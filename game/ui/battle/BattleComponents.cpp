@@ -37,6 +37,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Register<BossPanel>("BossPanel")
         .Reference("panel", &BossPanel::panel)
         .Reference("txt_name", &BossPanel::txt_name)
+        .Reference("txt_hp", &BossPanel::txt_hp)
         .Reference("fill", &BossPanel::fill)
         .Reference("txt_banner", &BossPanel::txt_banner);
     registry.Register<RawImageWidget>("RawImageWidget")

@@ -14,22 +14,26 @@ namespace flankfist {
 
 class EnemyBase;
 
-// The chapter's boss, made plain: the last foe of the last wave of a chapter's last stage. When it
-// walks on, its name flashes in a banner, a panel under the title shows its name and a health bar
-// for as long as it lives, and it is drawn with a bright rim so it stands out against any sky.
+// A boss, made plain: any foe its FoeBasic row marks as one ("boss": 1), else the last foe of the
+// last wave of a chapter's last stage when that wave has no marked foe. When it
+// walks on, its name flashes in a banner, a panel on the floor below the fighters shows its name,
+// its health label's own text and a health bar for as long as it lives (the label over its head,
+// which would stand too high for hit figures above it, is hidden), and it is drawn a fifth larger
+// with a bright rim so it stands out against any sky.
 // Drawn only: it reads the stage and the foes, never changes them. Parts are set in the battle
 // screen's asset.
 class BossPanel : public engine::Component {
 public:
     engine::GameObject* panel = nullptr;
     engine::Text* txt_name = nullptr;
+    engine::Text* txt_hp = nullptr;
     engine::RectTransform* fill = nullptr;
     engine::Text* txt_banner = nullptr;
 
     // The boss being shown, or null.
     const EnemyBase* boss() const { return _boss.get(); }
 
-    // Whether `foe`, just on stage, is the chapter's boss.
+    // Whether `foe`, just on stage, is a boss.
     static bool IsChapterBoss(const EnemyBase& foe);
 
 protected:
@@ -41,7 +45,7 @@ private:
     void ShowBanner(float dt);
 
     engine::ComponentRef<EnemyBase> _boss;
-    const EnemyBase* _lastChecked = nullptr;  // the newest foe already asked about
+    engine::ComponentRef<EnemyBase> _lastChecked;  // the newest foe already asked about
     float _bannerFor = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,18 @@ TEST_F(SkeletonRendererTest, ADrawOffsetMovesThePictureButNotTheObject) {
     EXPECT_FLOAT_EQ(after.x, before.x + 0.25f);
     EXPECT_FLOAT_EQ(after.y, before.y - 0.5f);
     EXPECT_FLOAT_EQ(actor->transform().localPosition().x, 10.0f);
+}
+
+TEST_F(SkeletonRendererTest, ADrawScaleGrowsThePictureAboutTheFeetButNotTheObject) {
+    renderer->SetDrawScale(1.5f);
+    renderer->SetDrawOffset({0.25f, 0.0f});
+    EXPECT_NEAR(Centre(Part("hand")).x, 10.0f + 2.0f * 1.5f + 0.25f, 1e-4f);  // 2 from the feet, grown
+    EXPECT_NEAR(Centre(Part("body")).x, 10.25f, 1e-4f);                       // at the feet: only shifted
+    const DrawItem& body = Part("body");
+    float top = body.vertices.front().position.y;
+    for (const DrawVertex& v : body.vertices) top = std::max(top, v.position.y);
+    EXPECT_NEAR(top, 0.75f, 1e-4f);
+    EXPECT_FLOAT_EQ(actor->transform().localScale().x, 1.0f);
 }
 
 TEST_F(SkeletonRendererTest, AHighlightDrawsASilhouetteAroundTheFigureAndTheFigureAgainOverIt) {

@@ -30,6 +30,8 @@
 #include "game/fsm/FsmManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "tests/game/actors/ActorsStage.h"
+#include "tests/game/feedback/FeedbackGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -124,19 +126,7 @@ protected:
 
     void SetUp() override {
         using namespace flankfist;
-        GameJson::FoeJson.clear();
-        GameJson::ChapterJson.clear();
-        GameJson::WaveJson.clear();
-        GameJson::GroupJson.clear();
-        GameJson::FoeMoveJson.clear();
-        GameJson::FoeAttackJson.clear();
-        GameJson::FoeSkeletonJson.clear();
-        GameJson::FoeRageJson.clear();
-        GameJson::HeroJson.clear();
-        GameJson::WeaponMeleeJson.clear();
-        GameJson::UpgradeHpJson.clear();
-        GameJson::UpgradeAckJson.clear();
-        GameJson::UpgradeDefJson.clear();
+        testsupport::ResetGameGlobals();
 
         HeroStruct hero;
         hero.ID = 1;
@@ -157,7 +147,6 @@ protected:
             weapon.AttackStrength = 0;
             GameJson::WeaponMeleeJson.push_back(weapon);
         }
-        GameGlobalData::HeroID = 1;
         ChapterStruct chapter;
         chapter.ChapterLevel = 1;
         chapter.StageLevel = 1;
@@ -191,6 +180,7 @@ protected:
     void TearDown() override {
         _engine.reset();
         engine::trace::SetSink(nullptr);
+        testsupport::ResetGameGlobals();
     }
 
     // Loads the real hero and puts it in its battle position, facing right.

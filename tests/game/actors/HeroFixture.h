@@ -13,7 +13,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/trace/Trace.h"
-#include "engine/mvc/Facade.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyManager.h"
 #include "game/actors/Player.h"
@@ -23,11 +22,12 @@
 #include "game/data/FoeData.h"
 #include "game/data/HealthData.h"
 #include "game/progress/GameGlobalData.h"
-#include "game/progress/PlayerUpgradeManager.h"
 #include "game/actors/FoeComponents.h"
 #include "game/actors/HeroComponents.h"
 #include "game/feedback/FeedbackComponents.h"
 #include "tests/game/actors/ActorsStage.h"
+#include "tests/game/feedback/FeedbackGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -64,6 +64,7 @@ protected:
         StopGame();
         engine::trace::SetSink(nullptr);
         engine::prefs::Open({});
+        testsupport::ResetGameGlobals();
     }
 
     // Starts again from scratch with another weapon row or frame time.
@@ -81,12 +82,8 @@ protected:
 
     void StartGame(const WeaponRow& weapon, float frame) {
         engine::prefs::Open({});
-        GameGlobalData::HeroID = 1;
-        GameGlobalData::isPause = false;
+        testsupport::ResetGameGlobals();
         SetTables(weapon);
-        auto& upgrades = PlayerUpgradeManager::Instance();
-        upgrades.upgradeHpTimes = upgrades.upgradeAckTimes = upgrades.upgradeDefTimes = 0;
-        engine::mvc::Facade::DestroyInstance();
         trace = std::make_shared<engine::trace::MemorySink>();
         engine::trace::SetSink(trace);
 

@@ -4,6 +4,8 @@
 #include "game/config/TableCatalogue.h"
 
 #include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/game/config/ConfigGlobals.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +22,6 @@ inline std::filesystem::path ShippedTablesDir() { return RepoRoot() / "assets" /
 
 inline std::filesystem::path FixturesDir() { return RepoRoot() / "tests" / "game" / "config" / "fixtures"; }
 
-// Empties every table array, so each test sees only the rows it loads.
-inline void ClearTables() {
-    GameJson::LanguageJson.clear();
-    GameJson::ChapterJson.clear();
-    GameJson::HeroJson.clear();
-    GameJson::WaveJson.clear();
-    GameJson::GroupJson.clear();
-    GameJson::FoeJson.clear();
-    GameJson::FoeMoveJson.clear();
-    GameJson::FoeAttackJson.clear();
-    GameJson::FoeSkeletonJson.clear();
-    GameJson::FoeRageJson.clear();
-    GameJson::WeaponMeleeJson.clear();
-    GameJson::UpgradeHpJson.clear();
-    GameJson::UpgradeAckJson.clear();
-    GameJson::UpgradeDefJson.clear();
-    GameJson::LvRewardJson.clear();
-}
-
 // Stores `json` as table `name` through the loader's own entry point; fails the test otherwise.
 inline void LoadTable(const std::string& name, const std::string& json) {
     GameJson loader;
@@ -54,8 +37,8 @@ inline void LoadShippedTables() {
 // Quiet logs and empty tables before each test, empty tables after.
 class TablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearTables(); }
-    void TearDown() override { ClearTables(); }
+    void SetUp() override { testsupport::ResetGameGlobals(); }
+    void TearDown() override { testsupport::ResetGameGlobals(); }
 
     engine::test::ErrorLog errors;
 };

@@ -193,7 +193,7 @@ TEST_F(FoeConfigTest, SkeletonPairsSlotsWithAttachments) {
 }
 
 TEST_F(FoeConfigTest, EmptyFoeTableGivesZerosAndAnError) {
-    test::ClearTables();
+    testsupport::ResetConfigGlobals();
     FoeConfig config;
     config.initialize(5);
     EXPECT_DOUBLE_EQ(config.basic.health, 0);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace flankfist {
 namespace {
@@ -97,6 +99,30 @@ TEST_F(ShippedCampaignTest, EveryFoeTypeAppearsInSomeStage) {
         for (const int entry : group.EnemyID) used[std::abs(entry)] = true;
     }
     for (const FoeBasicStruct& row : GameJson::FoeJson) EXPECT_TRUE(used[row.ID]) << "foe " << row.ID << " (" << row.enemyName << ")";
+}
+
+// The last chapter ends on its named boss, marked in the tables, and not on whichever foe its
+// last group happens to send last.
+TEST_F(ShippedCampaignTest, TheLastChaptersLastWaveHoldsAMarkedBoss) {
+    const auto chapters = Chapters();
+    ASSERT_FALSE(chapters.empty());
+    const ChapterStruct& finale = *chapters.rbegin()->second.back();
+    ASSERT_FALSE(finale.Wave.empty());
+    std::vector<std::string> bosses;
+    for (const WaveStruct& wave : GameJson::WaveJson) {
+        if (wave.ID != finale.Wave.back()) continue;
+        for (const int groupEntry : wave.GroupID) {
+            for (const GroupStruct& group : GameJson::GroupJson) {
+                if (group.ID != std::abs(groupEntry)) continue;
+                for (const int foeEntry : group.EnemyID) {
+                    for (const FoeBasicStruct& row : GameJson::FoeJson) {
+                        if (row.ID == std::abs(foeEntry) && row.boss == 1) bosses.push_back(row.enemyName);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(bosses, std::vector<std::string>{"Warlord"});
 }
 
 TEST_F(ShippedCampaignTest, HeroWeaponsUpgradesRewardsAndTexts) {

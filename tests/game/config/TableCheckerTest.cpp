@@ -1,5 +1,6 @@
 #include "game/config/TableChecker.h"
 
+#include "engine/assets/FileBytes.h"
 #include "tests/game/config/ConfigTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +106,37 @@ TEST_P(TableCheckerFinds, TheBrokenFieldByTableRowAndField) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), count);
 }
 
+std::vector<std::string> Described(const std::vector<TableIssue>& findings) {
+    std::vector<std::string> lines;
+    for (const TableIssue& finding : findings) lines.push_back(finding.Describe());
+    return lines;
+}
+
+TableReader FromFolder(const std::filesystem::path& dir) {
+    return [dir](const std::string& name, std::string& text, std::string& error) {
+        return engine::ReadFileBytes(dir / (name + ".json"), text, error);
+    };
+}
+
+// A set read once and given the broken tables by Reread finds exactly what a fresh check of the
+// broken folder finds, and the set it was copied from still checks clean.
+TEST_P(TableCheckerFinds, TheSameWhenOnlyTheChangedTablesAreReadAgain) {
+    BrokenCopy copy;
+    GetParam().breakIt(copy);
+    const TableSet shipped(FromFolder(test::ShippedTablesDir()));
+    TableSet edited = shipped;
+    for (const std::string_view name : TABLE_NAMES) {
+        std::string before;
+        std::string after;
+        std::string error;
+        const bool had = FromFolder(test::ShippedTablesDir())(std::string(name), before, error);
+        const bool has = FromFolder(copy.Dir())(std::string(name), after, error);
+        if (had != has || before != after) edited.Reread(name, FromFolder(copy.Dir()));
+    }
+    EXPECT_EQ(Described(edited.Check(1)), Described(CheckTableFolder(copy.Dir(), 1)));
+    EXPECT_EQ(Described(shipped.Check(1)), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableCheckerFinds,
     ::testing::Values(
@@ -141,6 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "UpgradeDef.json row 5 (ID 5), field \"BaseValue\"", "must not fall"},
         BreakCase{"IntegerWithFraction", [](BrokenCopy& c) { c.Edit("FoeBasic", [](json& t) { RowWithId(t, 2)["defense"] = 1.5; }); },
                   "FoeBasic.json row 2 (ID 2), field \"defense\"", "expected an integer, found 1.5"},
+        BreakCase{"BossFlagNotAFlag", [](BrokenCopy& c) { c.Edit("FoeBasic", [](json& t) { RowWithId(t, 9)["boss"] = 2; }); },
+                  "FoeBasic.json row 9 (ID 9), field \"boss\"", "is a flag: 1 marks a boss"},
+        BreakCase{"BossWithoutName", [](BrokenCopy& c) { c.Edit("FoeBasic", [](json& t) { RowWithId(t, 9)["enemyName"] = ""; }); },
+                  "FoeBasic.json row 9 (ID 9), field \"enemyName\"", "a boss's name is shown in its banner"},
         BreakCase{"NotJson", [](BrokenCopy& c) { c.Write("Group", "[{\"ID\": 1,]"); }, "Group.json", "not valid JSON"},
         BreakCase{"MissingFile", [](BrokenCopy& c) { c.Remove("LvReward"); }, "LvReward.json", "missing: cannot read"},
         BreakCase{"EmptyTable", [](BrokenCopy& c) { c.Write("Language", "[]"); }, "Language.json", "the table has no rows"},

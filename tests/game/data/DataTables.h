@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "game/config/GameJson.h"
 #include "game/progress/GameGlobalData.h"
+#include "tests/game/progress/ProgressGlobals.h"
+#include "tests/support/GameGlobals.h"
 
 namespace flankfist::testing {
 
@@ -35,23 +37,12 @@ protected:
         _listener = engine::log::AddListener([this](engine::log::Level level, std::string_view text) {
             if (level != engine::log::Level::Info) problems.emplace_back(text);
         });
-        GameJson::ChapterJson.clear();
-        GameJson::HeroJson.clear();
-        GameJson::WaveJson.clear();
-        GameJson::GroupJson.clear();
-        GameJson::FoeJson.clear();
-        GameJson::FoeMoveJson.clear();
-        GameJson::FoeAttackJson.clear();
-        GameJson::FoeSkeletonJson.clear();
-        GameJson::FoeRageJson.clear();
-        GameGlobalData::HeroID = 1;
-        GameGlobalData::CurSelectChapter = 0;
-        GameGlobalData::CurEnterLevelID = 1;
-        GameGlobalData::UnLockLevelID = 1;
+        testsupport::ResetGameGlobals();
         SetHeroAttack(1);
     }
 
     void TearDown() override {
+        testsupport::ResetGameGlobals();
         engine::log::RemoveListener(_listener);
         engine::log::SetConsoleEnabled(true);
     }

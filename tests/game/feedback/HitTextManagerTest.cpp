@@ -198,6 +198,20 @@ TEST_F(HitTextManagerTest, InitStartsOverAndTheOldLoadIsIgnored) {
     EXPECT_EQ(StageLayers::Instance().GetLayerTran(75).gameObject().childCount(), 11u);
 }
 
+// Regression: each battle's Init left the last battle's pool under the layer, which lives on
+// from battle to battle, so one process playing battle after battle grew without end.
+TEST_F(HitTextManagerTest, ANewBattlesPoolReplacesTheLastOneUnderTheLayer) {
+    InitAndLoad();
+    manager().Spawn({}, "-1", RED);  // one figure still showing when the battle ends
+    for (int battle = 0; battle < 3; ++battle) {
+        InitAndLoad();
+        _headless.Step();
+    }
+    EXPECT_EQ(manager().poolSize(), 10u);
+    EXPECT_EQ(StageLayers::Instance().GetLayerTran(75).gameObject().childCount(), 11u);
+    EXPECT_EQ(Showing(), 0u);
+}
+
 TEST_F(HitTextManagerTest, FiguresDestroyedWithTheirLayerLeaveThePool) {
     InitAndLoad();
     engine::GameObject& layer = StageLayers::Instance().GetLayerTran(75).gameObject();

@@ -22,9 +22,7 @@ class GameDataManagerTest : public testing::ProgressFixture {
 protected:
     // As a new process would: the holder back at its start values, the store read from disk.
     void Restart() {
-        ResetHolder();
-        auto& upgrades = PlayerUpgradeManager::Instance();
-        upgrades.upgradeHpTimes = upgrades.upgradeAckTimes = upgrades.upgradeDefTimes = 0;
+        testsupport::ResetProgressGlobals();
         engine::prefs::Open(PrefsFile());
         GameDataManager::Instance().InitData();
     }

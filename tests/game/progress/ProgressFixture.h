@@ -11,6 +11,8 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/PlayerUpgradeManager.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/game/progress/ProgressGlobals.h"
+#include "tests/support/GameGlobals.h"
 
 namespace flankfist::testing {
 
@@ -24,35 +26,14 @@ protected:
             if (level != engine::log::Level::Info) problems.emplace_back(text);
         });
         engine::prefs::Open(PrefsFile());
-        ResetHolder();
-        GameJson::ChapterJson.clear();
-        GameJson::UpgradeHpJson.clear();
-        GameJson::UpgradeAckJson.clear();
-        GameJson::UpgradeDefJson.clear();
-        GameJson::LvRewardJson.clear();
-        auto& upgrades = PlayerUpgradeManager::Instance();
-        upgrades.upgradeHpTimes = upgrades.upgradeAckTimes = upgrades.upgradeDefTimes = 0;
-        upgrades.SetUpgradeReports({}, {});
+        testsupport::ResetGameGlobals();
     }
 
     void TearDown() override {
+        testsupport::ResetGameGlobals();
         engine::prefs::Open({});
         engine::log::RemoveListener(_listener);
         engine::log::SetConsoleEnabled(true);
-    }
-
-    static void ResetHolder() {
-        GameGlobalData::gold = 0;
-        GameGlobalData::diamond = 0;
-        GameGlobalData::isSound = false;
-        GameGlobalData::IsShake = false;
-        GameGlobalData::isPause = false;
-        GameGlobalData::UnLockLevelID = 1;
-        GameGlobalData::CurEnterLevelID = 1;
-        GameGlobalData::CurLevelIsPass = false;
-        GameGlobalData::CurPassLeveList.clear();
-        GameGlobalData::CurSelectChapter = 0;
-        GameGlobalData::CurWeaponType = 0;
     }
 
     // A chapter table with the given number of stages per chapter, chapters numbered from 1.

@@ -38,6 +38,8 @@
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Commands.h"
 #include "game/ui/UIViewManager.h"
+#include "tests/game/shell/ShellGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -54,6 +56,10 @@ class GameScenario : public ::testing::Test {
 protected:
     static constexpr double DT = 1.0 / 60.0;
 
+    // The game's holders outlive a test; each starts from what a fresh process would have, before
+    // a derived fixture's SetUp changes any of it.
+    GameScenario() { testsupport::ResetGameGlobals(); }
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         _prefsPath = std::filesystem::path(::testing::TempDir()) /
@@ -61,12 +67,6 @@ protected:
         std::filesystem::remove(_prefsPath);
         engine::prefs::Open(_prefsPath);
 
-        // The game's holders outlive a test; start each from what a fresh process would have.
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
-        GameGlobalData::CurPassLeveList.clear();
-        GameGlobalData::isPause = false;
-        GameGlobalData::CurSelectChapter = 0;
 
         engine::trace::SetSink(_sink);
         AssetOptions sources;

@@ -25,20 +25,11 @@
 namespace flankfist::scenario {
 namespace {
 
-void ResetServices() {
-    Quenbrook::AdManager::Instance().Reset();
-    Quenbrook::InterstitialAdSManager::Instance().Reset();
-    AnalyzeSdk::Instance().Reset();
-    SdkUtils::Instance().Reset();
-    GameGlobalData::InitAd = false;
-}
-
 // The game as the desktop runs it: its services on, the house network answering a quarter of a
 // second after each request.
 class ServicesLoop : public GameScenario {
 protected:
     void SetUp() override {
-        ResetServices();
         GameManager::SceneWithOutSDK = false;
         _analytics.HearActivityOn(_host);
         _network.SetPresenter(&_screen);
@@ -47,8 +38,7 @@ protected:
     }
     void TearDown() override {
         GameScenario::TearDown();
-        GameManager::SceneWithOutSDK = true;
-        ResetServices();
+        testsupport::ResetGameGlobals();
     }
 
     static engine::ads::HouseAdSettings Quick() {

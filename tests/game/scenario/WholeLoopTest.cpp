@@ -42,11 +42,6 @@ protected:
         _prefsPath = std::filesystem::path(::testing::TempDir()) / (std::string("wholeloop_") + info->name() + ".prefs");
         std::filesystem::remove(_prefsPath);
         engine::prefs::Open(_prefsPath);
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
-        GameGlobalData::CurPassLeveList.clear();
-        GameGlobalData::isPause = false;
-        GameGlobalData::CurSelectChapter = 0;
 
         engine::trace::SetSink(_sink);
         AssetOptions sources;

@@ -18,6 +18,8 @@
 #include "game/services/AnalyzeSdk.h"
 #include "game/services/InterstitialAdSManager.h"
 #include "game/services/SdkUtils.h"
+#include "tests/game/services/ServicesGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -106,17 +108,8 @@ inline const std::string VIDEO = "fedcba98765432";
 // A headless engine (dispatcher, timers) with the ad layer in a fresh process's state.
 class ServicesTest : public ::testing::Test {
 protected:
-    ServicesTest() { ResetServices(); }
-    ~ServicesTest() override { ResetServices(); }
-
-    static void ResetServices() {
-        Quenbrook::AdManager::Instance().Reset();
-        Quenbrook::InterstitialAdSManager::Instance().Reset();
-        flankfist::AnalyzeSdk::Instance().Reset();
-        flankfist::SdkUtils::Instance().Reset();
-        flankfist::GameGlobalData::InitAd = false;
-        flankfist::GameGlobalData::WithOutSDK = false;
-    }
+    ServicesTest() { testsupport::ResetGameGlobals(); }
+    ~ServicesTest() override { testsupport::ResetGameGlobals(); }
 
     // The game's configuration of the ad layer: one interstitial and one video placement, TopOn.
     void ConfigureAds() {

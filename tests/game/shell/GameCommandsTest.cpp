@@ -13,6 +13,8 @@
 #include "game/shell/GameCommand.h"
 #include "game/flow/Mediators.h"
 #include "game/ui/UIViewManager.h"
+#include "tests/game/shell/ShellGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,15 +26,13 @@ using Json = engine::trace::Fields;
 class GameCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
+        testsupport::ResetGameGlobals();
         engine::trace::SetSink(_sink);
         RegisterGameCommands(ApplicationFacade::Instance());
     }
     void TearDown() override {
         engine::trace::SetSink(nullptr);
-        UIViewManager::Instance().Reset();
-        engine::mvc::Facade::DestroyInstance();
+        testsupport::ResetGameGlobals();
     }
 
     std::vector<std::string> NotifiedNames() const {

@@ -23,6 +23,8 @@
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Commands.h"
 #include "game/ui/UIViewManager.h"
+#include "tests/game/ui/UiGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,8 +50,7 @@ private:
 class BattleScreensFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        _savedChapters = GameJson::ChapterJson;
-        GameJson::ChapterJson.clear();
+        testsupport::ResetGameGlobals();
         AddChapter(1, 1);
         AddChapter(2, 1);
         AddChapter(3, 2);
@@ -58,8 +59,6 @@ protected:
         GameGlobalData::CurSelectChapter = 1;
         GameGlobalData::CurEnterLevelID = 0;
 
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
         RegisterHeroComponents(_engine.engine().components());
         RegisterFoeComponents(_engine.engine().components());
         RegisterFeedbackComponents(_engine.engine().components());
@@ -77,10 +76,8 @@ protected:
     }
 
     void TearDown() override {
-        UIViewManager::Instance().Reset();
-        engine::mvc::Facade::DestroyInstance();
         LevelManager::Instance().stageData.reset();
-        GameJson::ChapterJson = _savedChapters;
+        testsupport::ResetGameGlobals();
         LevelManager::Instance().Init();
     }
 
@@ -114,7 +111,6 @@ protected:
         ApplicationFacade::Instance().SendNotification(name, body);
     }
 
-    std::vector<ChapterStruct> _savedChapters;
     testsupport::LogCapture _log;
     testsupport::HeadlessEngine _engine;
     std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();

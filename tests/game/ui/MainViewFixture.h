@@ -32,6 +32,8 @@
 #include "game/ui/main/MainViewMediator.h"
 #include "game/ui/main/PropertyItem.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/game/ui/UiGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -67,14 +69,11 @@ protected:
 
     void SetUp() override {
         engine::prefs::Open(_folder.Path() / "prefs.txt");
+        testsupport::ResetGameGlobals();
         SetTables();
-        GameGlobalData::CurPassLeveList.clear();
-        GameGlobalData::CurSelectChapter = 0;
         GameDataManager::Instance().InitData();
         LevelManager::Instance().Init();
 
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
         RegisterHeroComponents(_engine.engine().components());
         RegisterFoeComponents(_engine.engine().components());
         RegisterFeedbackComponents(_engine.engine().components());
@@ -100,8 +99,7 @@ protected:
     }
 
     void TearDown() override {
-        UIViewManager::Instance().Reset();
-        engine::mvc::Facade::DestroyInstance();
+        testsupport::ResetGameGlobals();
         engine::prefs::Open({});
     }
 

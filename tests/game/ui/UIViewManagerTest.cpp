@@ -17,6 +17,8 @@
 #include "game/ui/BattleView.h"
 #include "game/ui/MainView.h"
 #include "game/ui/TipView.h"
+#include "tests/game/ui/UiGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -57,8 +59,7 @@ private:
 class UIViewManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
+        testsupport::ResetGameGlobals();
         _engine.engine().assets().AddSource(std::make_unique<engine::DirectorySource>("tests/game/ui/fixtures"));
         _engine.engine().assets().Init([](bool, const std::string&) {});
         _camera = &engine::GameObject::Create("MainCamera").AddComponent<engine::Camera>();
@@ -68,8 +69,7 @@ protected:
         StageLayers::SetSurfaceSize(engine::SURFACE_WIDTH, engine::SURFACE_HEIGHT);
     }
     void TearDown() override {
-        UIViewManager::Instance().Reset();
-        engine::mvc::Facade::DestroyInstance();
+        testsupport::ResetGameGlobals();
     }
 
     static UIViewManager& views() { return UIViewManager::Instance(); }

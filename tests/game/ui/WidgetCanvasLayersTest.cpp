@@ -11,6 +11,8 @@
 #include "engine/ui/UiGeometry.h"
 #include "game/flow/StageLayers.h"
 #include "game/ui/UIViewManager.h"
+#include "tests/game/ui/UiGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -22,8 +24,7 @@ namespace {
 class CanvasLayers : public testing::Test {
 protected:
     void SetUp() override {
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
+        testsupport::ResetGameGlobals();
         _engine.engine().assets().AddSource(std::make_unique<engine::DirectorySource>("tests/game/ui/fixtures"));
         _engine.engine().assets().Init([](bool, const std::string&) {});
         engine::GameObject::Create("MainCamera").AddComponent<engine::Camera>();
@@ -31,8 +32,7 @@ protected:
         UIViewManager::Instance().UIViewInit();
     }
     void TearDown() override {
-        UIViewManager::Instance().Reset();
-        engine::mvc::Facade::DestroyInstance();
+        testsupport::ResetGameGlobals();
     }
 
     testsupport::LogCapture _log;
