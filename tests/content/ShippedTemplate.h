@@ -28,7 +28,7 @@ inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommo
                                                              "SliderControl", "SpriteResComponent", "MainViewPlaneRotate", "MenuHeroOnPage",
                                                              "ResultViewComponent", "ContinueViewComponent", "CountDownComponent",
                                                              "TipViewComponent", "Loading", "SliderButton", "ButtonWarp", "UIButtonWithMultiple", "UIEventHandlerWithMultiple", "UIImageWithText", "EmptyImage", "MyMask", "UICenterOnChild", "UICenterOnChildWithPage", "NestedScrollRect",
-                                                             "ShortcutButton", "PauseViewComponent", "SettingsViewComponent", "UIScrollViewNevigation"};
+                                                             "ShortcutButton", "PauseViewComponent", "SettingsViewComponent", "ControlsViewComponent", "BindingSlot", "UIScrollViewNevigation"};
 
 // One template read from an assets folder: its JSON, its parse against the engine's component
 // types, and an instance in the current world.

@@ -19,6 +19,8 @@
 #include "engine/core/World.h"
 #include "engine/trace/Trace.h"
 #include "game/progress/GameGlobalData.h"
+#include "tests/game/feedback/FeedbackGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -54,16 +56,15 @@ std::string KeyOf(const std::string& name) { return "Assets.Project.Sound." + na
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        audio().Reset();
+        testsupport::ResetGameGlobals();
         engine::AudioDevice::Install(_device);
         engine::trace::SetSink(_trace);
         GameGlobalData::isSound = true;
     }
     void TearDown() override {
-        audio().Reset();
+        testsupport::ResetGameGlobals();
         engine::trace::SetSink(nullptr);
         engine::AudioDevice::Install(nullptr);
-        GameGlobalData::isSound = _savedSwitch;
     }
 
     static AudioManager& audio() { return AudioManager::Instance(); }
@@ -122,7 +123,6 @@ protected:
     testsupport::HeadlessEngine _headless;
     std::shared_ptr<engine::HeadlessAudioDevice> _device = std::make_shared<engine::HeadlessAudioDevice>();
     std::shared_ptr<engine::trace::MemorySink> _trace = std::make_shared<engine::trace::MemorySink>();
-    bool _savedSwitch = GameGlobalData::isSound;
 };
 
 TEST_F(AudioManagerTest, InitMakesTheListenerAndThePoolsOnOneObject) {

@@ -18,7 +18,9 @@
 #include "game/feedback/EffectConfig.h"
 #include "game/feedback/FeedbackComponents.h"
 #include "game/flow/StageLayers.h"
+#include "tests/game/feedback/FeedbackGlobals.h"
 #include "tests/game/feedback/FeedbackTestSupport.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -41,8 +43,7 @@ const std::string DOOMED_EFFECT = R"({
 class EffectManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        manager().Reset();
-        StageLayers::Instance().Reset();
+        testsupport::ResetGameGlobals();
         RegisterFeedbackComponents(_headless.engine().components());
         _headless.engine().assets().AddSource(std::make_unique<testing_support::MemorySource>(
             std::map<std::string, std::string>{{SPRITE_EFFECT_KEY, SPRITE_EFFECT}, {DOOMED_EFFECT_KEY, DOOMED_EFFECT}}));
@@ -51,10 +52,7 @@ protected:
         StageLayers::Instance().LayerInit();
         ASSERT_TRUE(StageLayers::Instance().HasLayer(120));
     }
-    void TearDown() override {
-        manager().Reset();
-        StageLayers::Instance().Reset();
-    }
+    void TearDown() override { testsupport::ResetGameGlobals(); }
     static EffectManager& manager() { return EffectManager::Instance(); }
 
     // Shows `count` effects of `action`, each waiting for its load, and returns how many the pool holds.

@@ -12,7 +12,9 @@
 #include "game/feedback/FeedbackComponents.h"
 #include "game/feedback/HitText.h"
 #include "game/flow/StageLayers.h"
+#include "tests/game/feedback/FeedbackGlobals.h"
 #include "tests/game/feedback/FeedbackTestSupport.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,8 +26,7 @@ const engine::Color RED{1, 0, 0, 1};
 class HitTextManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        manager().Reset();
-        StageLayers::Instance().Reset();
+        testsupport::ResetGameGlobals();
         RegisterFeedbackComponents(_headless.engine().components());
         _headless.engine().assets().AddSource(std::make_unique<testing_support::MemorySource>(
             std::map<std::string, std::string>{}));
@@ -33,10 +34,7 @@ protected:
         StageLayers::Instance().BindScene();
         StageLayers::Instance().LayerInit();
     }
-    void TearDown() override {
-        manager().Reset();
-        StageLayers::Instance().Reset();
-    }
+    void TearDown() override { testsupport::ResetGameGlobals(); }
     static HitTextManager& manager() { return HitTextManager::Instance(); }
 
     void InitAndLoad() {

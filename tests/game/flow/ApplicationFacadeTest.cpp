@@ -9,6 +9,8 @@
 #include "engine/trace/Trace.h"
 #include "game/flow/Commands.h"
 #include "game/flow/Mediators.h"
+#include "tests/game/flow/FlowGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace flankfist {
@@ -19,12 +21,12 @@ using Json = engine::trace::Fields;
 class ApplicationFacadeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::mvc::Facade::DestroyInstance();
+        testsupport::ResetGameGlobals();
         engine::trace::SetSink(_sink);
     }
     void TearDown() override {
         engine::trace::SetSink(nullptr);
-        engine::mvc::Facade::DestroyInstance();
+        testsupport::ResetGameGlobals();
     }
 
     testsupport::HeadlessEngine _engine;

@@ -16,6 +16,8 @@
 #include "game/shell/GameScenes.h"
 #include "game/shell/Loading.h"
 #include "game/ui/UIViewManager.h"
+#include "tests/game/shell/ShellGlobals.h"
+#include "tests/support/GameGlobals.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,8 +50,7 @@ protected:
         fs::copy_file(SOURCE / "tests/game/scenario/fixtures/assets" / hero, _dir / "assets" / hero);
 
         engine::prefs::Open(_dir / "save.prefs");
-        engine::mvc::Facade::DestroyInstance();
-        UIViewManager::Instance().Reset();
+        testsupport::ResetGameGlobals();
         AssetOptions sources;
         sources.tablesDir = _dir / "tables";
         sources.assetsDir = _dir / "assets";
@@ -60,7 +61,10 @@ protected:
         _engine.world().LoadSceneImmediately(LOADING_SCENE);
     }
 
-    void TearDown() override { fs::remove_all(_dir); }
+    void TearDown() override {
+        testsupport::ResetGameGlobals();
+        fs::remove_all(_dir);
+    }
 
     engine::Text* ScreenText(const char* path) {
         engine::GameObject* object = engine::GameObject::Find(std::string("LoadingCanvas/ui_loading/") + path);

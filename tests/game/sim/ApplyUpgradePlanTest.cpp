@@ -4,6 +4,8 @@
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/PlayerUpgradeManager.h"
 #include "game/sim/UpgradePlan.h"
+#include "tests/game/progress/ProgressGlobals.h"
+#include "tests/support/GameGlobals.h"
 
 namespace flankfist {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 class ApplyUpgradePlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetGameGlobals();
         GameJson::ChapterJson = {Chapter(1), Chapter(1), Chapter(2), Chapter(2)};
         GameJson::LvRewardJson = {Reward(1, 40), Reward(2, 100)};
         GameJson::UpgradeAckJson = {Row<UpgradeAckStruct>(1, 1, 10), Row<UpgradeAckStruct>(2, 3, 20),
@@ -20,21 +23,8 @@ protected:
         GameJson::UpgradeHpJson = {Row<UpgradeHPStruct>(1, 1, 15), Row<UpgradeHPStruct>(2, 3, 15),
                                    Row<UpgradeHPStruct>(3, 3, 15)};
         GameJson::WeaponMeleeJson = {WeaponMeleeConfigStruct{}, WeaponMeleeConfigStruct{}};
-        Reset();
     }
-    void TearDown() override {
-        GameJson::ChapterJson.clear();
-        GameJson::LvRewardJson.clear();
-        GameJson::UpgradeAckJson.clear();
-        GameJson::UpgradeHpJson.clear();
-        GameJson::WeaponMeleeJson.clear();
-        Reset();
-    }
-    static void Reset() {
-        PlayerUpgradeManager& shop = PlayerUpgradeManager::Instance();
-        shop.upgradeAckTimes = shop.upgradeHpTimes = shop.upgradeDefTimes = 0;
-        GameGlobalData::gold = 0;
-    }
+    void TearDown() override { testsupport::ResetGameGlobals(); }
     static ChapterStruct Chapter(int number) {
         ChapterStruct row;
         row.ChapterLevel = number;
