@@ -26,7 +26,7 @@ inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommo
                                                              "BattleViewComponent", "BossPanel", "UIBackgroundItem", "RawImageWidget",
                                                              "MainViewComponent", "Level_item", "PropertyItem",
                                                              "SliderControl", "SpriteResComponent", "MainViewPlaneRotate", "MenuHeroOnPage",
-                                                             "ResultViewComponent", "ContinueViewComponent", "CountDownComponent",
+                                                             "ResultViewComponent", "ContinueViewComponent", "CountDownComponent", "GoldCountUp",
                                                              "TipViewComponent", "Loading", "SliderButton", "ButtonWarp", "UIButtonWithMultiple", "UIEventHandlerWithMultiple", "UIImageWithText", "EmptyImage", "MyMask", "UICenterOnChild", "UICenterOnChildWithPage", "NestedScrollRect",
                                                              "ShortcutButton", "PauseViewComponent", "SettingsViewComponent", "ControlsViewComponent", "BindingSlot", "UIScrollViewNevigation"};
 
