@@ -57,6 +57,8 @@ public:
     GameObject* FindChild(std::string_view path) const;
     // "Root/Child/Grandchild", for messages and traces.
     std::string Path() const;
+    // The same path written over `out`, reusing its storage (per-frame callers allocate nothing).
+    void WritePath(std::string& out) const;
 
     // `component` as a T, or null. A final class is told by its exact type, which is cheaper than a
     // dynamic_cast that fails (most lookups the frame makes are of final classes).
