@@ -55,7 +55,9 @@ void EmitFields(std::string_view ev, Fields fields) {
 
 void TeeSink::Write(const Fields& line) {
     const auto ev = line.find("ev");
-    const std::string_view kind = ev != line.end() && ev->is_string() ? ev->get_ref<const std::string&>() : "";
+    // Not a conditional expression: its two arms would meet in a temporary string the view outlives.
+    std::string_view kind;
+    if (ev != line.end() && ev->is_string()) kind = ev->get_ref<const std::string&>();
     if (_first->Wants(kind)) _first->Write(line);
     if (_second->Wants(kind)) _second->Write(line);
 }
