@@ -16,6 +16,10 @@ void InputState::Press(InputAction action) {
 void InputState::Release(InputAction action) { _held.reset(Index(action)); }
 
 void InputState::PressButton(InputDevice device, std::string_view button) {
+    if (_capturing) {
+        if (!_captured) _captured = DeviceButton{device, std::string(button)};
+        return;
+    }
     const auto held = std::find_if(_heldButtons.begin(), _heldButtons.end(), [&](const DeviceButton& b) {
         return b.device == device && b.name == button;
     });
@@ -39,6 +43,13 @@ void InputState::ReleaseButton(InputDevice device, std::string_view button) {
     for (std::size_t i = 0; i < released.size(); ++i) {
         if (released.test(i)) Release(static_cast<InputAction>(i));
     }
+}
+
+std::optional<DeviceButton> InputState::TakeCaptured() {
+    std::optional<DeviceButton> caught = std::move(_captured);
+    _captured.reset();
+    if (caught) _capturing = false;
+    return caught;
 }
 
 void InputState::PointerPress(Vec2 position) {
@@ -89,5 +100,10 @@ bool Input::GetPointerDown() { return World::Current().input().IsPointerDown(); 
 bool Input::GetPointerUp() { return World::Current().input().IsPointerUp(); }
 bool Input::GetPointer() { return World::Current().input().IsPointerHeld(); }
 Vec2 Input::screenSize() { return World::Current().input().screenSize(); }
+InputBindings& Input::bindings() { return World::Current().input().bindings; }
+void Input::BeginCapture() { World::Current().input().BeginCapture(); }
+void Input::CancelCapture() { World::Current().input().CancelCapture(); }
+bool Input::capturing() { return World::Current().input().capturing(); }
+std::optional<DeviceButton> Input::TakeCaptured() { return World::Current().input().TakeCaptured(); }
 
 }  // namespace engine

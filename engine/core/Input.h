@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,16 @@ public:
     static bool GetPointer();
     // Size in pixels of the screen the pointer positions are measured on.
     static Vec2 screenSize();
+
+    // The current world's bindings (the settings edit them; a loaded binding file replaces them).
+    static InputBindings& bindings();
+    // From now on the next key or pad button pressed is kept for TakeCaptured and does nothing
+    // else (a rebinding listens for it); CancelCapture stops listening.
+    static void BeginCapture();
+    static void CancelCapture();
+    static bool capturing();
+    // The button caught since BeginCapture, once; listening stops with it.
+    static std::optional<DeviceButton> TakeCaptured();
 };
 
 class InputState {
@@ -56,6 +67,17 @@ public:
     // bound to follow. An action stays held while any button bound to it is held.
     void PressButton(InputDevice device, std::string_view button);
     void ReleaseButton(InputDevice device, std::string_view button);
+    // While capturing, the first button pressed is kept and bound to nothing (see Input).
+    void BeginCapture() {
+        _capturing = true;
+        _captured.reset();
+    }
+    void CancelCapture() {
+        _capturing = false;
+        _captured.reset();
+    }
+    bool capturing() const { return _capturing; }
+    std::optional<DeviceButton> TakeCaptured();
     // The gamepad in use was unplugged.
     void LosePad() { _padLost = true; }
     bool padLost() const { return _padLost; }
@@ -92,6 +114,8 @@ private:
     std::bitset<static_cast<std::size_t>(InputAction::Count)> _held;
     std::vector<DeviceButton> _heldButtons;
     bool _padLost = false;
+    bool _capturing = false;
+    std::optional<DeviceButton> _captured;
     std::vector<PointerEvent> _pointerEvents;
     Vec2 _pointerPosition{};
     bool _pointerHeld = false;

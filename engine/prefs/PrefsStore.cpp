@@ -1,56 +1,14 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <ctime>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/FileAside.h"
 
 namespace engine::prefs {
-namespace {
-
-// Local time, because the player (or whoever helps them) looks for the file by date.
-std::string TimestampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// False with the system's reason when the file cannot be opened or read to its end.
-bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& problem) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    std::string bytes;
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            problem = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    text = std::move(bytes);
-    return true;
-}
-
-}  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : _file(std::move(file)) {}
 
@@ -100,23 +58,18 @@ LoadResult PrefsStore::Refuse(const std::string& reason) {
 }
 
 LoadResult PrefsStore::MoveAside(const std::string& problem) {
-    const std::string base = _file.string() + ".corrupt-" + TimestampNow();
-    std::filesystem::path target = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++n) {
-        target = base + "-" + std::to_string(n);
-    }
-    std::filesystem::rename(_file, target, ec);
-    if (ec) {
+    std::string error;
+    const std::optional<std::filesystem::path> moved = prefs::MoveAside(_file, error);
+    if (!moved) {
         _saveBlocked = true;
         engine::log::Error("preferences file " + _file.string() + " cannot be read (" + problem +
-                           ") nor moved aside (" + ec.message() +
+                           ") nor moved aside (" + error +
                            "); starting from defaults and NOT saving, so the file is left as it is");
         return {LoadStatus::Blocked, {}, problem};
     }
     engine::log::Warning("preferences file " + _file.string() + " cannot be read (" + problem + "); kept as " +
-                         target.string() + "; starting from defaults");
-    return {LoadStatus::MovedAside, target, problem};
+                         moved->string() + "; starting from defaults");
+    return {LoadStatus::MovedAside, *moved, problem};
 }
 
 bool PrefsStore::Save() {

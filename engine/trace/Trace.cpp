@@ -55,9 +55,10 @@ void EmitFields(std::string_view ev, Fields fields) {
 
 void TeeSink::Write(const Fields& line) {
     const auto ev = line.find("ev");
-    // Not a conditional expression: its two arms would meet in a temporary string the view outlives.
-    std::string_view kind;
-    if (ev != line.end() && ev->is_string()) kind = ev->get_ref<const std::string&>();
+    // Both arms a view: with a "" arm the conditional would be a temporary std::string, gone
+    // before the view is read.
+    const std::string_view kind =
+        ev != line.end() && ev->is_string() ? std::string_view(ev->get_ref<const std::string&>()) : std::string_view();
     if (_first->Wants(kind)) _first->Write(line);
     if (_second->Wants(kind)) _second->Write(line);
 }

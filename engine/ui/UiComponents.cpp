@@ -135,7 +135,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
     auto image = registry.Register<Image>("Image");
     GraphicFields(image);
-    image.Field("picture", &Image::SetPicture);
+    image.Field("picture", &Image::SetPicture)
+        .Field("sliceBorder", &Image::SetSliceBorder)
+        .Field("sliceUv", &Image::SetSliceUv);
 
     auto rawImage = registry.Register<RawImage>("RawImage");
     GraphicFields(rawImage);

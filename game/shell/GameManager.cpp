@@ -14,6 +14,7 @@
 #include "game/progress/GameDataManager.h"
 #include "game/progress/GameGlobalData.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/PlayerBindings.h"
 #include "game/progress/PlayerUpgradeManager.h"
 #include "game/services/AdInterAction.h"
 #include "game/services/AdManager.h"
@@ -44,6 +45,7 @@ void GameManager::Awake() {
     LanguageManager::Instance().Init();
     GameDataManager::Instance().InitData();
     GameSettings::Load();
+    PlayerBindings::Load();
     // The window mode is kept as soon as it changes, from the settings or the window's own keys.
     engine::display::SetFullscreenObserver([](bool) {
         if (!GameSettings::Save()) MrgLog::LogError("settings: the window mode could not be written");

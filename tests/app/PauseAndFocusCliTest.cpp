@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,18 +15,24 @@ using clitest::RunResult;
 
 class PauseAndFocusCli : public clitest::CliTest {
 protected:
-    // Runs the game headless on `script` with a fresh save; the trace, one parsed line each.
-    std::vector<nlohmann::json> Run(const std::string& name, const std::string& script) {
+    // Runs the game headless on `script` with a fresh save (or, given `prefs`, that one, kept from
+    // run to run); the trace, one parsed line each. The key bindings sit beside every save, in the
+    // test's folder.
+    std::vector<nlohmann::json> Run(const std::string& name, const std::string& script, const std::string& prefs = {}) {
         Write(name + ".txt", script);
-        std::filesystem::remove(File(name + ".prefs"));
-        const RunResult r = Flankfist("--headless --script " + File(name + ".txt").string() + " --prefs " +
-                                      File(name + ".prefs").string() + " --trace " + File(name + ".jsonl").string());
+        if (prefs.empty()) std::filesystem::remove(File(name + ".prefs"));
+        const std::string save = File(prefs.empty() ? name + ".prefs" : prefs).string();
+        const RunResult r = Flankfist("--headless --script " + File(name + ".txt").string() + " --prefs " + save +
+                                      " --trace " + File(name + ".jsonl").string());
         EXPECT_EQ(r.code, 0) << r.err;
+        _lastErr = r.err;
         std::vector<nlohmann::json> lines;
         std::istringstream in(Read(File(name + ".jsonl")));
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
+
+    std::string _lastErr;
 
     static std::vector<std::string> Notifications(const std::vector<nlohmann::json>& trace) {
         std::vector<std::string> names;
@@ -100,6 +108,67 @@ TEST_F(PauseAndFocusCli, LeavingTheWindowOrUnpluggingThePadOnlyPauses) {
         if (name == "GAME_PAUSE" || name == "GAME_RESUME" || name == "PAUSE_VIEW_INIT") seen += name + " ";
     }
     EXPECT_EQ(seen, "GAME_RESUME GAME_PAUSE PAUSE_VIEW_INIT GAME_RESUME ") << "the first resume is the main screen's";
+}
+
+// The hero's strike at `t` seconds, as the trace shows it.
+bool StrikesAt(const std::vector<nlohmann::json>& trace, double t) {
+    return std::any_of(trace.begin(), trace.end(), [t](const nlohmann::json& j) {
+        return j["ev"] == "state" && j["fsm"] == "Player0" && j["state"] == "PlayerAttack" &&
+               std::abs(j["t"].get<double>() - t) < 1e-3;
+    });
+}
+
+// Rebinding with the keyboard and the pad only, on the settings' controls page: a key that does
+// another action, one of the other device, one that cannot be bound and emptying the last key are
+// refused with a message; what is taken is saved beside the progress and holds after a restart.
+TEST_F(PauseAndFocusCli, KeysAreReboundWithoutAMouseRefusedWhenTakenAndKeptForTheNextRun) {
+    const std::string battle = "4 key Return\n8 key J\n9 quit\n";
+    EXPECT_FALSE(StrikesAt(Run("before", battle, "game.prefs"), 8.0)) << "J does nothing by default";
+
+    const auto trace = Run("rebind",
+                           "4 key Escape\n"                                                    // the settings
+                           "6 key Down\n6.2 key Down\n6.4 key Down\n6.6 key Down\n6.8 key Down\n7 key Return\n"  // Controls
+                           "7.4 key Down\n7.6 key Down\n7.8 key Return\n8 key J\n"            // Left's second key
+                           "8.2 key Down\n8.4 key Return\n8.6 key P\n"                       // Right's first
+                           "8.8 key Return\n9 pad y\n"
+                           "9.2 key Return\n9.4 key F13\n"
+                           "9.6 key Return\n9.8 key Delete\n"                                  // Right keeps D only
+                           "10 key Return\n10.2 key Delete\n"
+                           "10.4 pad dpup\n10.5 pad dpup\n10.6 pad dpup\n10.7 pad dpup\n10.8 pad dpup\n"
+                           "10.9 pad dpup\n11 pad dpup\n11.2 pad a\n11.4 pad y\n"            // the pad's Confirm
+                           "11.6 key Backspace\n11.8 key Backspace\n12.5 quit\n",
+                           "game.prefs");
+    std::vector<std::string> said;
+    for (const auto& j : trace) {
+        const std::string text = j.value("said", "");
+        if (j["ev"] == "controls" && text.rfind("Press a", 0) != 0 && text.rfind("Choose", 0) != 0) said.push_back(text);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"\"J\" now does Left", "\"P\" is already bound to Pause",
+                                              "That was a gamepad button; this slot takes a key",
+                                              "\"F13\" cannot be bound", "Slot emptied", "Right needs at least one key",
+                                              "\"y\" now does Confirm"}));
+    const std::string file = Read(File("bindings.txt"));
+    for (const char* line : {"left key Left\nleft key J\n", "right key D\nright pad", "confirm pad a\nconfirm pad y\n",
+                             "pause key Escape\npause key P\n"}) {
+        EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+    }
+
+    const auto after = Run("after", battle, "game.prefs");
+    EXPECT_TRUE(StrikesAt(after, 8.0)) << "J strikes left after the restart";
+}
+
+// A bindings file that is no text is kept aside and the defaults play; a key by a name no keyboard
+// has is left out with a warning naming it, and the rest of the file holds.
+TEST_F(PauseAndFocusCli, ABadBindingsFileNeverStopsTheGame) {
+    Write("bindings.txt", std::string("left key J\n\0\x01", 13));
+    EXPECT_TRUE(StrikesAt(Run("damaged", "4 key Return\n8 key Left\n9 quit\n", "game.prefs"), 8.0));
+    EXPECT_NE(_lastErr.find("are damaged (it holds control bytes); kept as "), std::string::npos) << _lastErr;
+    EXPECT_FALSE(std::filesystem::exists(File("bindings.txt")));
+
+    Write("bindings.txt", "left key Jay\nleft key K\n");
+    const auto trace = Run("unknown", "4 key Return\n8 key K\n9 quit\n", "game.prefs");
+    EXPECT_TRUE(StrikesAt(trace, 8.0));
+    EXPECT_NE(_lastErr.find("bindings.txt:1: no key is called \"Jay\"; left out of Left"), std::string::npos) << _lastErr;
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ inline const std::set<std::string> GAME_COMPONENT_TYPES = {"Player", "EnemyCommo
                                                              "BattleViewComponent", "BossPanel", "UIBackgroundItem", "RawImageWidget",
                                                              "MainViewComponent", "Level_item", "PropertyItem",
                                                              "SliderControl", "SpriteResComponent", "MainViewPlaneRotate", "MenuHeroOnPage",
-                                                             "ResultViewComponent", "ContinueViewComponent", "CountDownComponent",
+                                                             "ResultViewComponent", "ContinueViewComponent", "CountDownComponent", "GoldCountUp",
                                                              "TipViewComponent", "Loading", "SliderButton", "ButtonWarp", "UIButtonWithMultiple", "UIEventHandlerWithMultiple", "UIImageWithText", "EmptyImage", "MyMask", "UICenterOnChild", "UICenterOnChildWithPage", "NestedScrollRect",
-                                                             "ShortcutButton", "PauseViewComponent", "SettingsViewComponent", "UIScrollViewNevigation"};
+                                                             "ShortcutButton", "PauseViewComponent", "SettingsViewComponent", "ControlsViewComponent", "BindingSlot", "UIScrollViewNevigation"};
 
 // One template read from an assets folder: its JSON, its parse against the engine's component
 // types, and an instance in the current world.

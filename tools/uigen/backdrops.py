@@ -317,9 +317,15 @@ def main():
     parser.add_argument("--check", action="store_true", help="only compare; exit 1 when a file would change")
     args = parser.parse_args()
 
+    return write_or_check("backdrops", outputs(args.tables), args.out, args.check)
+
+
+def write_or_check(tool, files, out, check):
+    """Writes `files` (path under `out` -> bytes) where they differ; with `check` only names the
+    stale ones. Returns the exit status: 1 when checking found any."""
     stale = []
-    for path, data in sorted(outputs(args.tables).items()):
-        target = os.path.join(args.out, path)
+    for path, data in sorted(files.items()):
+        target = os.path.join(out, path)
         try:
             with open(target, "rb") as f:
                 same = f.read() == data
@@ -328,12 +334,12 @@ def main():
         if same:
             continue
         stale.append(path)
-        if not args.check:
+        if not check:
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with open(target, "wb") as f:
                 f.write(data)
-    if args.check and stale:
-        print("backdrops: out of date: " + ", ".join(stale), file=sys.stderr)
+    if check and stale:
+        print("%s: out of date: %s" % (tool, ", ".join(stale)), file=sys.stderr)
         return 1
     return 0
 

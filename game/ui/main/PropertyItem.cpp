@@ -63,12 +63,25 @@ void PropertyItem::Refresh() {
     if (txtnum != nullptr) {
         txtnum->SetText(GameUtils::FloatToUnit(GetNum(CurProperty)));
     }
+    const float cost = GetCost(CurProperty);
     if (txtCost != nullptr) {
-        txtCost->SetText(GameUtils::FloatToUnit(GetCost(CurProperty)));
+        txtCost->SetText(GameUtils::FloatToUnit(cost));
     }
+    ShowAffordable(GameGlobalData::gold >= static_cast<double>(cost));
     if (TxtAdd != nullptr) {
         TxtAdd->SetText("+" + GameUtils::FloatToUnit(GetNextAdd(CurProperty)));
     }
+}
+
+void PropertyItem::ShowAffordable(bool affordable) {
+    if (txtCost != nullptr) txtCost->SetColor(affordable ? PRICE : PRICE_UNAFFORDABLE);
+    auto* face = btnLvUp != nullptr ? btnLvUp->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (face == nullptr) return;
+    if (!_buttonColourTaken) {
+        _buttonColour = face->color();
+        _buttonColourTaken = true;
+    }
+    face->SetColor(affordable ? _buttonColour : BUTTON_UNAFFORDABLE);
 }
 
 float PropertyItem::GetNum(Property type) const {

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/pause/ShortcutButton.h"
 #include "game/ui/pause/PauseViewComponent.h"
+#include "game/ui/settings/BindingSlot.h"
+#include "game/ui/settings/ControlsViewComponent.h"
 #include "game/ui/settings/SettingsViewComponent.h"
 
 namespace flankfist {
@@ -30,12 +32,22 @@ void RegisterPauseComponents(engine::ComponentRegistry& registry) {
         .Reference("btnWindow", &SettingsViewComponent::btnWindow)
         .Reference("txtWindow", &SettingsViewComponent::txtWindow)
         .Reference("panel", &SettingsViewComponent::panel)
+        .Reference("btnControls", &SettingsViewComponent::btnControls)
+        .Reference("controls", &SettingsViewComponent::controls)
         .Reference("btnReset", &SettingsViewComponent::btnReset)
         .Reference("confirmReset", &SettingsViewComponent::confirmReset)
         .Reference("btnResetYes", &SettingsViewComponent::btnResetYes)
         .Reference("btnResetNo", &SettingsViewComponent::btnResetNo)
         .Reference("btnBack", &SettingsViewComponent::btnBack)
         .Reference("btnQuitGame", &SettingsViewComponent::btnQuitGame);
+    registry.Register<ControlsViewComponent>("ControlsViewComponent")
+        .Reference("txtMessage", &ControlsViewComponent::txtMessage)
+        .Reference("btnDefaults", &ControlsViewComponent::btnDefaults)
+        .Reference("btnDone", &ControlsViewComponent::btnDone);
+    registry.Register<BindingSlot>("BindingSlot")
+        .Field("action", &BindingSlot::action)
+        .Field("device", &BindingSlot::device)
+        .Field("slot", &BindingSlot::slot);
 }
 
 }  // namespace flankfist

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/result/ContinueViewComponent.h"
 #include "game/ui/result/CountDownComponent.h"
+#include "game/ui/result/GoldCountUp.h"
 #include "game/ui/result/ResultViewComponent.h"
 #include "game/ui/result/TipViewComponent.h"
 
@@ -23,6 +24,7 @@ void RegisterResultComponents(engine::ComponentRegistry& registry) {
         .Reference("txt_restart", &ResultViewComponent::txt_restart)
         .Reference("txt_remain", &ResultViewComponent::txt_remain)
         .Reference("img_verdict", &ResultViewComponent::img_verdict);
+    registry.Register<GoldCountUp>("GoldCountUp").Field("seconds", &GoldCountUp::seconds);
     registry.Register<CountDownComponent>("CountDownComponent")
         .Field("duration", &CountDownComponent::duration)
         .Field("isPause", &CountDownComponent::isPause)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/base/SavedLimits.h"
 #include "game/ui/ResultView.h"
 #include "game/ui/UIViewManager.h"
+#include "game/ui/result/GoldCountUp.h"
 #include "game/ui/result/ResultViewComponent.h"
 
 namespace flankfist {
@@ -106,7 +108,13 @@ void ResultViewMediator::SetGoldTxt(bool isPass) {
         LvRewardManager::Instance().GetLvReward(_record.chapter, isPass, _record.enterLevelId - 1, totalLv);
     GameGlobalData::gold = std::min(GameGlobalData::gold + reward.GetGold(), saved_limits::MAX_GOLD);
     if (ResultViewComponent* view = _view.get()) {
-        SetText(view->txt_goldCount, GameUtils::FloatToUnit(static_cast<float>(reward.GetGold())));
+        // Counted up where the screen asks for it; it ends on the same text either way.
+        GoldCountUp* countUp = view->txt_goldCount != nullptr ? view->txt_goldCount->gameObject().GetComponent<GoldCountUp>() : nullptr;
+        if (countUp != nullptr) {
+            countUp->Play(reward.GetGold());
+        } else {
+            SetText(view->txt_goldCount, GameUtils::FloatToUnit(static_cast<float>(reward.GetGold())));
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/progress/GameSettings.h"
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Mediators.h"
+#include "game/ui/settings/ControlsViewComponent.h"
 #include "game/ui/settings/SettingsMenu.h"
 
 namespace flankfist {
@@ -45,6 +46,8 @@ void SettingsViewComponent::Awake() {
         engine::display::SetFullscreen(!engine::display::IsFullscreen());
         Refresh();
     });
+    OnClick(btnControls, [this] { ShowControls(true); });
+    if (controls != nullptr) OnClick(controls->btnDone, [this] { ShowControls(false); });
     OnClick(btnReset, [this] { AskReset(true); });
     OnClick(btnResetNo, [this] { AskReset(false); });
     OnClick(btnResetYes, [this] { ConfirmReset(); });
@@ -62,12 +65,17 @@ void SettingsViewComponent::OnEnable() {
     if (sliderEffects != nullptr) sliderEffects->SetValueWithoutNotify(GameSettings::effectsVolume);
     if (btnQuitGame != nullptr) btnQuitGame->gameObject().SetActive(SettingsMenu::OpenedFrom() == SettingsMenu::From::Main);
     AskReset(false);
+    ShowControls(false);
     Refresh();
 }
 
 bool SettingsViewComponent::Back() {
     if (confirmReset != nullptr && confirmReset->activeSelf()) {
         AskReset(false);
+        return true;
+    }
+    if (controls != nullptr && controls->gameObject().activeSelf()) {
+        if (!controls->Back()) ShowControls(false);
         return true;
     }
     SettingsMenu::Close();
@@ -92,6 +100,11 @@ void SettingsViewComponent::Refresh() {
 void SettingsViewComponent::AskReset(bool ask) {
     if (confirmReset != nullptr) confirmReset->SetActive(ask);
     if (panel != nullptr) panel->SetInteractable(!ask);
+}
+
+void SettingsViewComponent::ShowControls(bool show) {
+    if (controls != nullptr) controls->gameObject().SetActive(show);
+    if (panel != nullptr) panel->gameObject().SetActive(!show);
 }
 
 void SettingsViewComponent::ConfirmReset() {

@@ -12,9 +12,12 @@ class Text;
 
 namespace flankfist {
 
+class ControlsViewComponent;
+
 // The settings screen: music and effects volume (heard as the sliders move; both at 0 is the
-// sound switch off, either above 0 turns it on), vibration on or off, window or full screen,
-// reset progress behind a confirmation, back, and quit the game when opened from the main screen.
+// sound switch off, either above 0 turns it on), vibration on or off, window or full screen, the
+// controls page (key bindings), reset progress behind a confirmation, back, and quit the game when
+// opened from the main screen.
 // The parts are set in its asset; each time the screen shows it reads the live values again.
 class SettingsViewComponent : public engine::Component {
 public:
@@ -27,6 +30,8 @@ public:
     engine::Button* btnWindow = nullptr;
     engine::Text* txtWindow = nullptr;
     engine::CanvasGroup* panel = nullptr;  // everything but the confirmation; out of reach while it is up
+    engine::Button* btnControls = nullptr;
+    ControlsViewComponent* controls = nullptr;  // its own page, in place of the panel while shown
     engine::Button* btnReset = nullptr;
     engine::GameObject* confirmReset = nullptr;  // the "are you sure" panel, hidden until asked
     engine::Button* btnResetYes = nullptr;
@@ -34,7 +39,8 @@ public:
     engine::Button* btnBack = nullptr;
     engine::Button* btnQuitGame = nullptr;
 
-    // Hides the confirmation if it is up (true), else closes the screen (false).
+    // Hides the confirmation if it is up, or goes back from the controls page (true), else closes
+    // the screen (false).
     bool Back();
 
 protected:
@@ -45,6 +51,7 @@ private:
     void OnVolume();
     void Refresh();
     void AskReset(bool ask);
+    void ShowControls(bool show);
     void ConfirmReset();
 };
 

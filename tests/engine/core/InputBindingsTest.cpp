@@ -81,3 +81,44 @@ TEST(InputState, APressAndReleaseBetweenTwoFramesIsSeenByTheNext) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A rebinding listens for the next button: it is caught once and does none of its actions.
+TEST(InputState, ACapturedButtonIsCaughtOnceAndDoesNothingElse) {
+    InputState input;
+    input.BeginCapture();
+    input.PressButton(InputDevice::Keyboard, "Return");
+    input.PressButton(InputDevice::Keyboard, "Escape");
+    EXPECT_FALSE(input.IsDown(InputAction::Confirm));
+    EXPECT_FALSE(input.IsDown(InputAction::Pause));
+    const std::optional<DeviceButton> caught = input.TakeCaptured();
+    ASSERT_TRUE(caught.has_value());
+    EXPECT_EQ(caught->name, "Return") << "the first press";
+    EXPECT_FALSE(input.capturing());
+    EXPECT_FALSE(input.TakeCaptured().has_value());
+    input.ReleaseButton(InputDevice::Keyboard, "Return");
+    input.BeginFrame();
+    input.PressButton(InputDevice::Keyboard, "Return");
+    EXPECT_TRUE(input.IsDown(InputAction::Confirm)) << "listening is over";
+}
+
+TEST(InputBindings, SlotsFillInOrderEmptyAndLeaveTheFixedButtonsAlone) {
+    InputBindings b = InputBindings::Defaults();
+    const InputDevice P = InputDevice::Pad;
+    EXPECT_EQ(b.SlotsOf(P, InputAction::Left), (std::vector<std::string>{"dpleft", "x"})) << "stick and LB are fixed";
+    b.SetSlot(P, InputAction::Left, 0, "");
+    EXPECT_EQ(b.SlotsOf(P, InputAction::Left), std::vector<std::string>{"x"});
+    EXPECT_TRUE(b.ActionsOf(P, "leftshoulder").test(static_cast<std::size_t>(InputAction::Left)));
+    EXPECT_TRUE(b.ActionsOf(P, "dpleft").none());
+    b.SetSlot(P, InputAction::Left, 1, "y");
+    b.SetSlot(P, InputAction::Left, 2, "a");  // there are two slots
+    EXPECT_EQ(b.SlotsOf(P, InputAction::Left), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(b.TakenBy(P, "leftshoulder", InputAction::Right), InputAction::Left) << "a fixed button counts";
+    EXPECT_EQ(b.TakenBy(P, "start", InputAction::Confirm), InputAction::Pause) << "pause shares with nothing";
+    EXPECT_FALSE(b.TakenBy(P, "a", InputAction::Left).has_value()) << "a strike and a screen action may share";
+}
+
+}  // namespace
+}  // namespace engine

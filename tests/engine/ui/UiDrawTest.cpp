@@ -59,6 +59,14 @@ protected:
         EXPECT_NEAR(a.height, b.height, 0.05f);
     }
 
+    // A panel picture sliced 32 units deep, a quarter of it on each side.
+    void SlicedPanel(const std::string& name, float x, float y, float width, float height) {
+        Image& image = ui.Box(name, nullptr, x, y, width, height).gameObject().AddComponent<Image>();
+        image.SetPicture("Pics.Panel.png");
+        image.SetSliceBorder(32);
+        image.SetSliceUv(0.25f);
+    }
+
     UiTestWorld ui;
     DrawList list;
 };
@@ -149,6 +157,31 @@ TEST_F(UiDrawTest, RawImageRepeatsItsPictureAcrossTheUvWindow) {
     raw.SetUvRect({3.0f, 0, 1, 1});  // whole pictures further on look the same: one tile
     EXPECT_EQ(ItemsOf("Canvas/Backdrop")[0]->vertices.size(), 6u);
     EXPECT_FLOAT_EQ(ItemsOf("Canvas/Backdrop")[0]->vertices[0].uv.x, 0.0f);
+}
+
+// A sliced picture keeps its corners' size: nine pieces, the corners `sliceBorder` deep showing the
+// picture's outer `sliceUv`; a rectangle smaller than two borders gets half-size corners and no
+// middle.
+TEST_F(UiDrawTest, ASlicedImageKeepsItsCornersWhateverItsSize) {
+    SlicedPanel("Panel", 100, 200, 300, 150);
+    const DrawItem& item = *ItemsOf("Canvas/Panel")[0];
+    ASSERT_EQ(item.vertices.size(), 9u * 6u);
+    const float top = 1920 - 350;  // screen pixels, y down
+    // Each piece overlaps its right and lower neighbours by a unit, so no hairline shows between.
+    ExpectNear(PixelBounds(item, 0, 6), {100, top, 33, 33});                 // top-left corner
+    ExpectNear(PixelBounds(item, 4 * 6, 6), {132, top + 32, 237, 87});       // the middle
+    ExpectNear(PixelBounds(item, 8 * 6, 6), {368, top + 118, 32, 32});       // bottom-right corner
+    ExpectNear(PixelBounds(item), {100, top, 300, 150});
+    EXPECT_FLOAT_EQ(item.vertices[0].uv.x, 0.0f);
+    EXPECT_FLOAT_EQ(item.vertices[1].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(item.vertices[4 * 6].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(item.vertices[4 * 6 + 1].uv.x, 0.75f);
+    EXPECT_FLOAT_EQ(item.vertices[8 * 6 + 2].uv.y, 1.0f);
+
+    SlicedPanel("Chip", 0, 0, 40, 40);
+    const DrawItem& chip = *ItemsOf("Canvas/Chip")[0];
+    ASSERT_EQ(chip.vertices.size(), 4u * 6u);
+    ExpectNear(PixelBounds(chip, 0, 6), {0, 1880, 21, 21});
 }
 
 TEST_F(UiDrawTest, MasksCutGraphicsAndDropTextOutsideThem) {

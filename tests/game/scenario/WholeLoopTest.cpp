@@ -133,6 +133,7 @@ TEST_F(WholeLoop, MainScreenChapterBattleResultAndBackToTheMainScreen) {
     // Filled a frame after "GAME_SUCCESS" moved the stage index to 1: still names the last stage.
     EXPECT_EQ(Result().txt_title->text(), "Level2");
     EXPECT_EQ(Result().txt_total->text(), "<color=yellow>COMPLETED!</color>");
+    _engine.StepSeconds(1.0);  // the reward counts up
     EXPECT_EQ(Result().txt_goldCount->text(), "150");
     EXPECT_EQ(GameGlobalData::gold - goldBefore, 150);
     EXPECT_FALSE(View(BattleView::NAME).IsShow());

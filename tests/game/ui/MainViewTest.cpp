@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -142,6 +143,43 @@ TEST_F(MainViewTest, BuyingTellsWhyItFailedAndChangesNothing) {
         EXPECT_EQ(PlayerUpgradeManager::Instance().upgradeAckTimes, c.ackTimesAfter);
         EXPECT_EQ(Heard("MAIN_VIEW_REFRESHTXT").size(), 1u) << "the texts are refreshed either way";
         EXPECT_EQ(screen().txt_gold->text(), GameUtils::FloatToUnit(static_cast<float>(c.goldAfter)));
+    }
+}
+
+// Relative luminance contrast of two opaque colours, 1 to 21.
+double Contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A price reads on its button whether or not the gold covers it, and one it does not cover is told
+// apart at a glance: red on a greyed button (the button still answers, see above).
+TEST_F(MainViewTest, AnUnaffordablePriceIsRedOnAGreyedButtonAndEveryPriceReads) {
+    struct Case {
+        const char* name;
+        double gold;
+        bool affordable;
+    };
+    const Case cases[] = {{"plenty", 1000, true}, {"exactly the price", 33, true}, {"one short", 32, false}, {"plenty again", 500, true}};
+    PropertyItem& item = row(Property::Atk);
+    const engine::Image* face = item.btnLvUp->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameGlobalData::gold = c.gold;
+        item.Refresh();
+        ASSERT_EQ(item.txtCost->text(), "33");
+        const engine::Color price = item.txtCost->color();
+        EXPECT_GE(Contrast(price, face->color()), 4.5);
+        const bool grey = face->color().r == face->color().g && face->color().g == face->color().b;
+        const bool red = price.r > 0.5f && price.g < 0.1f && price.b < 0.1f;
+        EXPECT_EQ(grey, !c.affordable);
+        EXPECT_EQ(red, !c.affordable);
     }
 }
 

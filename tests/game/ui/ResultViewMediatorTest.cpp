@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/GameJson.h"
 #include "game/progress/GameGlobalData.h"
+#include "game/ui/result/GoldCountUp.h"
 #include "game/ui/result/ResultViewComponent.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -144,6 +145,28 @@ TEST_F(ResultViewMediatorTest, TitlesVerdictsAndRewards) {
         // Yellow reads on a dark band, blue on a light one.
         EXPECT_EQ(_view->img_verdict->color().r > 0.5f, !c.record.isPass);
     }
+}
+
+// With a count-up on the gold text the reward climbs from 0, reads less than the whole on the way
+// and ends on exactly the text the reward gives; the gold itself is paid at once.
+TEST_F(ResultViewMediatorTest, TheGoldCountsUpToTheRewardsOwnText) {
+    GoldCountUp& countUp = _view->txt_goldCount->gameObject().AddComponent<GoldCountUp>();
+    const double before = GameGlobalData::gold;
+    Show({3, 1, true});
+    EXPECT_EQ(GameGlobalData::gold - before, 1500);
+    EXPECT_EQ(_view->txt_goldCount->text(), "0");
+    _engine.StepSeconds(countUp.seconds * 0.5);
+    const std::string midway = _view->txt_goldCount->text();
+    EXPECT_NE(midway, "0");
+    EXPECT_NE(midway, "1.5K");
+    EXPECT_TRUE(countUp.counting());
+    _engine.StepSeconds(countUp.seconds);
+    EXPECT_FALSE(countUp.counting());
+    EXPECT_EQ(_view->txt_goldCount->text(), "1.5K");
+
+    Show({1, 0, false});  // nothing paid: nothing to count
+    EXPECT_EQ(_view->txt_goldCount->text(), "0");
+    EXPECT_FALSE(countUp.counting());
 }
 
 TEST_F(ResultViewMediatorTest, FillsFromTheRecordTakenAtTheResultNotFromLaterValues) {
