@@ -2,7 +2,10 @@
 // SDL's software renderer, as a window without a GPU draws it: the frame's draw list built and
 // drawn at 540 × 960 and at 1080 × 1920. Beside it, in the same run, a raw SDL2 loop drawing the
 // same triangles (the same vertices and textures, prepared once) into the same target: the ratio
-// of the two is what the engine's drawing costs over SDL's own.
+// of the two is what the engine's drawing costs over SDL's own. The rendered frames count the
+// heap allocations of building and drawing the list (global operator new is replaced by a
+// counting one): a still frame must make none, and a frame of the battle playing on makes them
+// only where something new is drawn (a hit text's first frame).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "app/flankfist/GameDrawing.h"
+#include "bench/support/CountingAllocator.h"
 #include "bench/support/CrowdedBattle.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/render/BuildDrawList.h"
@@ -51,17 +55,61 @@ engine::CameraView View(const engine::World& world) {
     return camera ? camera->view() : engine::CameraView{};
 }
 
+// Frames drawn before counting, so that textures, fonts and the list's storage are all made.
+constexpr int WARM_UP_FRAMES = 3;
+
 void BM_RenderedBattleFrame(benchmark::State& state) {
     engine::Engine& engine = Battle().engine();
     Target target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     engine::SdlDrawer drawer(target.renderer, flankfist::app::GameDrawing());
     engine::DrawList list;
-    for (auto _ : state) {
-        engine::BuildDrawList(engine.world(), list);
+    engine::DrawListBuilder builder;
+    const auto draw = [&] {
+        builder.Build(engine.world(), list);
         drawer.Draw(list, View(engine.world()), target.width, target.height);
         SDL_RenderFlush(target.renderer);
-    }
+    };
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) draw();
+    const long long before = bench::HeapAllocations();
+    for (auto _ : state) draw();
+    const long long allocations = bench::HeapAllocations() - before;
     state.counters["items"] = static_cast<double>(list.size());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    if (list.empty()) state.SkipWithError("the battle drew nothing");
+    if (allocations > 0) state.SkipWithError("a still frame allocated on the heap");
+}
+
+// The battle playing on (the hero striking both ways) and each of its frames drawn: what the
+// drawing allocates while foes move, fall and hit texts come and go. Time is the step and the
+// drawing together.
+void BM_PlayedBattleFrame(benchmark::State& state) {
+    bench::CrowdedBattle& battle = Battle();
+    engine::Engine& engine = battle.engine();
+    Target target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    engine::SdlDrawer drawer(target.renderer, flankfist::app::GameDrawing());
+    engine::DrawList list;
+    engine::DrawListBuilder builder;
+    long long frames = 0;
+    long long allocations = 0;
+    long long framesAllocating = 0;
+    for (auto _ : state) {
+        if (++frames % 15 == 0) {
+            battle.keys.pending = (frames / 15) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
+        }
+        engine.Frame();
+        const long long before = bench::HeapAllocations();
+        builder.Build(engine.world(), list);
+        drawer.Draw(list, View(engine.world()), target.width, target.height);
+        SDL_RenderFlush(target.renderer);
+        const long long made = bench::HeapAllocations() - before;
+        if (frames > WARM_UP_FRAMES) {
+            allocations += made;
+            framesAllocating += made > 0 ? 1 : 0;
+        }
+    }
+    state.counters["draw_allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["frames_drawing_allocs"] = static_cast<double>(framesAllocating);
+    state.counters["frames"] = static_cast<double>(frames);
 }
 
 // The same triangles, mapped and coloured once, drawn by SDL alone each frame.
@@ -104,6 +152,7 @@ void BM_RawSdlSameTriangles(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RenderedBattleFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayedBattleFrame)->Args({540, 960})->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSdlSameTriangles)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,8 +82,9 @@ void RememberWindow(const engine::SdlWindow& window) {
     if (!store.Save()) engine::log::PlatformWarning("window: its size could not be saved");
 }
 
-void Render(engine::SdlWindow& window, const engine::World& world, engine::DrawList& list) {
-    engine::BuildDrawList(world, list);
+void Render(engine::SdlWindow& window, const engine::World& world, engine::DrawListBuilder& builder,
+            engine::DrawList& list) {
+    builder.Build(world, list);
     const engine::Camera* camera = engine::Camera::Main(world);
     window.Draw(list, camera ? camera->view() : engine::CameraView{});
     window.Present();
@@ -177,7 +178,8 @@ int RunWindow(const WindowOptions& options) {
         }
         engine::log::PlatformInfo("window run: 60 steps a second");
 
-        engine::DrawList list;
+        engine::DrawListBuilder builder;
+        engine::DrawList list;  // built again each frame in the storage of the last
         FramePacing pacing;
         Uint64 lastDrawn = 0;
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
@@ -214,7 +216,7 @@ int RunWindow(const WindowOptions& options) {
             if (now >= due) due = now + stepTicks;  // too far behind: the rest is dropped
             pacing.CaughtUp(taken - 1);
             if (running) {
-                Render(*window, engine.world(), list);
+                Render(*window, engine.world(), builder, list);
                 const Uint64 drawn = SDL_GetPerformanceCounter();
                 if (lastDrawn != 0) pacing.Drawn(static_cast<double>(drawn - lastDrawn) * 1000.0 / ticksPerSecond);
                 lastDrawn = drawn;

@@ -106,7 +106,19 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 std::string GameObject::Path() const {
-    return _parent ? _parent->Path() + "/" + _name : _name;
+    std::string path;
+    WritePath(path);
+    return path;
+}
+
+void GameObject::WritePath(std::string& out) const {
+    if (_parent) {
+        _parent->WritePath(out);
+        out += '/';
+    } else {
+        out.clear();
+    }
+    out += _name;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -56,6 +56,8 @@ public:
     GameObject* FindChild(std::string_view path) const;
     // "Root/Child/Grandchild", for messages and traces.
     std::string Path() const;
+    // The same path written over `out`, reusing its storage (per-frame callers allocate nothing).
+    void WritePath(std::string& out) const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

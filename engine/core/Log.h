@@ -21,6 +21,7 @@ inline void Warning(std::string_view text) { Write(Level::Warning, text); }
 inline void Error(std::string_view text) { Write(Level::Error, text); }
 inline void PlatformInfo(std::string_view text) { Write(Level::Info, text, Source::Platform); }
 inline void PlatformWarning(std::string_view text) { Write(Level::Warning, text, Source::Platform); }
+inline void PlatformError(std::string_view text) { Write(Level::Error, text, Source::Platform); }
 
 using Listener = std::function<void(Level, std::string_view)>;
 // Returns a handle for RemoveListener. A listener must not add or remove listeners. One that

@@ -1,20 +1,20 @@
 #include "engine/render/BuildDrawList.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-void BuildDrawList(const World& world, DrawList& out) {
+void BuildDrawList(const World& world, DrawList& out) { DrawListBuilder().Build(world, out); }
+
+void DrawListBuilder::Build(const World& world, DrawList& out) {
     out.Clear();
-    std::vector<Renderer*> renderers;
+    _renderers.clear();
     for (std::size_t i = 0; i < world.rootCount(); ++i) {
-        world.root(i).GetComponentsInChildren(renderers);
+        world.root(i).GetComponentsInChildren(_renderers);
     }
-    for (const Renderer* r : renderers) {
+    for (const Renderer* r : _renderers) {
         if (r->isActiveAndEnabled()) {
             r->AppendTo(out);
         }

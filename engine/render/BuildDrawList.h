@@ -1,14 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
+class Renderer;
 class World;
 
 // Fills `out` (cleared first) with the items of every active, enabled renderer of `world`, in
 // scene order (roots in order, each object before its children, components in the order they
 // were added), then sorts it by sorting order. Run once per frame after the late updates.
 void BuildDrawList(const World& world, DrawList& out);
+
+// BuildDrawList for a loop that draws frame after frame: it keeps the list of renderers between
+// frames, so with a list that is reused too a steady frame allocates nothing.
+class DrawListBuilder {
+public:
+    void Build(const World& world, DrawList& out);
+
+private:
+    std::vector<Renderer*> _renderers;
+};
 
 }  // namespace engine

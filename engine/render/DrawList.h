@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -51,19 +52,63 @@ struct DrawItem {
     TextRun text;  // Text
 };
 
+// The list keeps the storage of its items when cleared: the next frame's items reuse their
+// vectors and strings where they were built the frame before, so a frame no larger than the ones
+// before it allocates nothing. Sorting orders the items' positions, not the items.
 class DrawList {
 public:
-    void Clear() { _items.clear(); }
+    // The items in drawing order.
+    class Items {
+    public:
+        class Iterator {
+        public:
+            Iterator(const DrawItem* items, const std::size_t* at) : _items(items), _at(at) {}
+            const DrawItem& operator*() const { return _items[*_at]; }
+            const DrawItem* operator->() const { return &_items[*_at]; }
+            Iterator& operator++() {
+                ++_at;
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+        private:
+            const DrawItem* _items;
+            const std::size_t* _at;
+        };
+
+        Items(const DrawItem* items, const std::size_t* order, std::size_t count)
+            : _items(items), _order(order), _count(count) {}
+        const DrawItem& operator[](std::size_t i) const { return _items[_order[i]]; }
+        const DrawItem& front() const { return (*this)[0]; }
+        const DrawItem& back() const { return (*this)[_count - 1]; }
+        std::size_t size() const { return _count; }
+        bool empty() const { return _count == 0; }
+        Iterator begin() const { return {_items, _order}; }
+        Iterator end() const { return {_items, _order + _count}; }
+
+    private:
+        const DrawItem* _items;
+        const std::size_t* _order;
+        std::size_t _count;
+    };
+
+    void Clear() { _order.clear(); }
+    // A new item at the end, emptied (kind and sorting order set, the rest cleared) but keeping
+    // the storage an earlier frame gave it. The reference holds until the next Add.
+    DrawItem& Add(DrawItem::Kind kind, int sortingOrder);
     DrawItem& Add(DrawItem item);
     // Back to front by sorting order; items of equal order keep the order they were added in.
     void SortByOrder();
 
-    const std::vector<DrawItem>& items() const { return _items; }
-    bool empty() const { return _items.empty(); }
-    std::size_t size() const { return _items.size(); }
+    Items items() const { return {_items.data(), _order.data(), _order.size()}; }
+    bool empty() const { return _order.empty(); }
+    std::size_t size() const { return _order.size(); }
 
 private:
-    std::vector<DrawItem> _items;
+    DrawItem& Next();
+
+    std::vector<DrawItem> _items;  // built this frame (as many as _order holds), then kept for reuse
+    std::vector<std::size_t> _order;  // positions in _items, in drawing order
 };
 
 }  // namespace engine

@@ -11,10 +11,8 @@ void ParticleRenderer::AppendTo(DrawList& list) const {
         return;
     }
     const Affine2 world = transform().worldMatrix();
-    DrawItem item;
-    item.kind = DrawItem::Kind::Triangles;
-    item.sortingOrder = sortingOrder();
-    item.source = gameObject().Path();
+    DrawItem& item = list.Add(DrawItem::Kind::Triangles, sortingOrder());
+    gameObject().WritePath(item.source);
     item.picture = _picture;
     item.vertices.reserve(system->particles().size() * 6);
     for (const Particle& p : system->particles()) {
@@ -30,7 +28,6 @@ void ParticleRenderer::AppendTo(DrawList& list) const {
         const DrawVertex bl = corner(-half, -half, {0, 1});
         item.vertices.insert(item.vertices.end(), {tl, tr, br, tl, br, bl});
     }
-    list.Add(std::move(item));
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optiona
     }
     const SkeletonPose& pose = animation->pose();
     const Affine2 object = transform().worldMatrix();
-    const std::string source = gameObject().Path();
+    std::size_t first = list.size();  // the first slot's item, whose path the others copy
     const Vec3 feet = transform().position();
     for (std::size_t s = 0; s < data->slots.size(); ++s) {
         const int shown = pose.slotAttachments()[s];
@@ -49,10 +49,12 @@ void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optiona
         }
         const Affine2 toWorld = object * pose.bones()[static_cast<std::size_t>(slot.bone)].world * attachment.offset;
 
-        DrawItem item;
-        item.kind = DrawItem::Kind::Triangles;
-        item.sortingOrder = order;
-        item.source = source;
+        DrawItem& item = list.Add(DrawItem::Kind::Triangles, order);
+        if (first == list.size() - 1) {
+            gameObject().WritePath(item.source);
+        } else {
+            item.source = list.items()[first].source;
+        }
         item.part = slot.name;
         item.picture = attachment.picture;
         item.vertices.reserve(attachment.triangles.size());
@@ -63,7 +65,6 @@ void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optiona
             at.y = feet.y + (at.y - feet.y) * _drawScale + shift.y;
             item.vertices.push_back({at, color.value_or(attachment.color), uv});
         }
-        list.Add(std::move(item));
     }
 }
 

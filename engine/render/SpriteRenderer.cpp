@@ -54,18 +54,9 @@ void SpriteRenderer::AppendTo(DrawList& list) const {
     const DrawVertex br = corner(right, bottom, {1, 1});
     const DrawVertex bl = corner(left, bottom, {0, 1});
 
-    DrawItem item;
-    item.kind = DrawItem::Kind::Triangles;
-    item.sortingOrder = sortingOrder();
-    item.source = gameObject().Path();
-    item.picture = _picture;
-    if (const auto* animator = gameObject().GetComponent<FrameAnimator>(); animator && !animator->currentFrame().empty()) {
-        item.picture = animator->currentFrame();
-    }
-    if (!_clipped) {
-        item.vertices = {tl, tr, br, tl, br, bl};
-    } else {
-        std::vector<DrawVertex> polygon = {tl, tr, br, bl};
+    std::vector<DrawVertex> polygon;
+    if (_clipped) {
+        polygon = {tl, tr, br, bl};
         polygon = ClipEdge(polygon, 0, _clipMin.x, false);
         polygon = ClipEdge(polygon, 0, _clipMax.x, true);
         polygon = ClipEdge(polygon, 1, _clipMin.y, false);
@@ -73,11 +64,20 @@ void SpriteRenderer::AppendTo(DrawList& list) const {
         if (polygon.size() < 3) {
             return;
         }
+    }
+    DrawItem& item = list.Add(DrawItem::Kind::Triangles, sortingOrder());
+    gameObject().WritePath(item.source);
+    item.picture = _picture;
+    if (const auto* animator = gameObject().GetComponent<FrameAnimator>(); animator && !animator->currentFrame().empty()) {
+        item.picture = animator->currentFrame();
+    }
+    if (!_clipped) {
+        item.vertices.insert(item.vertices.end(), {tl, tr, br, tl, br, bl});
+    } else {
         for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
             item.vertices.insert(item.vertices.end(), {polygon[0], polygon[i], polygon[i + 1]});
         }
     }
-    list.Add(std::move(item));
 }
 
 }  // namespace engine

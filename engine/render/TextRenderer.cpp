@@ -15,12 +15,13 @@ void TextRenderer::AppendTo(DrawList& list) const {
 
     const Vec2 at = world.Apply({0.0f, 0.0f});
     const auto add = [&](Vec2 position, Color color) {
-        DrawItem item;
-        item.kind = DrawItem::Kind::Text;
-        item.sortingOrder = sortingOrder();
-        item.source = gameObject().Path();
-        item.text = TextRun{_text, position, _size * verticalScale, color, _alignment};
-        list.Add(std::move(item));
+        DrawItem& item = list.Add(DrawItem::Kind::Text, sortingOrder());
+        gameObject().WritePath(item.source);
+        item.text.text = _text;
+        item.text.position = position;
+        item.text.size = _size * verticalScale;
+        item.text.color = color;
+        item.text.align = _alignment;
     };
     if (_outlineWidth > 0.0f) {
         const float rim = _outlineWidth * verticalScale;

@@ -90,22 +90,19 @@ void Canvas::AppendTo(DrawList& list) const {
     if (!isRootCanvas()) {
         return;
     }
-    std::vector<UiNode> nodes;
-    CollectCanvasTree(*this, nodes);
+    CollectCanvasTree(*this, _nodes, _childRects);
     const Camera* camera = Camera::Main();
-    CanvasToWorld mapping{ScreenScale(), CurrentScreenSize(), camera ? camera->view() : CameraView{}};
-    UiDrawContext context(list, mapping);
-    std::vector<Graphic*> graphics;
-    for (const UiNode& node : nodes) {
+    _context.Start(list, CanvasToWorld{ScreenScale(), CurrentScreenSize(), camera ? camera->view() : CameraView{}});
+    for (const UiNode& node : _nodes) {
         if (node.alpha <= 0.0f) {
             continue;
         }
-        graphics.clear();
-        node.object->GetComponents(graphics);
-        for (const Graphic* graphic : graphics) {
+        _graphics.clear();
+        node.object->GetComponents(_graphics);
+        for (const Graphic* graphic : _graphics) {
             if (graphic->isActiveAndEnabled()) {
-                context.Begin(node, *graphic);
-                graphic->PopulateGeometry(context);
+                _context.Begin(node, *graphic);
+                graphic->PopulateGeometry(_context);
             }
         }
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Surface.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasTree.h"
+#include "engine/ui/UiDrawContext.h"
 
 namespace engine {
 
@@ -70,6 +74,11 @@ private:
     float _match = 0.0f;
     float _scaleFactor = 1.0f;
     bool _overrideSorting = false;
+    // Kept from frame to frame, so drawing an unchanged tree allocates nothing.
+    mutable std::vector<UiNode> _nodes;
+    mutable std::vector<std::vector<Rect>> _childRects;
+    mutable std::vector<Graphic*> _graphics;
+    mutable UiDrawContext _context;
 };
 
 }  // namespace engine

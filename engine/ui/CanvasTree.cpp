@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-void Visit(const GameObject& object, const UiPlacement& placement, UiNode inherited, std::vector<UiNode>& out) {
+void Visit(const GameObject& object, const UiPlacement& placement, UiNode inherited, std::vector<UiNode>& out,
+           std::vector<std::vector<Rect>>& rectsByDepth, std::size_t depth) {
     UiNode node = inherited;
     node.object = &object;
     node.placement = placement;
@@ -33,7 +34,8 @@ void Visit(const GameObject& object, const UiPlacement& placement, UiNode inheri
         forChildren.clip = node.clipped ? Rect::Intersect(node.clip, bounds) : bounds;
         forChildren.clipped = true;
     }
-    std::vector<Rect> rects;
+    if (rectsByDepth.size() <= depth) rectsByDepth.resize(depth + 1);
+    std::vector<Rect>& rects = rectsByDepth[depth];  // deeper calls use the lists after it
     ui_layout::ChildRects(object, placement.rect, rects);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         const GameObject& child = object.child(i);
@@ -43,17 +45,23 @@ void Visit(const GameObject& object, const UiPlacement& placement, UiNode inheri
         if (const Canvas* canvas = child.GetComponent<Canvas>(); canvas && !canvas->enabled()) {
             continue;
         }
-        Visit(child, ui_layout::PlaceChild(child, rects[i], placement.toCanvas), forChildren, out);
+        Visit(child, ui_layout::PlaceChild(child, rectsByDepth[depth][i], placement.toCanvas), forChildren, out,
+              rectsByDepth, depth + 1);
     }
 }
 
 }  // namespace
 
 void CollectCanvasTree(const Canvas& root, std::vector<UiNode>& out) {
+    std::vector<std::vector<Rect>> rectsByDepth;
+    CollectCanvasTree(root, out, rectsByDepth);
+}
+
+void CollectCanvasTree(const Canvas& root, std::vector<UiNode>& out, std::vector<std::vector<Rect>>& rectsByDepth) {
     out.clear();
     UiNode start;
     start.sortingOrder = root.sortingOrder();
-    Visit(root.gameObject(), ui_layout::RootPlacement(root), start, out);
+    Visit(root.gameObject(), ui_layout::RootPlacement(root), start, out, rectsByDepth, 0);
 }
 
 }  // namespace engine

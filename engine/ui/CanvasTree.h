@@ -25,5 +25,8 @@ struct UiNode {
 // siblings in order (the drawing order within one sorting order). Subtrees of disabled nested
 // canvases are left out. Reads the scene only.
 void CollectCanvasTree(const Canvas& root, std::vector<UiNode>& out);
+// The same with the children's rectangles kept in `rectsByDepth` (one list per depth) between
+// calls, for a caller that collects the tree every frame.
+void CollectCanvasTree(const Canvas& root, std::vector<UiNode>& out, std::vector<std::vector<Rect>>& rectsByDepth);
 
 }  // namespace engine

@@ -11,14 +11,7 @@ namespace {
 
 constexpr int MAX_TILES = 64;
 
-// One repeat of the picture along an axis: the part of the rectangle it covers (fractions from
-// the low end) and the texture coordinates within that one picture at both ends.
-struct Tile {
-    float from;
-    float to;
-    float uvFrom;
-    float uvTo;
-};
+using Tile = RawImage::Tile;
 
 // Splits the texture range start..start+length at whole pictures. False when it would take more
 // than MAX_TILES tiles.
@@ -52,14 +45,14 @@ bool Tiles(float start, float length, std::vector<Tile>& out) {
 
 void RawImage::PopulateGeometry(UiDrawContext& context) const {
     const Rect area = context.rect();
-    std::vector<Tile> across;
-    std::vector<Tile> down;
+    std::vector<Tile>& across = _across;
+    std::vector<Tile>& down = _down;
     if (_picture.empty() || !Tiles(_uvRect.x, _uvRect.width, across) || !Tiles(_uvRect.y, _uvRect.height, down)) {
         context.AddQuad(area, {0.0f, 0.0f}, {1.0f, 1.0f}, color(), _picture);
         return;
     }
-    std::vector<DrawVertex> vertices;
-    vertices.reserve(across.size() * down.size() * 6);
+    std::vector<DrawVertex>& vertices = _vertices;
+    vertices.clear();
     for (const Tile& ty : down) {
         for (const Tile& tx : across) {
             const float x0 = area.x + tx.from * area.width;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
@@ -21,9 +24,22 @@ public:
 
     void PopulateGeometry(UiDrawContext& context) const override;
 
+    // One repeat of the picture along an axis: the part of the rectangle it covers (fractions from
+    // the low end) and the texture coordinates within that one picture at both ends.
+    struct Tile {
+        float from;
+        float to;
+        float uvFrom;
+        float uvTo;
+    };
+
 private:
     std::string _picture;
     Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    // Kept from frame to frame, so a scrolling backdrop allocates nothing.
+    mutable std::vector<Tile> _across;
+    mutable std::vector<Tile> _down;
+    mutable std::vector<DrawVertex> _vertices;
 };
 
 }  // namespace engine

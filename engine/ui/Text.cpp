@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/RichText.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine {
@@ -14,26 +13,41 @@ Text::Text() { SetRaycastTarget(false); }
 
 std::string Text::plainText() const { return _richText ? StripRichText(_text) : _text; }
 
+const std::vector<RichTextLine>& Text::Lines() const {
+    const Color c = color();
+    const bool same = _linesRead && _linesRich == _richText && _linesText == _text && _linesColor.r == c.r &&
+                      _linesColor.g == c.g && _linesColor.b == c.b && _linesColor.a == c.a;
+    if (same) {
+        return _lines;
+    }
+    _linesRead = true;
+    _linesRich = _richText;
+    _linesText = _text;
+    _linesColor = c;
+    if (_richText) {
+        _lines = ParseRichText(_text, c);
+        return _lines;
+    }
+    _lines.clear();
+    _lines.emplace_back();
+    for (char ch : _text) {
+        if (ch == '\n') {
+            _lines.emplace_back();
+        } else {
+            if (_lines.back().empty()) {
+                _lines.back().push_back({std::string(), c});
+            }
+            _lines.back().back().text.push_back(ch);
+        }
+    }
+    return _lines;
+}
+
 void Text::PopulateGeometry(UiDrawContext& context) const {
     if (_text.empty() || !(_fontSize > 0.0f)) {
         return;
     }
-    std::vector<RichTextLine> lines;
-    if (_richText) {
-        lines = ParseRichText(_text, color());
-    } else {
-        lines.emplace_back();
-        for (char c : _text) {
-            if (c == '\n') {
-                lines.emplace_back();
-            } else {
-                if (lines.back().empty()) {
-                    lines.back().push_back({std::string(), color()});
-                }
-                lines.back().back().text.push_back(c);
-            }
-        }
-    }
+    const std::vector<RichTextLine>& lines = Lines();
     const Rect& box = context.rect();
     const Vec2 align = AlignmentFactors(_alignment);
     const float lineHeight = _fontSize * LINE_HEIGHT * _lineSpacing;
@@ -43,9 +57,9 @@ void Text::PopulateGeometry(UiDrawContext& context) const {
     const float x = box.x + box.width * align.x;
     const TextAlign horizontal = align.x == 0.0f ? TextAlign::Left : align.x == 1.0f ? TextAlign::Right
                                                                                       : TextAlign::Center;
-    for (RichTextLine& line : lines) {
+    for (const RichTextLine& line : lines) {
         if (!line.empty()) {
-            context.AddTextLine({x, y}, _fontSize, horizontal, std::move(line));
+            context.AddTextLine({x, y}, _fontSize, horizontal, line);
         }
         y -= lineHeight;
     }

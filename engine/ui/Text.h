@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -35,11 +37,20 @@ public:
     void PopulateGeometry(UiDrawContext& context) const override;
 
 private:
+    // The lines of `_text` in `color()`, read again only when one of them (or richText) changed,
+    // so a text that stays the same is not parsed, nor allocated for, every frame.
+    const std::vector<RichTextLine>& Lines() const;
+
     std::string _text;
     float _fontSize = 40.0f;
     Alignment _alignment = Alignment::MiddleCenter;
     bool _richText = true;
     float _lineSpacing = 1.0f;
+    mutable std::vector<RichTextLine> _lines;
+    mutable std::string _linesText;
+    mutable Color _linesColor{};
+    mutable bool _linesRich = false;
+    mutable bool _linesRead = false;
 };
 
 }  // namespace engine

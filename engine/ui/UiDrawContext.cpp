@@ -19,20 +19,25 @@ float CanvasToWorld::Length(float canvasLength) const {
     return canvasLength * screenScale * unitsPerPixel;
 }
 
-UiDrawContext::UiDrawContext(DrawList& list, const CanvasToWorld& mapping) : _list(list), _mapping(mapping) {}
+UiDrawContext::UiDrawContext(DrawList& list, const CanvasToWorld& mapping) : _list(&list), _mapping(mapping) {}
+
+void UiDrawContext::Start(DrawList& list, const CanvasToWorld& mapping) {
+    _list = &list;
+    _mapping = mapping;
+}
 
 void UiDrawContext::Begin(const UiNode& node, const Graphic& graphic) {
     _node = node;
     _tint = graphic.tint();
     _grey = graphic.grey();
-    _source = graphic.gameObject().Path();
+    graphic.gameObject().WritePath(_source);
 }
 
 Color UiDrawContext::Finish(Color c) const {
     return {c.r * _tint.r, c.g * _tint.g, c.b * _tint.b, c.a * _tint.a * _node.alpha};
 }
 
-void UiDrawContext::AddTriangles(const std::vector<DrawVertex>& vertices, const std::string& picture) {
+void UiDrawContext::AddTriangles(std::span<const DrawVertex> vertices, const std::string& picture) {
     _canvasSpace.clear();
     for (const DrawVertex& v : vertices) {
         _canvasSpace.push_back({_node.placement.toCanvas.Apply(v.position), Finish(v.color), v.uv});
@@ -46,9 +51,7 @@ void UiDrawContext::AddTriangles(const std::vector<DrawVertex>& vertices, const 
     if (kept->size() < 3) {
         return;
     }
-    DrawItem item;
-    item.kind = DrawItem::Kind::Triangles;
-    item.sortingOrder = _node.sortingOrder;
+    DrawItem& item = _list->Add(DrawItem::Kind::Triangles, _node.sortingOrder);
     item.source = _source;
     item.picture = picture;
     item.greyscale = _grey;
@@ -56,7 +59,6 @@ void UiDrawContext::AddTriangles(const std::vector<DrawVertex>& vertices, const 
     for (const DrawVertex& v : *kept) {
         item.vertices.push_back({_mapping.Apply(v.position), v.color, v.uv});
     }
-    _list.Add(std::move(item));
 }
 
 void UiDrawContext::AddQuad(const Rect& area, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color,
@@ -67,41 +69,38 @@ void UiDrawContext::AddQuad(const Rect& area, Vec2 uvTopLeft, Vec2 uvBottomRight
     const DrawVertex tr{{hi.x, hi.y}, color, {uvBottomRight.x, uvTopLeft.y}};
     const DrawVertex br{{hi.x, lo.y}, color, uvBottomRight};
     const DrawVertex bl{{lo.x, lo.y}, color, {uvTopLeft.x, uvBottomRight.y}};
-    AddTriangles({tl, tr, br, tl, br, bl}, picture);
+    const DrawVertex quad[] = {tl, tr, br, tl, br, bl};
+    AddTriangles(quad, picture);
 }
 
-void UiDrawContext::AddTextLine(Vec2 anchor, float fontSize, TextAlign align, std::vector<TextSpan> spans) {
+void UiDrawContext::AddTextLine(Vec2 anchor, float fontSize, TextAlign align, const std::vector<TextSpan>& spans) {
     const Vec2 at = _node.placement.toCanvas.Apply(anchor);
     if (_node.clipped && !_node.clip.Contains(at)) {
         return;
     }
-    TextRun run;
-    for (TextSpan& span : spans) {
-        span.color = Finish(span.color);
-        run.text += span.text;
-    }
-    if (run.text.empty()) {
+    std::size_t length = 0;
+    for (const TextSpan& span : spans) length += span.text.size();
+    if (length == 0) {
         return;
     }
+    DrawItem& item = _list->Add(DrawItem::Kind::Text, _node.sortingOrder);
+    item.source = _source;
+    TextRun& run = item.text;
+    for (const TextSpan& span : spans) run.text += span.text;
     // Text follows the object's scale (by its vertical scale), not its rotation.
     const Affine2& m = _node.placement.toCanvas;
     const float verticalScale = std::hypot(m.c, m.d);
     run.position = _mapping.Apply(at);
     run.size = _mapping.Length(fontSize * verticalScale);
     run.align = align;
-    if (spans.size() == 1) {
-        run.color = spans.front().color;
-    } else {
-        run.color = spans.empty() ? Color{} : spans.front().color;
-        run.spans = std::move(spans);
+    run.color = Finish(spans.front().color);
+    if (spans.size() > 1) {
+        run.spans.resize(spans.size());
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            run.spans[i].text = spans[i].text;
+            run.spans[i].color = Finish(spans[i].color);
+        }
     }
-
-    DrawItem item;
-    item.kind = DrawItem::Kind::Text;
-    item.sortingOrder = _node.sortingOrder;
-    item.source = _source;
-    item.text = std::move(run);
-    _list.Add(std::move(item));
 }
 
 }  // namespace engine

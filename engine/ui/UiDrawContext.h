@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,10 @@ struct CanvasToWorld {
 // draw list; main thread only.
 class UiDrawContext {
 public:
+    UiDrawContext() = default;
     UiDrawContext(DrawList& list, const CanvasToWorld& mapping);
+    // Starts a frame's drawing into `list`; a context kept between frames reuses its storage.
+    void Start(DrawList& list, const CanvasToWorld& mapping);
 
     // Called by the canvas before each graphic populates its geometry.
     void Begin(const UiNode& node, const Graphic& graphic);
@@ -37,18 +41,18 @@ public:
     // The graphic's laid-out rectangle, in its own space.
     const Rect& rect() const { return _node.placement.rect; }
     // Triangles (three vertices each) in the graphic's own space; uv as in the draw list.
-    void AddTriangles(const std::vector<DrawVertex>& vertices, const std::string& picture);
+    void AddTriangles(std::span<const DrawVertex> vertices, const std::string& picture);
     // A rectangle of the graphic's own space showing the part of the picture between two uv
     // corners (picture coordinates, (0, 0) its top-left).
     void AddQuad(const Rect& area, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color, const std::string& picture);
     // One line of text; `anchor` (own space) is its left end, middle or right end per `align`, at
     // the line's vertical middle. `fontSize` is in canvas units.
-    void AddTextLine(Vec2 anchor, float fontSize, TextAlign align, std::vector<TextSpan> spans);
+    void AddTextLine(Vec2 anchor, float fontSize, TextAlign align, const std::vector<TextSpan>& spans);
 
 private:
     Color Finish(Color color) const;
 
-    DrawList& _list;
+    DrawList* _list = nullptr;
     CanvasToWorld _mapping;
     UiNode _node;
     Color _tint{};

@@ -9,7 +9,7 @@ namespace engine {
 FontCache::FontCache(FontSource source, std::string path) : _source(std::move(source)), _path(std::move(path)) {
     _ready = TTF_Init() == 0;
     if (!_ready) {
-        log::Error(std::string("text drawing is off: SDL_ttf did not start: ") + TTF_GetError());
+        log::PlatformError(std::string("text drawing is off: SDL_ttf did not start: ") + TTF_GetError());
     }
 }
 
@@ -32,7 +32,7 @@ TTF_Font* FontCache::Get(int pixelSize) {
     TTF_Font* font = Open(pixelSize);
     if (!font) {
         _failed = true;
-        log::Error("text drawing is off: cannot open font \"" + (_bytes.empty() ? _path : "the game's font") +
+        log::PlatformError("text drawing is off: cannot open font \"" + (_bytes.empty() ? _path : "the game's font") +
                    "\": " + TTF_GetError());
         return nullptr;
     }

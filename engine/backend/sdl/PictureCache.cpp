@@ -26,77 +26,78 @@ void Desaturate(SDL_Surface& surface) {
     }
 }
 
-SDL_Texture* GreyTexture(SDL_Renderer* renderer, SDL_RWops* stream) {
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
-    if (!decoded) {
-        return nullptr;
+bool EveryPixelOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x * 4 + 3] != 255) return false;  // RGBA32: alpha is the fourth byte
+        }
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        return nullptr;
-    }
-    Desaturate(*rgba);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
-    SDL_FreeSurface(rgba);
-    return texture;
+    return true;
+}
+
+void Warn(const std::string& key, const std::string& why) {
+    log::PlatformError("picture \"" + key + "\" drawn as a flat colour: " + why);
 }
 
 }  // namespace
 
 PictureCache::~PictureCache() {
-    for (auto* map : {&_textures, &_greyTextures}) {
-        for (auto& [key, texture] : *map) {
-            if (texture) {
-                SDL_DestroyTexture(texture);
+    for (auto* map : {&_pictures, &_greyPictures}) {
+        for (auto& [key, picture] : *map) {
+            if (picture.texture) {
+                SDL_DestroyTexture(picture.texture);
             }
         }
     }
 }
 
-SDL_Texture* PictureCache::Get(const std::string& key) {
-    if (const auto it = _textures.find(key); it != _textures.end()) {
+const CachedPicture& PictureCache::Get(const std::string& key) {
+    if (const auto it = _pictures.find(key); it != _pictures.end()) {
         return it->second;
     }
-    SDL_Texture* texture = Load(key, false);
-    _textures.emplace(key, texture);
-    return texture;
+    return _pictures.emplace(key, Load(key, false)).first->second;
 }
 
-SDL_Texture* PictureCache::GetGrey(const std::string& key) {
-    if (const auto it = _greyTextures.find(key); it != _greyTextures.end()) {
+const CachedPicture& PictureCache::GetGrey(const std::string& key) {
+    if (const auto it = _greyPictures.find(key); it != _greyPictures.end()) {
         return it->second;
     }
-    SDL_Texture* texture = Load(key, true);
-    _greyTextures.emplace(key, texture);
-    return texture;
+    return _greyPictures.emplace(key, Load(key, true)).first->second;
 }
 
-SDL_Texture* PictureCache::Load(const std::string& key, bool grey) {
+CachedPicture PictureCache::Load(const std::string& key, bool grey) {
     if (!_source) {
-        log::Warning("picture \"" + key + "\" drawn as a flat colour: no picture source is set");
-        return nullptr;
+        log::PlatformWarning("picture \"" + key + "\" drawn as a flat colour: no picture source is set");
+        return {};
     }
     std::vector<unsigned char> bytes;
     std::string error;
     if (!_source(key, bytes, error)) {
-        log::Error("picture \"" + key + "\" drawn as a flat colour: " + error);
-        return nullptr;
+        Warn(key, error);
+        return {};
     }
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) {
-        log::Error("picture \"" + key + "\" drawn as a flat colour: it is empty or too large");
-        return nullptr;
+        Warn(key, "it is empty or too large");
+        return {};
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Texture* texture = !stream ? nullptr
-                           : grey  ? GreyTexture(_renderer, stream)
-                                   : IMG_LoadTexture_RW(_renderer, stream, 1);
-    if (!texture) {
-        log::Error("picture \"" + key + "\" drawn as a flat colour: cannot decode it: " + IMG_GetError());
-        return nullptr;
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(decoded);
+    if (!rgba) {
+        Warn(key, std::string("cannot decode it: ") + IMG_GetError());
+        return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    if (grey) Desaturate(*rgba);
+    CachedPicture picture{SDL_CreateTextureFromSurface(_renderer, rgba), rgba->w, rgba->h, EveryPixelOpaque(*rgba)};
+    SDL_FreeSurface(rgba);
+    if (!picture.texture) {
+        Warn(key, std::string("cannot make a texture of it: ") + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return picture;
 }
 
 }  // namespace engine

@@ -10,9 +10,19 @@ struct SDL_Texture;
 
 namespace engine {
 
+// A decoded picture: its texture (nullptr when it cannot be had), size, and whether every pixel
+// is opaque (then it may be drawn without blending).
+struct CachedPicture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+};
+
 // Textures of one renderer by picture key, decoded once from the picture source. A picture that
-// cannot be had is logged once and answered with nullptr from then on. The desaturated copy of a
-// picture is made on first use and kept beside the original. Main thread only.
+// cannot be had is logged once (on the console: it says what this drawer lacks, not what the game
+// did) and answered with an empty picture from then on. The desaturated copy of a picture is made
+// on first use and kept beside the original. Main thread only.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer* renderer, PictureSource source);
@@ -20,16 +30,16 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    SDL_Texture* Get(const std::string& key);
-    SDL_Texture* GetGrey(const std::string& key);
+    const CachedPicture& Get(const std::string& key);
+    const CachedPicture& GetGrey(const std::string& key);
 
 private:
-    SDL_Texture* Load(const std::string& key, bool grey);
+    CachedPicture Load(const std::string& key, bool grey);
 
     SDL_Renderer* _renderer;
     PictureSource _source;
-    std::map<std::string, SDL_Texture*, std::less<>> _textures;  // nullptr: failed, not retried
-    std::map<std::string, SDL_Texture*, std::less<>> _greyTextures;  // likewise
+    std::map<std::string, CachedPicture, std::less<>> _pictures;  // no texture: failed, not retried
+    std::map<std::string, CachedPicture, std::less<>> _greyPictures;  // likewise
 };
 
 }  // namespace engine

@@ -1,13 +1,14 @@
 #include "engine/backend/sdl/SdlDrawer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/PictureCache.h"
+#include "engine/backend/sdl/RectCopy.h"
+#include "engine/backend/sdl/TextCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/PixelMapping.h"
 
@@ -32,9 +33,12 @@ Color Desaturated(Color c) {
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
     : _renderer(renderer),
       _fonts(std::make_unique<FontCache>(std::move(settings.font), std::move(settings.fontPath))),
-      _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))) {}
+      _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))),
+      _texts(std::make_unique<TextCache>(renderer, *_fonts)) {}
 
 SdlDrawer::~SdlDrawer() = default;
+
+std::size_t SdlDrawer::cachedTexts() const { return _texts->size(); }
 
 void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, int height) {
     const SDL_Color bg = ToSdl(camera.background);
@@ -53,19 +57,25 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
             DrawText(item.text, mapping);
         }
     }
+    _texts->EndFrame();
+}
+
+const CachedPicture* SdlDrawer::PictureOf(const DrawItem& item) {
+    if (item.picture.empty()) return nullptr;
+    const CachedPicture& picture = item.greyscale ? _pictures->GetGrey(item.picture) : _pictures->Get(item.picture);
+    return picture.texture ? &picture : nullptr;
 }
 
 SDL_Texture* SdlDrawer::TextureOf(const DrawItem& item) {
-    return item.picture.empty() ? nullptr
-           : item.greyscale     ? _pictures->GetGrey(item.picture)
-                                : _pictures->Get(item.picture);
+    const CachedPicture* picture = PictureOf(item);
+    return picture ? picture->texture : nullptr;
 }
 
 void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping) {
     if (item.vertices.size() < 3) {
         return;
     }
-    SDL_Texture* texture = TextureOf(item);
+    const CachedPicture* picture = PictureOf(item);
     _vertices.clear();
     for (const DrawVertex& v : item.vertices) {
         const Vec2 p = mapping.ToPixels(v.position);
@@ -73,10 +83,61 @@ void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping)
         _vertices.push_back(SDL_Vertex{{p.x, p.y}, ToSdl(colour), {v.uv.x, v.uv.y}});
     }
     const int count = static_cast<int>(_vertices.size() - _vertices.size() % 3);
-    if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), count, nullptr, 0) != 0 && !_geometryFailureLogged) {
-        _geometryFailureLogged = true;
-        log::Error("drawing \"" + item.source + "\" failed: " + SDL_GetError());
+    // Quads side by side (a repeated picture) are copied one by one when every one can be.
+    _rects.clear();
+    for (int at = 0; count % 6 == 0 && at < count; at += 6) {
+        RectCopy rect;
+        SDL_Rect source{};
+        if (!AsRectCopy(_vertices.data() + at, 6, rect) ||
+            (picture != nullptr && !SourceTexels(rect, picture->width, picture->height, source))) {
+            _rects.clear();
+            break;
+        }
+        _rects.push_back({rect, source});
     }
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    if (!_rects.empty()) {
+        for (std::size_t i = 0; i < _rects.size(); ++i) {
+            if (!Copy(_rects[i].first, _rects[i].second, picture)) {
+                Geometry(item, texture, _vertices.data() + i * 6, 6);
+            }
+        }
+        return;
+    }
+    Geometry(item, texture, _vertices.data(), count);
+}
+
+void SdlDrawer::Geometry(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+    if (SDL_RenderGeometry(_renderer, texture, vertices, count, nullptr, 0) != 0 && !_geometryFailureLogged) {
+        _geometryFailureLogged = true;
+        log::PlatformError("drawing \"" + item.source + "\" failed: " + SDL_GetError());
+    }
+}
+
+bool SdlDrawer::Copy(const RectCopy& rect, const SDL_Rect& source, const CachedPicture* picture) {
+    const SDL_Color& c = rect.colour;
+    if (rect.destination.w <= 0 || rect.destination.h <= 0) {
+        return true;  // it covers no pixel's centre
+    }
+    if (picture == nullptr) {
+        SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        const bool drawn = SDL_RenderFillRect(_renderer, &rect.destination) == 0;
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return drawn;
+    }
+    SDL_Texture* texture = picture->texture;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, picture->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const int result = rect.flip == SDL_FLIP_NONE
+                           ? SDL_RenderCopy(_renderer, texture, &source, &rect.destination)
+                           : SDL_RenderCopyEx(_renderer, texture, &source, &rect.destination, 0.0, nullptr, rect.flip);
+    // Triangles drawn with the texture later take their colour from their vertices alone.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return result == 0;
 }
 
 void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
@@ -87,45 +148,25 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
     if (pixels < 1 || pixels > MAX_TEXT_PIXELS) {
         return;
     }
-    TTF_Font* font = _fonts->Get(static_cast<int>(pixels));
-    if (!font) {
-        return;
-    }
     // A line of coloured spans is drawn piece by piece, left to right, as one block.
-    struct Piece {
-        SDL_Texture* texture;
-        float width;
-        float height;
-    };
-    std::vector<Piece> pieces;
+    _pieces.clear();
     float width = 0.0f;
     auto render = [&](const std::string& part, Color colour) {
         if (part.empty()) {
             return;
         }
-        // The font library takes a fully transparent colour for an opaque one, so a faded-out text
-        // is rendered opaque and made transparent on its texture.
-        SDL_Color sdlColour = ToSdl(colour);
-        const bool invisible = sdlColour.a == 0;
-        if (invisible) {
-            sdlColour.a = 255;
-        }
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, part.c_str(), sdlColour);
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-        if (texture && invisible) {
-            SDL_SetTextureAlphaMod(texture, 0);
-        }
-        if (!texture) {
-            if (!_textFailureLogged) {
+        std::string error;
+        const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), error);
+        if (!line) {
+            if (!error.empty() && !_textFailureLogged) {
                 _textFailureLogged = true;
-                log::Error("drawing the text \"" + text.text + "\" failed: " + SDL_GetError());
+                log::PlatformError("drawing the text \"" + text.text + "\" failed: " + error);
             }
-            SDL_FreeSurface(surface);
             return;
         }
-        pieces.push_back({texture, static_cast<float>(surface->w), static_cast<float>(surface->h)});
-        width += static_cast<float>(surface->w);
-        SDL_FreeSurface(surface);
+        _pieces.push_back({line->texture, colour, static_cast<float>(line->width),
+                           static_cast<float>(line->height)});
+        width += static_cast<float>(line->width);
     };
     if (text.spans.empty()) {
         render(text.text, text.color);
@@ -142,11 +183,13 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
     } else if (text.align == TextAlign::Right) {
         left = anchor.x - width;
     }
-    for (const Piece& piece : pieces) {
-        const SDL_FRect where{left, anchor.y - piece.height * 0.5f, piece.width, piece.height};
-        SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(_renderer, piece.texture, nullptr, &where);
-        SDL_DestroyTexture(piece.texture);
+    for (const Piece& piece : _pieces) {
+        if (const SDL_Color c = ToSdl(piece.colour); c.a > 0) {  // one faded out still holds its place
+            const SDL_FRect where{left, anchor.y - piece.height * 0.5f, piece.width, piece.height};
+            SDL_SetTextureColorMod(piece.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(piece.texture, c.a);
+            SDL_RenderCopyF(_renderer, piece.texture, nullptr, &where);
+        }
         left += piece.width;
     }
 }

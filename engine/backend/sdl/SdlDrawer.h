@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include <SDL_rect.h>
+
+#include "engine/backend/sdl/RectCopy.h"
 #include "engine/backend/sdl/SdlDrawSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -13,14 +18,19 @@ struct SDL_Vertex;
 
 namespace engine {
 
+struct CachedPicture;
 class FontCache;
 class PictureCache;
 class PixelMapping;
+class TextCache;
 
 // Draws a draw list with an SDL renderer: triangles through SDL_RenderGeometry (textured when
-// the item names a picture), text through SDL_ttf. The same code serves a window and an
-// offscreen surface. The drawer borrows the renderer, which must outlive it; textures it makes
-// belong to that renderer. Main thread only.
+// the item names a picture), upright rectangles (sprites, images, backdrops) as texture copies
+// or fills, without blending where picture and colour are opaque, and text through SDL_ttf into
+// textures kept while they are drawn. The same code serves a window and an offscreen surface.
+// The drawer borrows the renderer, which must outlive it; textures it makes belong to that
+// renderer. What it cannot draw it says on the console (platform lines: a trace leaves them out).
+// Main thread only.
 class SdlDrawer {
 public:
     SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings);
@@ -36,14 +46,31 @@ public:
     // a picture that cannot be had.
     SDL_Texture* TextureOf(const DrawItem& item);
 
+    // Text textures kept now (for tests: they are let go once not drawn for a while).
+    std::size_t cachedTexts() const;
+
 private:
+    struct Piece {
+        SDL_Texture* texture;
+        Color colour;
+        float width;
+        float height;
+    };
+
+    const CachedPicture* PictureOf(const DrawItem& item);
     void DrawTriangles(const DrawItem& item, const PixelMapping& mapping);
+    void Geometry(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex* vertices, int count);
+    // `source`: the picture's texels shown (unused without a picture). False when SDL fails.
+    bool Copy(const RectCopy& rect, const SDL_Rect& source, const CachedPicture* picture);
     void DrawText(const TextRun& text, const PixelMapping& mapping);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<FontCache> _fonts;
     std::unique_ptr<PictureCache> _pictures;
+    std::unique_ptr<TextCache> _texts;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<Piece> _pieces;
+    std::vector<std::pair<RectCopy, SDL_Rect>> _rects;
     bool _geometryFailureLogged = false;
     bool _textFailureLogged = false;
 };

@@ -71,5 +71,43 @@ TEST(BuildDrawList, InactiveObjectsAndDisabledRenderersDrawNothing) {
     EXPECT_EQ(Sources(list), (std::vector<std::string>{"On"}));
 }
 
+// A reused list must not show the frame before: every field of a recycled item starts empty,
+// and a frame that changes what is where still comes out in sorting order.
+TEST(DrawListBuilder, AFrameBuiltIntoTheLastOnesStorageShowsOnlyItself) {
+    World world;
+    GameObject& title = GameObject::Create("Title");
+    auto& text = title.AddComponent<TextRenderer>();
+    text.SetText("ROUND 1");
+    text.SetSortingOrder(10);
+    GameObject& back = GameObject::Create("Back");
+    auto& sprite = Sprite(back, 0);
+    sprite.SetPicture("Pics.Back.png");
+
+    DrawListBuilder builder;
+    DrawList list;
+    builder.Build(world, list);
+    ASSERT_EQ(Sources(list), (std::vector<std::string>{"Back", "Title"}));
+
+    // The sprite alone, in the place the text had: nothing of the text is left on it.
+    title.SetActive(false);
+    sprite.SetPicture("");
+    builder.Build(world, list);
+    ASSERT_EQ(Sources(list), (std::vector<std::string>{"Back"}));
+    EXPECT_EQ(list.items()[0].kind, DrawItem::Kind::Triangles);
+    EXPECT_EQ(list.items()[0].text.text, "");
+    EXPECT_EQ(list.items()[0].picture, "");
+    EXPECT_EQ(list.items()[0].vertices.size(), 6u);
+
+    // Both again, the order swapped: the text in the sprite's place has no vertices of it.
+    title.SetActive(true);
+    sprite.SetSortingOrder(20);
+    text.SetText("GO");
+    builder.Build(world, list);
+    ASSERT_EQ(Sources(list), (std::vector<std::string>{"Title", "Back"}));
+    EXPECT_EQ(list.items()[0].text.text, "GO");
+    EXPECT_TRUE(list.items()[0].vertices.empty());
+    EXPECT_EQ(list.items()[1].vertices.size(), 6u);
+}
+
 }  // namespace
 }  // namespace engine

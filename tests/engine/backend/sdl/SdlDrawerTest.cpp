@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/RectCopy.h"
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/backend/sdl/TextCache.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// ---- Which triangles are drawn as a rectangle copy ----
+
+SDL_Vertex V(float x, float y, float u, float v, SDL_Color c = {255, 255, 255, 255}) {
+    return SDL_Vertex{{x, y}, c, {u, v}};
+}
+
+// Corners a, b, c, d in the order a quad is drawn: a, b, c, a, c, d.
+std::vector<SDL_Vertex> QuadOf(SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, SDL_Vertex d) { return {a, b, c, a, c, d}; }
+
+struct RectCase {
+    const char* name;
+    std::vector<SDL_Vertex> vertices;
+    bool copied;
+    SDL_Rect destination;
+    SDL_RendererFlip flip;
+};
+
+class RectCopyCases : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(RectCopyCases, TellsRectanglesFromOtherTriangles) {
+    const RectCase& c = GetParam();
+    RectCopy rect;
+    ASSERT_EQ(AsRectCopy(c.vertices.data(), static_cast<int>(c.vertices.size()), rect), c.copied);
+    if (!c.copied) return;
+    EXPECT_EQ(rect.destination.x, c.destination.x);
+    EXPECT_EQ(rect.destination.y, c.destination.y);
+    EXPECT_EQ(rect.destination.w, c.destination.w);
+    EXPECT_EQ(rect.destination.h, c.destination.h);
+    EXPECT_EQ(rect.flip, c.flip);
+}
+
+const SDL_Color RED{255, 0, 0, 255};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RectCopyCases,
+    ::testing::Values(
+        RectCase{"Sprite", QuadOf(V(10, 20, 0, 0), V(30, 20, 1, 0), V(30, 60, 1, 1), V(10, 60, 0, 1)), true,
+                 {10, 20, 20, 40}, SDL_FLIP_NONE},
+        RectCase{"MirroredSideways", QuadOf(V(10, 20, 1, 0), V(30, 20, 0, 0), V(30, 60, 0, 1), V(10, 60, 1, 1)),
+                 true, {10, 20, 20, 40}, SDL_FLIP_HORIZONTAL},
+        RectCase{"UpsideDown", QuadOf(V(10, 20, 0, 1), V(30, 20, 1, 1), V(30, 60, 1, 0), V(10, 60, 0, 0)), true,
+                 {10, 20, 20, 40}, SDL_FLIP_VERTICAL},
+        // Edges between pixels: the pixels whose centres are inside, as the triangles would cover.
+        RectCase{"SubPixelEdges",
+                 QuadOf(V(10.6f, 20.4f, 0, 0), V(20.4f, 20.4f, 1, 0), V(20.4f, 30.6f, 1, 1), V(10.6f, 30.6f, 0, 1)),
+                 true, {11, 20, 9, 11}, SDL_FLIP_NONE},
+        RectCase{"StartingAtAnotherCorner",
+                 QuadOf(V(30, 60, 1, 1), V(10, 60, 0, 1), V(10, 20, 0, 0), V(30, 20, 1, 0)), true, {10, 20, 20, 40},
+                 SDL_FLIP_NONE},
+        RectCase{"Rotated", QuadOf(V(20, 0, 0, 0), V(40, 20, 1, 0), V(20, 40, 1, 1), V(0, 20, 0, 1)), false, {}, {}},
+        RectCase{"PictureTurnedAQuarter",
+                 QuadOf(V(10, 20, 0, 1), V(30, 20, 0, 0), V(30, 60, 1, 0), V(10, 60, 1, 1)), false, {}, {}},
+        RectCase{"ColourPerCorner",
+                 QuadOf(V(10, 20, 0, 0, RED), V(30, 20, 1, 0), V(30, 60, 1, 1), V(10, 60, 0, 1)), false, {}, {}},
+        RectCase{"OneTriangle", {V(10, 20, 0, 0), V(30, 20, 1, 0), V(30, 60, 1, 1)}, false, {}, {}},
+        RectCase{"TwoSeparateTriangles",
+                 {V(0, 0, 0, 0), V(10, 0, 1, 0), V(10, 10, 1, 1), V(50, 50, 0, 0), V(60, 50, 1, 0), V(60, 60, 1, 1)},
+                 false, {}, {}},
+        RectCase{"NoArea", QuadOf(V(10, 20, 0, 0), V(30, 20, 1, 0), V(30, 20, 1, 1), V(10, 20, 0, 1)), false, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The drawer into a software target ----
+
+// 40 x 40 pixels over 4 x 4 world units centred on the origin: 10 pixels a unit, y up.
+const CameraView CAMERA{{0.0f, 0.0f}, 2.0f, {0.0f, 0.0f, 1.0f, 1.0f}};
+constexpr int SIDE = 40;
+
+DrawItem Quad(float left, float bottom, float right, float top, Color colour, std::string picture,
+              float uLeft = 0.0f, float uRight = 1.0f) {
+    DrawItem item;
+    item.source = "Test/Quad";
+    item.picture = std::move(picture);
+    const DrawVertex tl{{left, top}, colour, {uLeft, 0}}, tr{{right, top}, colour, {uRight, 0}};
+    const DrawVertex br{{right, bottom}, colour, {uRight, 1}}, bl{{left, bottom}, colour, {uLeft, 1}};
+    item.vertices = {tl, tr, br, tl, br, bl};
+    return item;
+}
+
+DrawItem Text(std::string words, Vec2 at, Color colour) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.text = TextRun{std::move(words), at, 1.0f, colour, TextAlign::Center};
+    return item;
+}
+
+// A 4 x 2 picture: its left half red, its right half green, every pixel opaque.
+std::vector<unsigned char> RedGreenPng() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect left{0, 0, 2, 2};
+    const SDL_Rect right{2, 0, 2, 2};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    std::vector<unsigned char> bytes(4096);
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(s, out, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+class SdlDrawerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(_surface, nullptr);
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+        ASSERT_NE(_renderer, nullptr);
+        SdlDrawSettings settings;
+        const std::vector<unsigned char> png = RedGreenPng();
+        settings.pictures = [png](const std::string& key, std::vector<unsigned char>& bytes, std::string& error) {
+            if (key != "Pics.RedGreen.png") {
+                error = "no picture " + key;
+                return false;
+            }
+            bytes = png;
+            return true;
+        };
+        drawer = std::make_unique<SdlDrawer>(_renderer, settings);
+        log::SetConsoleEnabled(false);
+    }
+    void TearDown() override {
+        drawer.reset();
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_surface);
+        log::SetConsoleEnabled(true);
+    }
+
+    void Draw(const DrawList& list) {
+        drawer->Draw(list, CAMERA, SIDE, SIDE);
+        SDL_RenderFlush(_renderer);
+    }
+    // The pixel at world point (x, y).
+    SDL_Color At(float x, float y) const {
+        const int px = static_cast<int>((x + 2.0f) * 10.0f);
+        const int py = static_cast<int>((2.0f - y) * 10.0f);
+        const Uint32 pixel = static_cast<const Uint32*>(_surface->pixels)[py * (_surface->pitch / 4) + px];
+        SDL_Color c{};
+        SDL_GetRGBA(pixel, _surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+
+    std::unique_ptr<SdlDrawer> drawer;
+
+private:
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+void ExpectRgb(SDL_Color actual, int r, int g, int b, const char* where) {
+    const int tolerance = 3;
+    EXPECT_NEAR(actual.r, r, tolerance) << where;
+    EXPECT_NEAR(actual.g, g, tolerance) << where;
+    EXPECT_NEAR(actual.b, b, tolerance) << where;
+}
+
+TEST_F(SdlDrawerTest, RectanglesShowTheirPictureMirroredInPartAndTinted) {
+    DrawList list;
+    list.Add(Quad(-2, 1, 2, 2, {1, 1, 1, 1}, "Pics.RedGreen.png"));                 // as it is
+    list.Add(Quad(-2, 0, 2, 1, {1, 1, 1, 1}, "Pics.RedGreen.png", 1.0f, 0.0f));     // mirrored
+    list.Add(Quad(-2, -1, 2, 0, {1, 1, 1, 1}, "Pics.RedGreen.png", 0.0f, 0.5f));    // its red half
+    list.Add(Quad(-2, -2, 2, -1, {1, 1, 1, 0.5f}, "Pics.RedGreen.png"));            // half faded over blue
+    Draw(list);
+    ExpectRgb(At(-1.5f, 1.5f), 255, 0, 0, "as it is, left");
+    ExpectRgb(At(1.5f, 1.5f), 0, 255, 0, "as it is, right");
+    ExpectRgb(At(-1.5f, 0.5f), 0, 255, 0, "mirrored, left");
+    ExpectRgb(At(1.5f, 0.5f), 255, 0, 0, "mirrored, right");
+    ExpectRgb(At(1.5f, -0.5f), 255, 0, 0, "red half stretched");
+    ExpectRgb(At(-1.5f, -1.5f), 128, 0, 128, "half red over the blue background");
+
+    // The picture's colour for triangles drawn after a tinted copy is their own again.
+    DrawList after;
+    after.Add(Quad(-2, -2, 2, 2, {0, 1, 1, 0.5f}, "Pics.RedGreen.png"));
+    after.Add(Quad(-2, -2, 2, 2, {1, 1, 1, 1}, "Pics.RedGreen.png"));
+    Draw(after);
+    ExpectRgb(At(-1.5f, 0.0f), 255, 0, 0, "untinted after a tinted copy");
+}
+
+TEST_F(SdlDrawerTest, FlatRectanglesFillAndBlendByTheirAlpha) {
+    DrawList list;
+    list.Add(Quad(-2, 0, 2, 2, {1, 1, 0, 1}, ""));
+    list.Add(Quad(-2, -2, 2, 0, {1, 0, 0, 0.5f}, ""));
+    Draw(list);
+    ExpectRgb(At(0.0f, 1.0f), 255, 255, 0, "opaque yellow");
+    ExpectRgb(At(0.0f, -1.0f), 128, 0, 128, "half red over blue");
+}
+
+TEST_F(SdlDrawerTest, OneTextureServesEveryColourOfAWordAndAnUnusedOneIsLetGo) {
+    DrawList both;
+    for (int i = 0; i < 8; ++i) both.Add(Text("99", {0.05f * static_cast<float>(i), 0.0f}, {0, 0, 0, 1}));
+    both.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
+    both.Add(Text("KO", {0.0f, 1.0f}, {1, 0, 0, 0.5f}));
+    Draw(both);
+    EXPECT_EQ(drawer->cachedTexts(), 2u) << "\"99\" in two colours and \"KO\"";
+
+    DrawList one;
+    one.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
+    for (long long i = 0; i < TextCache::KEEP_FRAMES; ++i) Draw(one);
+    EXPECT_EQ(drawer->cachedTexts(), 1u) << "\"KO\", not drawn for a while, is let go";
+}
+
+// The drawer's complaints say what this machine's drawing lacks: a window run would have them and
+// its headless replay not, so they stay out of what the game says (and so out of a trace).
+TEST_F(SdlDrawerTest, WhatCannotBeDrawnIsSaidOnlyAmongThePlatformsLines) {
+    std::vector<std::string> game;
+    std::vector<std::string> all;
+    const int gameOnly = log::AddListener([&](log::Level, std::string_view text) { game.emplace_back(text); }, true);
+    const int every = log::AddListener([&](log::Level, std::string_view text) { all.emplace_back(text); });
+    DrawList list;
+    list.Add(Quad(-2, -2, 2, 2, {1, 0, 1, 1}, "Pics.Missing.png"));
+    Draw(list);
+    log::RemoveListener(gameOnly);
+    log::RemoveListener(every);
+    ExpectRgb(At(0.0f, 0.0f), 255, 0, 255, "drawn in its flat colour");
+    EXPECT_TRUE(game.empty()) << game.front();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NE(all[0].find("Pics.Missing.png"), std::string::npos) << all[0];
+}
+
+}  // namespace
+}  // namespace engine
