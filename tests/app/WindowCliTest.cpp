@@ -43,9 +43,8 @@ TEST_F(WindowCli, WithoutADisplayItSaysSoAndPointsAtHeadless) {
 // Every step is either drawn or caught up, so the summary's counts add up to the steps run.
 TEST_F(WindowCli, AnEndedRunReportsItsFramePacing) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // This run opens a real window, whose GL drivers keep allocations the leak check cannot tell
-    // from ours (see the window tests' sanitizer options in the top CMakeLists.txt); the
-    // sanitizers' other checks still run.
+    // The run opens a real renderer: under the sanitizers its leak check is off, as for every test
+    // that does (the GL drivers SDL loads keep allocations until exit; the other checks still run).
     const RunResult r = Flankfist("--frames 40 --prefs " + File("prefs.txt").string(),
                                   "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ");
     ASSERT_EQ(r.code, 0) << r.err;
