@@ -79,6 +79,14 @@ void InputState::PointerRelease(Vec2 position) {
     _pointerEvents.push_back({PointerEvent::Phase::Up, position});
 }
 
+void InputState::PointerWheel(Vec2 position, float steps) {
+    if (steps == 0.0f) {
+        return;
+    }
+    _pointerPosition = position;
+    _pointerEvents.push_back({PointerEvent::Phase::Wheel, position, steps});
+}
+
 bool InputState::HasPointer(PointerEvent::Phase phase) const {
     return std::any_of(_pointerEvents.begin(), _pointerEvents.end(),
                        [phase](const PointerEvent& e) { return e.phase == phase; });

@@ -12,12 +12,14 @@
 
 namespace engine {
 
-// One pointer happening (the mouse button or the first finger), in screen pixels: (0, 0) is the
-// top-left corner, y grows downwards.
+// One pointer happening (the mouse button or the first finger, or the mouse wheel turned over a
+// point), in screen pixels: (0, 0) is the top-left corner, y grows downwards.
 struct PointerEvent {
-    enum class Phase { Down, Move, Up };
+    enum class Phase { Down, Move, Up, Wheel };
     Phase phase = Phase::Down;
     Vec2 position{};
+    // Wheel only: notches turned, positive away from the player (what shows the top of a list).
+    float wheelSteps = 0.0f;
 };
 
 // Action and pointer state of the current world. Backends report presses between frames; an action
@@ -94,6 +96,9 @@ public:
     void PointerPress(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerRelease(Vec2 position);
+    // The wheel turned `steps` notches with the pointer at `position` (held or not); the pointer is
+    // seen there from now on. No steps, no event.
+    void PointerWheel(Vec2 position, float steps);
     const std::vector<PointerEvent>& pointerEvents() const { return _pointerEvents; }
     Vec2 pointerPosition() const { return _pointerPosition; }
     bool IsPointerHeld() const { return _pointerHeld; }

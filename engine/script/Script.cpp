@@ -53,6 +53,21 @@ std::string CheckPointer(const ScriptLine& line) {
     return {};
 }
 
+// "<x> <y> <notches>": a point on the surface and a turn of the wheel there, not 0.
+std::string CheckWheel(const ScriptLine& line) {
+    double x = 0.0;
+    double y = 0.0;
+    double steps = 0.0;
+    if (!ParseNumber(line.args[0], x) || !ParseNumber(line.args[1], y)) {
+        return "wheel: expected a point in pixels, got \"" + line.args[0] + " " + line.args[1] + "\"";
+    }
+    if (!ParseNumber(line.args[2], steps) || steps == 0.0) {
+        return "wheel: expected the notches turned (positive away from the player, not 0), got \"" + line.args[2] +
+               "\"";
+    }
+    return {};
+}
+
 std::string CheckPadButton(const ScriptLine& line) {
     if (!InputBindings::IsPadButton(line.args[0])) {
         return "pad: no gamepad button is called \"" + line.args[0] + "\" (a, b, x, y, start, dpleft, leftshoulder, ...)";
@@ -152,6 +167,20 @@ ScriptCommands ScriptCommands::WithEngineCommands() {
             return std::string{};
         },
         CheckPointer);
+    // The mouse wheel turned over a point of the surface.
+    commands.Add(
+        "wheel", 3, 3,
+        [](const ScriptLine& line, Context& c) {
+            double x = 0.0;
+            double y = 0.0;
+            double steps = 0.0;
+            ParseNumber(line.args[0], x);
+            ParseNumber(line.args[1], y);
+            ParseNumber(line.args[2], steps);
+            c.input.PointerWheel({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(steps));
+            return std::string{};
+        },
+        CheckWheel);
     commands.Add("pause-app", 0, 0, [](const ScriptLine&, Context& c) {
         c.signals.pauseChanged = true;
         c.signals.paused = true;

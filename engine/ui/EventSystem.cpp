@@ -140,7 +140,18 @@ void EventSystem::Process(const PointerEvent& event) {
                 Release(event.position);
             }
             break;
+        case PointerEvent::Phase::Wheel: Wheel(event.position, event.wheelSteps); break;
     }
+}
+
+void EventSystem::Wheel(Vec2 position, float steps) {
+    // Its own data: a wheel turned during a press or a drag leaves them as they were.
+    PointerEventData data;
+    data.position = position;
+    data.pointerCurrentRaycast = RaycastObject(position);
+    data.wheelSteps = steps;
+    Deliver<IScrollHandler>(FindHandler<IScrollHandler>(data.pointerCurrentRaycast),
+                            [&data](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::Hover(Vec2 position) {

@@ -28,6 +28,8 @@ inline constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f;
 //            and no click will follow (a drag on a list does not press the row it started on).
 //   release  the pressed object hears OnPointerUp; if the click handler under the release point is
 //            the pressed object, it hears OnPointerClick; a drag in progress ends with OnEndDrag.
+//   wheel    the object under the point that handles scrolling hears OnScroll; a press or a drag
+//            under way is not disturbed.
 // Handlers are found as PointerHandlers.h says. An object destroyed or deactivated meanwhile
 // hears nothing more. When the event system is disabled, whatever is pressed hears its release
 // and whatever the pointer is over hears its exit. Put one in each scene; while one is enabled,
@@ -64,6 +66,7 @@ private:
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
+    void Wheel(Vec2 position, float steps);
     // Hands the press over to the dragged object: the pressed one hears its release, no click.
     void CancelPress();
     void Reset();

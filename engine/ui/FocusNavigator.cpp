@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 
@@ -28,13 +29,25 @@ int SortingOrderOf(const GameObject& object) {
     return INT_MIN;
 }
 
+// The list that scrolls to show the element when it gets the focus, if it is in one.
+ScrollRect* ListOf(const GameObject& element) {
+    for (const GameObject* at = element.parent(); at != nullptr; at = at->parent()) {
+        auto* list = at->GetComponent<ScrollRect>();
+        if (list != nullptr && list->isActiveAndEnabled() && list->followsFocus()) return list;
+    }
+    return nullptr;
+}
+
 // In the order, reacting, shown, and on the screen: a chapter entry scrolled onto another page is
-// as good as hidden.
+// as good as hidden. An entry of a list that follows the focus is where its list is, as the list
+// brings it into view.
 bool Usable(const Selectable& element) {
     if (element.focusOrder() == 0 || !element.IsInteractable() || !element.gameObject().activeInHierarchy()) {
         return false;
     }
-    const auto* rect = element.gameObject().GetComponent<RectTransform>();
+    const ScrollRect* list = ListOf(element.gameObject());
+    const auto* rect = list != nullptr ? list->gameObject().GetComponent<RectTransform>()
+                                       : element.gameObject().GetComponent<RectTransform>();
     Vec2 centre{};
     if (rect == nullptr || !rect->ScreenCenter(centre)) return true;
     const Vec2 screen = Input::screenSize();
@@ -123,6 +136,11 @@ bool FocusNavigator::Nudge(float fraction) {
 void FocusNavigator::Focus(Selectable* element) {
     if (element == _focused.get() && !_ringLifetime.expired()) return;
     _focused = element;
+    if (element != nullptr) {
+        if (ScrollRect* list = ListOf(element->gameObject())) {
+            if (const auto* rect = element->gameObject().GetComponent<RectTransform>()) list->ScrollIntoView(*rect);
+        }
+    }
     ShowRing();
 }
 

@@ -15,7 +15,9 @@ class Selectable;
 // element's focusOrder (Selectable), declared with the layout. The topmost screen is the highest
 // sorting order among the canvases that hold a focusable element; an element that is inactive,
 // not interactable (itself or through a canvas group), off the screen (another page of a list) or
-// with focusOrder 0 is skipped.
+// with focusOrder 0 is skipped. An element in a scroll area that follows the focus
+// (ScrollRect::followsFocus) counts as on the screen while that area is, and the area scrolls it
+// into view when it gets the focus.
 //
 // Nothing is looked up until one of its calls: a frame with no navigation costs nothing. The ring
 // is an object of four edges made under the focused element, so it goes when the element goes.

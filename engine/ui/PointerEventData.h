@@ -21,6 +21,8 @@ struct PointerEventData {
     // A drag handler may clear this in OnInitializePotentialDrag to be dragged from the first
     // movement (a slider) rather than after the drag threshold (a scroll area).
     bool useDragThreshold = true;
+    // For a wheel event: notches turned, positive away from the player.
+    float wheelSteps = 0.0f;
 };
 
 }  // namespace engine

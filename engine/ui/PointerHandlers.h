@@ -71,4 +71,11 @@ public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
+// The mouse wheel turned over the object (data.wheelSteps), whether the pointer is held or not.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 }  // namespace engine

@@ -79,23 +79,25 @@ void ScrollRect::OnDisable() {
     _velocity = {};
 }
 
-bool ScrollRect::ComputeBounds(Bounds& out) const {
+bool ScrollRect::BoundsInContentParent(const GameObject& object, Rect& out) const {
     RectTransform* content = _content.get();
     const GameObject* parent = content ? content->gameObject().parent() : nullptr;
-    if (!parent) {
-        return false;
-    }
-    const GameObject& view = _viewport.get() ? _viewport.get()->gameObject() : gameObject();
     UiPlacement parentAt;
-    UiPlacement contentAt;
-    UiPlacement viewAt;
-    if (!ResolvePlacement(*parent, parentAt) || !ResolvePlacement(content->gameObject(), contentAt) ||
-        !ResolvePlacement(view, viewAt)) {
+    UiPlacement objectAt;
+    if (!parent || !ResolvePlacement(*parent, parentAt) || !ResolvePlacement(object, objectAt)) {
         return false;
     }
-    const Affine2 toParent = parentAt.toCanvas.Inverse();
-    out.view = Rect::Bounds(viewAt.rect, toParent * viewAt.toCanvas);
-    Rect c = Rect::Bounds(contentAt.rect, toParent * contentAt.toCanvas);
+    out = Rect::Bounds(objectAt.rect, parentAt.toCanvas.Inverse() * objectAt.toCanvas);
+    return true;
+}
+
+bool ScrollRect::ComputeBounds(Bounds& out) const {
+    RectTransform* content = _content.get();
+    const GameObject& view = _viewport.get() ? _viewport.get()->gameObject() : gameObject();
+    Rect c;
+    if (!content || !BoundsInContentParent(view, out.view) || !BoundsInContentParent(content->gameObject(), c)) {
+        return false;
+    }
     const Vec2 pivot = content->pivot();
     for (int axis = 0; axis < 2; ++axis) {
         const float viewSize = Axis(out.view.size(), axis);
@@ -255,6 +257,46 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { _dragging = false; }
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    RectTransform* content = _content.get();
+    Bounds b;
+    if (!_vertical || _dragging || !isActiveAndEnabled() || !content || !ComputeBounds(b)) {
+        return;
+    }
+    // A notch away from the player shows what is above: the content goes down.
+    const Vec2 delta{0.0f, -data.wheelSteps * _scrollSensitivity};
+    _velocity = {};
+    MoveContentTo(Add(content->anchoredPosition(), Add(delta, ClampOffset(b, delta))));
+}
+
+bool ScrollRect::ScrollIntoView(const RectTransform& item) {
+    RectTransform* content = _content.get();
+    Bounds b;
+    Rect shown;
+    if (!content || !ComputeBounds(b) || !BoundsInContentParent(item.gameObject(), shown)) {
+        return false;
+    }
+    Vec2 delta{};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? _horizontal : _vertical)) {
+            continue;
+        }
+        // The low edge first, then the high one, so an item larger than the view shows its top
+        // (or right) edge.
+        const float below = Axis(b.view.min(), axis) - Axis(shown.min(), axis);
+        float move = below > 0.0f ? below : 0.0f;
+        const float above = Axis(shown.max(), axis) + move - Axis(b.view.max(), axis);
+        if (above > 0.0f) {
+            move -= above;
+        }
+        SetAxis(delta, axis, move);
+    }
+    _velocity = {};
+    const Vec2 before = content->anchoredPosition();
+    MoveContentTo(Add(before, Add(delta, ClampOffset(b, delta))));
+    return !(content->anchoredPosition() == before);
+}
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = _content.get();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ComponentRef.h"
@@ -24,12 +26,14 @@ enum class MovementType {
 // slows down (decelerationRate is the share of speed kept after one second); a tap stops it.
 // Linked scrollbars show the position and the visible share, and move the content when dragged.
 // Time is real time, so a paused game still scrolls. The content's parent must not place it with
-// a layout group.
+// a layout group. The mouse wheel scrolls a vertical one, `scrollSensitivity` canvas units a notch,
+// within the movement rule; a horizontal-only one leaves the wheel alone.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     RectTransform* content() const { return _content.get(); }
     void SetContent(RectTransform* content);
@@ -46,6 +50,15 @@ public:
     float decelerationRate() const { return _decelerationRate; }
     // Clamped to 0..1.
     void SetDecelerationRate(float rate);
+
+    float scrollSensitivity() const { return _scrollSensitivity; }
+    // Negative counts as 0 (the wheel does nothing).
+    void SetScrollSensitivity(float unitsPerStep) { _scrollSensitivity = std::max(0.0f, unitsPerStep); }
+    // A list the keyboard focus walks through: an element inside it counts as on the screen while
+    // the list itself is, and one that gets the focus is scrolled into view (FocusNavigator).
+    // Off for a paged view, whose other pages stay out of reach.
+    bool followsFocus() const { return _followsFocus; }
+    void SetFollowsFocus(bool follows) { _followsFocus = follows; }
 
     Scrollbar* horizontalScrollbar() const { return _horizontalBar.get(); }
     void SetHorizontalScrollbar(Scrollbar* scrollbar);
@@ -65,6 +78,11 @@ public:
     void StopMovement() { _velocity = {}; }
     bool isDragging() const { return _dragging; }
 
+    // The least move, on the enabled axes and within the movement rule, that shows all of `item`
+    // (a descendant of the content) in the viewport; its top (or right) part when it is larger. Stops
+    // any glide. False when nothing moved.
+    bool ScrollIntoView(const RectTransform& item);
+
     // Hears the normalised position whenever the content moves.
     UiEvent<Vec2> onValueChanged;
 
@@ -73,6 +91,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void OnEnable() override;
@@ -87,6 +106,8 @@ private:
         Rect content;
     };
     bool ComputeBounds(Bounds& out) const;
+    // The bounds of `object`'s rectangle in the content's parent's space.
+    bool BoundsInContentParent(const GameObject& object, Rect& out) const;
     // What the content must move by, after moving by `delta`, to keep within the movement rule.
     Vec2 ClampOffset(const Bounds& bounds, Vec2 delta) const;
     float NormalizedOnAxis(int axis) const;
@@ -107,6 +128,8 @@ private:
     MovementType _movementType = MovementType::Clamped;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
+    float _scrollSensitivity = 100.0f;
+    bool _followsFocus = false;
     ComponentRef<Scrollbar> _horizontalBar;
     ComponentRef<Scrollbar> _verticalBar;
     int _horizontalListener = 0;

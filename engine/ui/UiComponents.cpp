@@ -188,6 +188,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
               {{"Unrestricted", MovementType::Unrestricted}, {"Clamped", MovementType::Clamped}})
         .Field("inertia", &ScrollRect::SetInertia)
         .Field("decelerationRate", &ScrollRect::SetDecelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::SetScrollSensitivity)
+        .Field("followsFocus", &ScrollRect::SetFollowsFocus)
         .Reference("horizontalScrollbar", &ScrollRect::SetHorizontalScrollbar)
         .Reference("verticalScrollbar", &ScrollRect::SetVerticalScrollbar);
 

@@ -103,6 +103,16 @@ void SdlDevices::Handle(const SDL_Event& event, std::vector<DeviceLine>& out) {
             if (event.motion.which == SDL_TOUCH_MOUSEID || _finger) return;
             Pointer("move", {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, _mouseHeld, out);
             return;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return;
+            const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            const Vec2 windowPoint{static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)};
+            const std::optional<Vec2> at = _window.letterbox().ToSurface(windowPoint, false);
+            if (!at) return;  // over the bars
+            out.push_back({"wheel",
+                           {std::to_string(std::lround(at->x)), std::to_string(std::lround(at->y)), std::to_string(steps)}});
+            return;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -19,7 +19,7 @@ namespace engine {
 class SdlWindow;
 
 // One thing the player's devices did, as the script line that does it headless: "key Left",
-// "pad a", "pad-lost", "pointer down 540 960", "pause-app", "resume-app", "quit".
+// "pad a", "pad-lost", "pointer down 540 960", "wheel 540 960 -1", "pause-app", "resume-app", "quit".
 struct DeviceLine {
     std::string command;
     std::vector<std::string> args;
@@ -32,6 +32,9 @@ struct DeviceLine {
 // - the left mouse button and the first finger are the pointer, through the letterbox onto the
 //   surface in whole pixels (a press on the bars is no press; a held pointer is kept to the
 //   surface's edge); a move that stays on the same pixel is no move;
+// - the mouse wheel turned vertically is `wheel <x> <y> <notches>` at the mouse's pixel through the
+//   letterbox (nothing over the bars), notches positive away from the player whatever way the
+//   system flips them; sideways turns are not used;
 // - gamepads (SDL game controllers) are opened when plugged in, at any time; a button going down is
 //   `pad <SDL button name>`, the left stick pushed past its dead zone `pad leftx-` / `leftx+`
 //   sideways and `pad lefty-` (up) / `lefty+` (down), once per push: it goes back inside the dead

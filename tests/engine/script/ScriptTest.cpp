@@ -35,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "leftshoulder, ...)"},
                       BadScript{"1 key\n", "s.txt:1: \"key\" takes at least 1 argument(s), got 0"},
                       BadScript{"1 pointer drag 1 2\n", "s.txt:1: pointer: expected down, move or up, got \"drag\""},
-                      BadScript{"1 pointer down 1 inf\n", "s.txt:1: pointer: expected a point in pixels, got \"1 inf\""}));
+                      BadScript{"1 pointer down 1 inf\n", "s.txt:1: pointer: expected a point in pixels, got \"1 inf\""},
+                      BadScript{"1 wheel 10 x 1\n", "s.txt:1: wheel: expected a point in pixels, got \"10 x\""},
+                      BadScript{"1 wheel 10 20 0\n",
+                                "s.txt:1: wheel: expected the notches turned (positive away from the player, not "
+                                "0), got \"0\""},
+                      BadScript{"1 wheel 10 20\n", "s.txt:1: \"wheel\" takes 3 argument(s), got 2"}));
 
 TEST(Script, CommentsAndBlankLinesAreSkipped) {
     const auto r = ParseScript("# warm-up\n\n0 left   # first blow\n0.25 right\n  1.5 quit\n", "s",
@@ -90,7 +95,7 @@ TEST(ScriptPlayer, DeviceCommandsPressWhatTheirButtonsAreBoundTo) {
     World world;
     auto parsed = ParseScript(
         "0 key Left\n0 pad b\n0 key Left Shift\n0 pad-lost\n0 pointer down 10 20\n0 pointer move 30.5 40\n"
-        "0 pointer up 30.5 40\n",
+        "0 pointer up 30.5 40\n0 wheel 50 60 -2\n",
         "s", ScriptCommands::WithEngineCommands());
     ASSERT_EQ(parsed.error, "");
     ScriptPlayer player(parsed.lines, ScriptCommands::WithEngineCommands(), "s");
@@ -106,9 +111,13 @@ TEST(ScriptPlayer, DeviceCommandsPressWhatTheirButtonsAreBoundTo) {
     EXPECT_FALSE(input.IsDown(InputAction::Confirm) || input.IsDown(InputAction::Pause));
     EXPECT_FALSE(input.IsHeld(InputAction::Left)) << "a scripted press is released in the same frame";
     EXPECT_TRUE(input.padLost());
-    ASSERT_EQ(input.pointerEvents().size(), 3u);
+    ASSERT_EQ(input.pointerEvents().size(), 4u);
     EXPECT_EQ(input.pointerEvents()[1].position, (Vec2{30.5f, 40.0f}));
     EXPECT_EQ(input.pointerEvents()[2].phase, PointerEvent::Phase::Up);
+    EXPECT_EQ(input.pointerEvents()[3].phase, PointerEvent::Phase::Wheel);
+    EXPECT_EQ(input.pointerEvents()[3].position, (Vec2{50.0f, 60.0f}));
+    EXPECT_EQ(input.pointerEvents()[3].wheelSteps, -2.0f);
+    EXPECT_EQ(input.pointerPosition(), (Vec2{50.0f, 60.0f})) << "the pointer is seen where the wheel turned";
 }
 
 }  // namespace

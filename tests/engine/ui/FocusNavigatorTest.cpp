@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
@@ -83,6 +85,41 @@ TEST_F(FocusNavigatorTest, AnElementOffTheScreenIsAsGoodAsHidden) {
         seen.push_back(Focused());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"b1", "b2", "b3", "b1"}));
+}
+
+// A list of six rows of 500 in a 600-high window at the top of the screen: rows 5 and 6 are below
+// the screen's edge. They are skipped until the list follows the focus; then each row focused is
+// scrolled into the window, by the least move.
+TEST_F(FocusNavigatorTest, AListThatFollowsTheFocusScrollsEachFocusedRowIntoView) {
+    for (Button* b : buttons) b->gameObject().SetActive(false);
+    RectTransform& window = ui.Box("List", nullptr, 100, 1300, 600, 600);
+    window.gameObject().AddComponent<RectMask>();
+    RectTransform& rows = ui.Place("Rows", &window.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 3000});
+    auto& list = window.gameObject().AddComponent<ScrollRect>();
+    list.SetContent(&rows);
+    list.SetHorizontal(false);
+    list.SetInertia(false);
+    for (int i = 0; i < 6; ++i) {
+        GameObject& row = ui.Place("row" + std::to_string(i + 1), &rows.gameObject(), {0, 1}, {1, 1}, {0.5f, 1},
+                                   {0, -500.0f * static_cast<float>(i)}, {0, 500})
+                              .gameObject();
+        row.AddComponent<Image>();
+        row.AddComponent<Button>().SetFocusOrder(10);
+    }
+    const auto walk = [&](int steps, int step) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < steps; ++i) {
+            nav.Move(step);
+            seen.push_back(Focused() + "@" + std::to_string(static_cast<int>(rows.anchoredPosition().y)));
+        }
+        return seen;
+    };
+    EXPECT_EQ(walk(5, 1), (std::vector<std::string>{"row1@0", "row2@0", "row3@0", "row4@0", "row1@0"}));
+
+    list.SetFollowsFocus(true);
+    EXPECT_EQ(walk(6, 1), (std::vector<std::string>{"row2@400", "row3@900", "row4@1400", "row5@1900", "row6@2400",
+                                                    "row1@0"}));
+    EXPECT_EQ(walk(2, -1), (std::vector<std::string>{"row6@2400", "row5@2000"}));
 }
 
 TEST_F(FocusNavigatorTest, OnlyTheTopmostScreenIsNavigatedAndAFocusLeftBehindMoves) {

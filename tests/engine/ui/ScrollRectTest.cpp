@@ -190,5 +190,73 @@ TEST_F(ScrollRectTest, ScrollbarDragAndTrackPress) {
     EXPECT_FLOAT_EQ(bar.value(), 1.0f);
 }
 
+// The wheel over the list (a notch of 100 units here) moves it within its ends, and over nothing
+// that scrolls, or on a list that only scrolls sideways, it does nothing.
+TEST_F(ScrollRectTest, TheWheelScrollsWhatIsUnderThePointerWithinItsEnds) {
+    struct Turn {
+        float x;
+        float y;
+        float notches;
+        float contentY;
+    };
+    const Turn turns[] = {
+        {300, 600, -1, 100},  // towards the player: further down the list
+        {300, 600, -2.5f, 350},
+        {300, 600, 1, 250},  // away: back up
+        {300, 600, -9, 600},  // past the bottom: stops there
+        {300, 600, 20, 0},  // and at the top
+        {700, 600, -3, 0},  // beside the list
+    };
+    for (const Turn& t : turns) {
+        ui.Frame([&](InputState& in) { in.PointerWheel(UiTestWorld::Screen(t.x, t.y), t.notches); });
+        EXPECT_FLOAT_EQ(ContentY(), t.contentY) << t.notches << " at " << t.x;
+    }
+    scroll.SetScrollSensitivity(40);
+    ui.Frame([](InputState& in) { in.PointerWheel(UiTestWorld::Screen(300, 600), -2); });
+    EXPECT_FLOAT_EQ(ContentY(), 80);
+
+    scroll.SetVertical(false);
+    scroll.SetHorizontal(true);
+    ui.Frame([](InputState& in) { in.PointerWheel(UiTestWorld::Screen(300, 600), -2); });
+    EXPECT_EQ(content.anchoredPosition(), (Vec2{0, 80})) << "a sideways list leaves the wheel alone";
+}
+
+// A turn of the wheel during a drag leaves the drag where the pointer put it.
+TEST_F(ScrollRectTest, TheWheelDuringADragChangesNothing) {
+    ui.Frame([](InputState& in) {
+        in.PointerPress(UiTestWorld::Screen(300, 600));
+        in.PointerMove(UiTestWorld::Screen(300, 700));
+        in.PointerWheel(UiTestWorld::Screen(300, 700), -3);
+        in.PointerMove(UiTestWorld::Screen(300, 800));
+        in.PointerRelease(UiTestWorld::Screen(300, 800));
+    });
+    EXPECT_FLOAT_EQ(ContentY(), 200);
+}
+
+// Rows of 100 units from the content's top: the least scroll shows a row, and one taller than
+// the viewport shows its top.
+TEST_F(ScrollRectTest, ScrollIntoViewMovesTheLeastThatShowsTheItem) {
+    struct Row {
+        float top;  // below the content's top
+        float height;
+        float contentY;  // afterwards
+        bool moved;
+    };
+    const Row rows[] = {
+        {100, 100, 0, false},  // already shown
+        {650, 100, 350, true},  // below: its bottom comes to the viewport's bottom
+        {380, 100, 350, false},  // shown now
+        {200, 100, 200, true},  // above: its top comes to the viewport's top
+        {300, 700, 300, true},  // taller than the view: its top
+        {950, 100, 600, true},  // the last one: the list's end
+    };
+    for (const Row& r : rows) {
+        RectTransform& item = ui.Place("row", &content.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -r.top}, {0, r.height});
+        EXPECT_EQ(scroll.ScrollIntoView(item), r.moved) << r.top;
+        EXPECT_FLOAT_EQ(ContentY(), r.contentY) << r.top;
+        GameObject::Destroy(item.gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,8 +7,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ui/MainView.h"
+#include "game/ui/ScreenActions.h"
+#include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
 #include "tests/game/scenario/GameScenario.h"
 
@@ -121,6 +128,77 @@ TEST_F(SevenChapters, TheScriptCommandTurnsToTheLastEntryAndStartsIt) {
     EXPECT_NE(MainScreen().txt_tabTitle->text(), "SECTION") << "the screen opens on its upgrades page";
     ASSERT_EQ(Run("select-chapter", {"7"}), "");
     EXPECT_EQ(MainScreen().txt_tabTitle->text(), "SECTION");
+    ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_LOAD").has_value(); }, 5));
+    EXPECT_EQ(GameGlobalData::CurSelectChapter, 7);
+}
+
+// The chapters page of the main screen with its seven entries laid out: 1666 units of list in a
+// 1350-unit window, entries 210 high every 236 from 20 below the top.
+class SevenChaptersOnThePage : public SevenChapters {
+protected:
+    void OpenThePage() {
+        OpenChapters(7);
+        ASSERT_TRUE(_engine.StepUntil(
+            [] {
+                const UIView* view = UIViewManager::Instance().GetView(MainView::NAME);
+                return view != nullptr && view->IsShow() && MainScreen().levelParent != nullptr &&
+                       MainScreen().levelParent->childCount() == 7;
+            },
+            600))
+            << _loadProblem;
+        ASSERT_EQ(Run("tap", {"MainCanvas/LayerUI_50/ui_mainview/btnPageSection"}), "");
+        _engine.Step(60);
+        ASSERT_EQ(MainScreen().txt_tabTitle->text(), "SECTION");
+        list = MainScreen().levelParent->parent()->GetComponent<engine::ScrollRect>();
+        ASSERT_NE(list, nullptr);
+    }
+    float ListY() const { return list->content()->anchoredPosition().y; }
+    // The chapter of the entry with the keyboard's focus; 0 for anything else.
+    static int FocusedChapter() {
+        const auto* actions = engine::GameObject::Find("GameManager")->GetComponent<ScreenActions>();
+        const engine::Selectable* focused = actions->focus().focused();
+        const auto* entry = focused != nullptr ? focused->gameObject().GetComponent<Level_item>() : nullptr;
+        return entry != nullptr ? entry->ChapterId : 0;
+    }
+
+    engine::ScrollRect* list = nullptr;
+};
+
+// A notch scrolls one entry (236 units), and the list stops at its ends.
+TEST_F(SevenChaptersOnThePage, TheMouseWheelOverTheListScrollsItWithinItsEnds) {
+    OpenThePage();
+    engine::Vec2 centre;
+    ASSERT_TRUE(list->gameObject().GetComponent<engine::RectTransform>()->ScreenCenter(centre));
+    const std::string x = std::to_string(static_cast<int>(centre.x));
+    const std::string y = std::to_string(static_cast<int>(centre.y));
+    ASSERT_FLOAT_EQ(ListY(), 0);
+    for (const auto& [notches, listY] : std::vector<std::pair<std::string, float>>{{"-1", 236}, {"-1", 316}, {"-3", 316}, {"1", 80}, {"5", 0}}) {
+        ASSERT_EQ(Run("wheel", {x, y, notches}), "");
+        EXPECT_FLOAT_EQ(ListY(), listY) << "after " << notches;
+    }
+    ASSERT_EQ(Run("wheel", {x, "100", "-2"}), "") << "over the top bar";
+    EXPECT_FLOAT_EQ(ListY(), 0);
+    EXPECT_FALSE(FirstNotify("GAME_LOAD").has_value()) << "a wheel presses no entry";
+}
+
+// Down walks from the start button through the entries in their order; the list scrolls just
+// enough to show the focused one whole, back up as well, and Space starts the chapter focused.
+TEST_F(SevenChaptersOnThePage, TheKeyboardFocusWalksTheEntriesAndTheListShowsEach) {
+    OpenThePage();
+    std::vector<std::pair<int, int>> seen;  // chapter focused, list position
+    const auto press = [&](const char* key, int times) {
+        for (int i = 0; i < times; ++i) {
+            ASSERT_EQ(Run("key", {key}), "");
+            seen.emplace_back(FocusedChapter(), static_cast<int>(ListY()));
+        }
+    };
+    press("Down", 8);
+    press("Up", 6);
+    press("Down", 6);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 60}, {7, 296},
+                                                       {6, 296}, {5, 296}, {4, 296}, {3, 296}, {2, 256}, {1, 20},
+                                                       {2, 20}, {3, 20}, {4, 20}, {5, 20}, {6, 60}, {7, 296}}));
+    ASSERT_EQ(Run("key", {"Space"}), "");
     ASSERT_TRUE(_engine.StepUntil([&] { return FirstNotify("GAME_LOAD").has_value(); }, 5));
     EXPECT_EQ(GameGlobalData::CurSelectChapter, 7);
 }

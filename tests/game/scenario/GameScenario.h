@@ -209,9 +209,9 @@ protected:
     static double Now() { return engine::Time::time(); }
 
     testsupport::LogCapture _log;
-    // The game's script shortcuts, as a headless run's script has them.
+    // The device commands and the game's script shortcuts, as a headless run's script has them.
     engine::ScriptCommands _commands = [] {
-        engine::ScriptCommands commands;
+        engine::ScriptCommands commands = engine::ScriptCommands::WithEngineCommands();
         AddScriptShortcuts(commands);
         return commands;
     }();

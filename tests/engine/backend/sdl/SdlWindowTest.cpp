@@ -176,6 +176,28 @@ TEST_F(SdlWindowTest, AMouseClickReachesTheButtonUnderItThroughTheLetterbox) {
     EXPECT_EQ(left, 0);
 }
 
+// The wheel is said at the mouse's pixel through the letterbox, away from the player positive
+// whichever way the system turns it; over a bar, sideways, or from a touch screen it is nothing.
+TEST_F(SdlWindowTest, TheMouseWheelIsSaidAtThePointersPixel) {
+    const auto wheel = [](int x, int y, int notchesY, int notchesX = 0, Uint32 direction = SDL_MOUSEWHEEL_NORMAL,
+                          Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.x = notchesX;
+        e.wheel.y = notchesY;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = y;
+        return e;
+    };
+    EXPECT_EQ(Pushed({wheel(330, 240, -1), wheel(137, 2, 3), wheel(330, 240, 2, 0, SDL_MOUSEWHEEL_FLIPPED)}),
+              "wheel 780 960 -1; wheel 8 8 3; wheel 780 960 -2; ");
+    EXPECT_EQ(Pushed({wheel(10, 240, -1), wheel(330, 240, 0, 2), wheel(330, 240, 1, 0, SDL_MOUSEWHEEL_NORMAL,
+                                                                      SDL_TOUCH_MOUSEID)}),
+              "");
+}
+
 TEST_F(SdlWindowTest, GamepadButtonsArePressesAndUnpluggingThePadInUseIsSaid) {
     EXPECT_EQ(Pushed({Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 7),
                       Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A, 7),
