@@ -43,7 +43,10 @@ TEST_F(WindowCli, WithoutADisplayItSaysSoAndPointsAtHeadless) {
 // Every step is either drawn or caught up, so the summary's counts add up to the steps run.
 TEST_F(WindowCli, AnEndedRunReportsItsFramePacing) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const RunResult r = Flankfist("--frames 40 --prefs " + File("prefs.txt").string(), "SDL_AUDIODRIVER=dummy ");
+    // Under the address sanitizer the window's system GL driver, unloaded before the leak report,
+    // shows as leaks of unknown modules (as in the window tests): the leak check is off for it.
+    const RunResult r = Flankfist("--frames 40 --prefs " + File("prefs.txt").string(),
+                                  "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::regex summary(
         R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up)");
