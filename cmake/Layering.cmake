@@ -2,7 +2,7 @@
 # module and of the modules it lists in its DEPS, nothing else of its layer (game modules may use
 # all of engine/). A game module's tests (tests/game/<module>/) are held to the same rule, test
 # helpers of tests/game/<other>/ included. The engine never includes game/; the game never
-# includes SDL.
+# includes SDL. The test support every module links (tests/support/) never includes game/.
 #
 # Used at configure time (flankfist_check_layering) and by the test that proves a wrong include
 # fails (tests/layering). Both read the rules from variables:
@@ -89,6 +89,10 @@ function(flankfist_layering_problems out root)
 
   _flankfist_forbid(problems "${root}" engine "#include[ \t]*[\"<]game/" "the engine includes a game header")
   _flankfist_forbid(problems "${root}" game "#include[ \t]*[\"<]SDL" "game code talks to SDL directly")
+  # Every module's tests link the shared test support, the engine's too; a layer's own helpers
+  # (its globals' reset) live in tests/game/<layer>/.
+  _flankfist_forbid(problems "${root}" tests/support "#include[ \t]*[\"<](game|tests/game)/"
+                    "the test support every module links includes a game header")
   set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,17 @@ public:
     // The same path written over `out`, reusing its storage (per-frame callers allocate nothing).
     void WritePath(std::string& out) const;
 
+    // `component` as a T, or null. A final class is told by its exact type, which is cheaper than a
+    // dynamic_cast that fails (most lookups the frame makes are of final classes).
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -72,7 +84,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+            if (auto* t = As<T>(c.get()); t && !c->_destroyed) {
                 return t;
             }
         }
@@ -83,7 +95,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+            if (auto* t = As<T>(c.get()); t && !c->_destroyed) {
                 out.push_back(t);
             }
         }
@@ -111,7 +123,7 @@ public:
             return;
         }
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+            if (auto* t = As<T>(c.get()); t && !c->_destroyed) {
                 out.push_back(t);
             }
         }
@@ -128,7 +140,7 @@ public:
             return nullptr;
         }
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed && match(*t)) {
+            if (auto* t = As<T>(c.get()); t && !c->_destroyed && match(*t)) {
                 return t;
             }
         }

@@ -20,7 +20,7 @@ struct CameraView {
 
 // An orthographic camera looking down the view axis from its object's world position. The
 // visible width follows from the target's aspect ratio.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float orthographicSize() const { return _orthographicSize; }
     // Values of 0 or less are refused (the camera keeps its size).

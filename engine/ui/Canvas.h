@@ -31,7 +31,7 @@ inline constexpr float DEFAULT_REFERENCE_HEIGHT = static_cast<float>(SURFACE_HEI
 // A canvas under another one is a layer: it lays out like any UI object and, with overrideSorting,
 // gives its subtree its own sorting order (otherwise the order of the canvas above). Disabling a
 // canvas component hides its subtree.
-class Canvas : public Renderer {
+class Canvas final : public Renderer {
 public:
     CanvasScaleMode scaleMode() const { return _scaleMode; }
     void SetScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }

@@ -10,7 +10,7 @@ enum class FitMode { Unconstrained, PreferredSize };
 // children (padding and spacing included), on the sides set to PreferredSize; the pivot stays
 // where the object's own anchors and position put it. A scrolling list's content carries one so
 // that it grows with its rows. Without a layout group on the object it changes nothing.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
 public:
     FitMode horizontalFit() const { return _horizontal; }
     void SetHorizontalFit(FitMode mode) { _horizontal = mode; }

@@ -21,7 +21,7 @@ namespace engine {
 // its parent. A layout group on the parent places its active children itself.
 //
 // The rectangle is worked out on demand, from the root canvas down, so it is always up to date.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vec2 anchor) { _anchorMin = anchor; }

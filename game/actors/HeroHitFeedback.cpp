@@ -1,5 +1,6 @@
 #include "game/actors/HeroHitFeedback.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -60,6 +61,7 @@ void HeroHitFeedback::LateUpdate() {
                                        : std::nullopt);
     }
     Shake(dt);
+    SlowDownAtDeath(dt);
     const HealthData* health = _hero->unitData;
     const float share = health != nullptr && health->maxHealth() > 0
                             ? static_cast<float>(health->health() / health->maxHealth())
@@ -67,7 +69,25 @@ void HeroHitFeedback::LateUpdate() {
     ShowOverlay(share, dt);
 }
 
+void HeroHitFeedback::SlowDownAtDeath(float dt) {
+    const bool dead = _hero->IsDead();
+    if (dead && !_wasDead) {
+        _slowLeft = DEATH_SLOW_SECONDS;
+        engine::Time::SetTimeScale(DEATH_SLOW_SCALE);
+    } else if (_slowLeft > 0) {
+        _slowLeft = std::max(0.0f, _slowLeft - dt);
+        if (_slowLeft <= 0 || !dead) EndSlowDown();
+    }
+    _wasDead = dead;
+}
+
+void HeroHitFeedback::EndSlowDown() {
+    _slowLeft = 0;
+    engine::Time::SetTimeScale(1.0f);
+}
+
 void HeroHitFeedback::OnDisable() {
+    if (_slowLeft > 0) EndSlowDown();
     _flashLeft = 0;
     _shakeLeft = 0;
     if (engine::Camera* camera = engine::Camera::Main()) camera->SetShakeOffset({});

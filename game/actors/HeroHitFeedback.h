@@ -19,11 +19,15 @@ class Player;
 // - a foe's landed blow flashes the hero red, shakes the picture briefly (the camera's shake
 //   offset, never its position), pulses the rumble and plays a hit clip;
 // - below 30 % health a red vignette pulses round the screen's edges;
-// - the hero's death shows a "K.O." banner until the result screen covers it.
+// - the hero's death slows the game to DEATH_SLOW_SCALE for DEATH_SLOW_SECONDS of real time (the
+//   game's time scale; every rule keeps its own game-time timing, only the frames it takes grow)
+//   and shows a "K.O." banner until the result screen covers it.
 // Lives on the hero's object; the vignette and banner hang under the main camera.
 class HeroHitFeedback : public engine::Component {
 public:
     static constexpr float LOW_HEALTH = 0.3f;
+    static constexpr float DEATH_SLOW_SCALE = 0.3f;
+    static constexpr float DEATH_SLOW_SECONDS = 0.6f;
 
     static HeroHitFeedback& Attach(Player& hero);
 
@@ -34,6 +38,7 @@ public:
     bool shaking() const { return _shakeLeft > 0; }
     bool vignetteShown() const { return _vignetteShown; }
     bool knockOutShown() const { return _knockOutShown; }
+    bool slowingDown() const { return _slowLeft > 0; }
 
 protected:
     void LateUpdate() override;
@@ -44,13 +49,18 @@ private:
     bool EnsureOverlay();
     void ShowOverlay(float healthShare, float dt);
     void Shake(float dt);
+    // Starts the slow motion on the frame the hero falls and ends it after its real-time span, or
+    // at once when the hero is back on its feet (or this feedback is switched off).
+    void SlowDownAtDeath(float dt);
+    void EndSlowDown();
 
     Player* _hero = nullptr;
     engine::SkeletonRenderer* _body = nullptr;
     float _flashLeft = 0;
     float _shakeLeft = 0;
     float _pulse = 0;
-    float _deadFor = 0;
+    float _slowLeft = 0;
+    bool _wasDead = false;
     bool _vignetteShown = false;
     bool _knockOutShown = false;
     engine::ComponentRef<engine::GameObject> _overlay;

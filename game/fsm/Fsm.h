@@ -53,10 +53,10 @@ public:
     using IFsm<T>::GetState;
 
     std::type_index ownerType() const override { return typeid(T); }
-    T& owner() const override { return _owner; }
+    using IFsm<T>::owner;
     int fsmStateCount() const override { return static_cast<int>(_states.size()); }
     bool isRunning() const override { return _currentState != nullptr; }
-    bool isDestroyed() const override { return _isDestroyed; }
+    bool isDestroyed() const override { return FsmBase::isDestroyed(); }
     FsmState<T>* currentState() const override { return _currentState; }
     std::string_view currentStateName() const override {
         return _currentName != nullptr ? std::string_view(_currentName->full) : std::string_view();
@@ -64,7 +64,7 @@ public:
     std::string_view currentStatePlainName() const override {
         return _currentName != nullptr ? std::string_view(_currentName->plain) : std::string_view();
     }
-    float currentStateTime() const override { return _currentStateTime; }
+    float currentStateTime() const override { return IFsm<T>::currentStateTime(); }
 
     bool Start(std::type_index stateType, std::string_view key) override {
         return StartState(stateType, key, MissingStart::Info);
@@ -129,7 +129,7 @@ private:
 
     enum class MissingStart { Info, Error };
 
-    Fsm(T& owner, std::string key, FsmStateList<T> states) : FsmBase(std::move(key)), _owner(owner) {
+    Fsm(T& owner, std::string key, FsmStateList<T> states) : FsmBase(std::move(key)), IFsm<T>(owner) {
         _states.reserve(states.size());
         for (std::unique_ptr<FsmState<T>>& state : states) {
             const std::type_index type = typeid(*state);
@@ -198,7 +198,7 @@ private:
         TraceStateEntered(this->key(), _currentName->plain);
         FsmState<T>& entered = *target.state;
         entered.OnEnter(static_cast<IFsm<T>&>(*this));
-        entered.OnEnter(_owner);
+        entered.OnEnter(owner());
     }
 
     void Update(float elapseSeconds, float realElapseSeconds) override {
@@ -229,10 +229,10 @@ private:
         }
         _states.clear();
         _stateIndex.clear();
-        _isDestroyed = true;
+        MarkDestroyed();
     }
 
-    bool IsClosed() const { return _isDestroyed || _isShuttingDown; }
+    bool IsClosed() const { return FsmBase::isDestroyed() || _isShuttingDown; }
 
     // The state registered under `key` + the class's full name, if it is of exactly that class.
     const Entry* Find(std::type_index stateType, const TypeName& name, std::string_view key) const {
@@ -246,14 +246,12 @@ private:
         return entry.type == stateType ? &entry : nullptr;
     }
 
-    T& _owner;
+    using IFsm<T>::_currentStateTime;
     std::vector<Entry> _states;  // registration order
     std::unordered_map<std::string, std::size_t> _stateIndex;  // registry key -> index in _states
     FsmState<T>* _currentState = nullptr;
     const TypeName* _currentName = nullptr;
-    float _currentStateTime = 0.0f;
     bool _isShuttingDown = false;
-    bool _isDestroyed = false;
     // States of a shut-down machine, kept until the machine itself is freed.
     std::vector<std::unique_ptr<FsmState<T>>> _retiredStates;
     // Scratch for lookups, so a switch allocates nothing.

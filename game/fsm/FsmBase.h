@@ -23,7 +23,8 @@ public:
     virtual std::type_index ownerType() const = 0;
     virtual int fsmStateCount() const = 0;
     virtual bool isRunning() const = 0;
-    virtual bool isDestroyed() const = 0;
+    // Not virtual: the registry asks every machine every tick.
+    bool isDestroyed() const { return _isDestroyed; }
     // Full type name of the current state's class; empty when not running.
     virtual std::string_view currentStateName() const = 0;
     // The same without namespaces ("EnemyMove"), as traces record it; empty when not running.
@@ -32,6 +33,7 @@ public:
 
 protected:
     explicit FsmBase(std::string key) : _key(std::move(key)) {}
+    void MarkDestroyed() { _isDestroyed = true; }
 
 private:
     // Only the registry ticks and shuts down machines.
@@ -40,6 +42,7 @@ private:
     virtual void Shutdown() = 0;
 
     std::string _key;
+    bool _isDestroyed = false;
 };
 
 }  // namespace Vextor::Framework::Fsm

@@ -34,6 +34,7 @@ bool FsmManager::AddFsm(std::unique_ptr<FsmBase> fsm) {
         return false;
     }
     _creationOrder.push_back(fsm.get());
+    _orderChanged = true;
     slot->second = std::move(fsm);
     return true;
 }
@@ -47,6 +48,7 @@ bool FsmManager::DestroyFsm(std::string_view key) {
     _destroyed.push_back(std::move(found->second));
     _fsms.erase(found);
     std::erase(_creationOrder, &fsm);
+    _orderChanged = true;
     fsm.Shutdown();
     return true;
 }
@@ -58,9 +60,10 @@ void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
     if (_isPause) {
         return;
     }
-    _tempFsms.clear();
-    if (!_creationOrder.empty()) {
+    // Every change to the order marks it, so a snapshot never holds a machine freed above.
+    if (_orderChanged) {
         _tempFsms.assign(_creationOrder.begin(), _creationOrder.end());
+        _orderChanged = false;
     }
     ++_updateDepth;
     // By index and re-reading the size: a hook may empty the snapshot (registry Shutdown).
@@ -92,6 +95,7 @@ void FsmManager::Shutdown() {
         _fsms.erase(found);
     }
     _tempFsms.clear();
+    _orderChanged = true;
     for (FsmBase* fsm : closing) {
         fsm->Shutdown();
     }

@@ -67,7 +67,8 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<FsmBase>, KeyHash, std::equal_to<>> _fsms;
     std::vector<FsmBase*> _creationOrder;  // the live machines of _fsms, oldest first
-    std::vector<FsmBase*> _tempFsms;       // the tick's snapshot, reused every frame
+    std::vector<FsmBase*> _tempFsms;       // the tick's snapshot, taken again only after a change
+    bool _orderChanged = false;            // _creationOrder changed since the snapshot was taken
     std::vector<std::unique_ptr<FsmBase>> _destroyed;  // shut down, waiting to be freed
     std::vector<std::unique_ptr<FsmBase>> _freeing;    // swap partner of _destroyed while freeing
     int _updateDepth = 0;

@@ -21,7 +21,8 @@ class IFsm {
 public:
     virtual ~IFsm() = default;
 
-    virtual T& owner() const = 0;
+    // Not virtual, like currentStateTime: states ask for them every tick.
+    T& owner() const { return _owner; }
     virtual int fsmStateCount() const = 0;
     virtual bool isRunning() const = 0;
     virtual bool isDestroyed() const = 0;
@@ -29,7 +30,8 @@ public:
     virtual FsmState<T>* currentState() const = 0;
     virtual std::string_view currentStateName() const = 0;
     virtual std::string_view currentStatePlainName() const = 0;
-    virtual float currentStateTime() const = 0;
+    // Seconds since the current state was entered.
+    float currentStateTime() const { return _currentStateTime; }
 
     // Enters the registered state of class TState as the first state. Starting with a class that
     // is not registered, or a machine that is already running or shut down, is a programming
@@ -74,6 +76,13 @@ private:
     virtual bool StartRegistered(std::type_index stateType, std::string_view key) = 0;
     // The switch behind FsmState<T>::ChangeState and ChangeState above.
     virtual bool ChangeStateTo(std::type_index stateType, std::string_view key) = 0;
+
+protected:
+    explicit IFsm(T& owner) : _owner(owner) {}
+    float _currentStateTime = 0.0f;
+
+private:
+    T& _owner;
 };
 
 }  // namespace Vextor::Framework::Fsm

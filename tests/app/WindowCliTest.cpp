@@ -43,10 +43,10 @@ TEST_F(WindowCli, WithoutADisplayItSaysSoAndPointsAtHeadless) {
 // Every step is either drawn or caught up, so the summary's counts add up to the steps run.
 TEST_F(WindowCli, AnEndedRunReportsItsFramePacing) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // Under the address sanitizer the window's system GL driver, unloaded before the leak report,
-    // shows as leaks of unknown modules (as in the window tests): the leak check is off for it.
+    // The run opens a real renderer: under the sanitizers its leak check is off, as for every test
+    // that does (the GL drivers SDL loads keep allocations until exit; the other checks still run).
     const RunResult r = Flankfist("--frames 40 --prefs " + File("prefs.txt").string(),
-                                  "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ");
+                                  "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::regex summary(
         R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up)");

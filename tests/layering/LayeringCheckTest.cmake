@@ -55,4 +55,6 @@ expect_refused(tests/game/actors/LayeringProbeTest.cpp "#include \"tests/game/ui
 expect_refused(game/actors/LayeringProbe.h "#include \"game/nowhere/X.h\"\n"
   "game/actors/LayeringProbe.h: includes game/nowhere/X.h, which is in no game module")
 expect_refused(game/actors/LayeringProbe.h "#include <SDL.h>\n" "game/actors/LayeringProbe.h: game code talks to SDL directly")
+expect_refused(tests/support/LayeringProbe.h "#include \"tests/game/ui/UiGlobals.h\"\n"
+  "tests/support/LayeringProbe.h: the test support every module links includes a game header")
 message(STATUS "layering: each breach was refused with its file and rule")

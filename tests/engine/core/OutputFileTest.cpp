@@ -1,7 +1,12 @@
 #include "engine/core/OutputFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -63,9 +68,8 @@ TEST_F(OutputFile, ARegularFileOpensEmptyWithNothingClaimedLeft) {
     EXPECT_EQ(fs::file_size(path), 5u);
 }
 
-// A file system without room for the first write refuses at open. A file size limit below the
-// first write stands in for a full disk here (mounting a small one needs privileges tests lack):
-// the file system refuses the claimed room the same way, only with its own reason.
+// A file size limit below the first write is refused at open the way a full disk is, with its own
+// reason; unlike the small disk below, it needs no privilege to set up.
 TEST_F(OutputFile, RoomForTheFirstWriteIsAskedForAtOpen) {
     const fs::path path = _dir / "t.jsonl";
     rlimit saved{};
@@ -86,6 +90,44 @@ TEST_F(OutputFile, RoomForTheFirstWriteIsAskedForAtOpen) {
     EXPECT_NE(fits, nullptr) << fitsError;
     if (fits != nullptr) std::fclose(fits);
     EXPECT_EQ(fs::file_size(path), 0u) << "the claimed room is given back";
+}
+
+// What the child of the test below found on its small file system.
+enum SmallDisk { ALL_AS_EXPECTED = 0, OPENED_WITHOUT_ROOM = 1, REFUSED_WITH_ROOM = 2, WRONG_REASON = 3, NO_MOUNT = 77 };
+
+// In a child with mounts of its own (they go when it exits), a 64 KiB file system mounted over
+// `dir`: a first write of 128 KiB has no room, one of 4 KiB has, and none has once it is full.
+int OnASmallDisk(const fs::path& dir) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return NO_MOUNT;
+    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0) return NO_MOUNT;
+    const auto opens = [&](const char* name, std::size_t firstWrite, std::string& error) {
+        std::FILE* file = engine::OpenOutputFile(dir / name, error, firstWrite);
+        if (file != nullptr) std::fclose(file);
+        return file != nullptr;
+    };
+    std::string error;
+    if (opens("large.jsonl", 1 << 17, error)) return OPENED_WITHOUT_ROOM;
+    if (error != "No space left on device") return WRONG_REASON;
+    if (!opens("small.jsonl", 4096, error)) return REFUSED_WITH_ROOM;
+    const int fill = ::open((dir / "fill").c_str(), O_WRONLY | O_CREAT, 0644);
+    static const char block[4096] = {};
+    while (::write(fill, block, sizeof block) > 0) {
+    }
+    ::close(fill);
+    if (opens("full.jsonl", 4096, error)) return OPENED_WITHOUT_ROOM;
+    return error == "No space left on device" ? ALL_AS_EXPECTED : WRONG_REASON;
+}
+
+TEST_F(OutputFile, ASmallDiskRefusesAtOpenWhatItHasNoRoomFor) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(OnASmallDisk(_dir));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NO_MOUNT) GTEST_SKIP() << "this machine lets no test mount a file system";
+    EXPECT_EQ(WEXITSTATUS(status), ALL_AS_EXPECTED);
 }
 
 }  // namespace

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HeroDamageTest, TheLostBattleIsReportedOnceWhenTheDeathAnimationEnds) {
     Strike(500);
-    Step(47);  // dead lasts 0.75 s = 48 frames
+    StepGameSeconds(0.75 - 2 * FRAME);  // dead lasts 0.75 s of game time, its start slowed
     EXPECT_EQ(Sent("GAME_FAIL"), 0);
-    Step(1);
+    StepGameSeconds(3 * FRAME);
     EXPECT_EQ(Sent("GAME_FAIL"), 1);
     // The lost battle removed the foes. Blows on the dead hero change nothing more.
     hero->changeHealth(nullptr, -500, 0, 0, true, true);

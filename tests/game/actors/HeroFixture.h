@@ -9,6 +9,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectorySource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -193,6 +194,12 @@ protected:
     }
 
     void Step(int frames = 1) { _engine->Step(frames); }
+    // Steps until `seconds` of game time have passed, however many frames that takes (the hero's
+    // fall plays slowed, so it takes more frames than its game time says).
+    void StepGameSeconds(double seconds) {
+        const double end = engine::Time::time() + seconds - 1e-6;
+        while (engine::Time::time() < end) _engine->Step();
+    }
     void StepSeconds(double seconds) { _engine->StepSeconds(seconds); }
     void PressLeft() { _engine->PressLeft(); }
     void PressRight() { _engine->PressRight(); }

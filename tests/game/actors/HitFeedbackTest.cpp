@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -116,6 +117,22 @@ TEST_F(HitFeedbackTest, LowHealthPulsesAVignetteAndDeathShowsKnockOutWithNoMoreF
     hero->changeHealth(foe, -12, 0, 0, true, true);
     EXPECT_EQ(Lines("blow").size(), blows + 1) << "the blow itself still counts";
     EXPECT_EQ(Figures().size(), shown) << "but the fallen hero shows no more figures";
+}
+
+// The fall is played slowly for a moment of real time, then the game runs at its own pace again.
+TEST_F(HitFeedbackTest, TheHerosDeathSlowsTheGameForAMomentOfRealTime) {
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    hero->changeHealth(foe, -200, 0, 0, true, true);
+    Step();
+    ASSERT_TRUE(hero->IsDead());
+    EXPECT_TRUE(Feedback().slowingDown());
+    EXPECT_EQ(engine::Time::timeScale(), HeroHitFeedback::DEATH_SLOW_SCALE);
+    Step();
+    EXPECT_NEAR(engine::Time::deltaTime(), HeroHitFeedback::DEATH_SLOW_SCALE * engine::Time::unscaledDeltaTime(), 1e-6f);
+
+    StepSeconds(HeroHitFeedback::DEATH_SLOW_SECONDS);  // real seconds: the headless frames are fixed
+    EXPECT_FALSE(Feedback().slowingDown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(HitFeedbackTest, FoesOnOneSpotAreCountableAndTheirLabelsStepUp) {

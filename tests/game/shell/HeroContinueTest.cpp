@@ -36,7 +36,7 @@ TEST_F(HeroContinueTest, AContinueRevivesTheHeroInPlaceAtFullHealth) {
     Step(20);
     const float x = hero->Node().x;
     Strike(500);
-    Step(48);
+    StepGameSeconds(0.75 + FRAME);
     ASSERT_EQ(Sent("GAME_FAIL"), 1);
     ASSERT_TRUE(FsmRegistry::Get()->isPaused());
 
@@ -56,7 +56,7 @@ TEST_F(HeroContinueTest, AContinueRevivesTheHeroInPlaceAtFullHealth) {
     PlayerManager::Instance().PlayerAttack(1);
     EXPECT_EQ(HeroStateName(), "PlayerAttack");
     Strike(500);
-    Step(48);
+    StepGameSeconds(0.75 + FRAME);
     EXPECT_EQ(Sent("GAME_FAIL"), 2);
 }
 
