@@ -1,6 +1,7 @@
 // The slowest frames of a whole chapter: chapter 1 played through by the autopilot (perfect
 // profile, so the hero lives to the last stage) in this process, from the loading scene to the
-// result, as a window would play it (nothing parsed beforehand). Every frame's logic is timed;
+// result, as a window would play it (nothing parsed beforehand). Every frame's logic is timed by
+// the processor time it took (a busy machine's pre-emptions are not counted);
 // reports the worst battle frame and the five worst, the median battle frame, and the worst frame
 // outside the battle (loading, menus).
 //

@@ -1,5 +1,7 @@
 #include "app/flankfist/SimulatedRun.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -41,6 +43,12 @@ private:
     std::string _text;
     int _handle;
 };
+
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 std::string FoeName(int id) {
     for (const FoeBasicStruct& row : GameJson::FoeJson) {
@@ -126,9 +134,9 @@ RunRecord PlaySimulatedRun(const RunSetup& setup) {
                     continue;
                 }
                 const bool inBattle = ledger->battleStarted() && !ledger->battleOver();
-                const auto started = std::chrono::steady_clock::now();
+                const std::chrono::nanoseconds started = ThreadCpuTime();
                 const bool running = engine.Frame();
-                setup.onFrame(std::chrono::steady_clock::now() - started, inBattle);
+                setup.onFrame(ThreadCpuTime() - started, inBattle);
                 if (!running) break;
             }
             played = static_cast<double>(frames) * setup.dt;

@@ -26,8 +26,9 @@ struct RunSetup {
     double dt = 1.0 / 60.0;
     double maxSeconds = 900.0;        // game seconds before the run is called off (out of time)
     std::filesystem::path tracePath;  // also write the run's trace here; empty: no file
-    // When set, hears how long each frame's logic took on the wall clock and whether a battle
-    // was on (started, no result yet) when the frame began; for benchmarks.
+    // When set, hears how much processor time each frame's logic took (the thread's own clock,
+    // so the moments a busy machine gives the processor to others do not count) and whether a
+    // battle was on (started, no result yet) when the frame began; for benchmarks.
     std::function<void(std::chrono::nanoseconds logic, bool inBattle)> onFrame;
 };
 

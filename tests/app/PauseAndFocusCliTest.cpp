@@ -171,4 +171,12 @@ TEST_F(PauseAndFocusCli, ABadBindingsFileNeverStopsTheGame) {
     EXPECT_NE(_lastErr.find("bindings.txt:1: no key is called \"Jay\"; left out of Left"), std::string::npos) << _lastErr;
 }
 
+// The settings' Display button is the one window mode: pressed, it is kept at once under the
+// settings' key (the run quits with the settings still open, so nothing else saves it).
+TEST_F(PauseAndFocusCli, TheDisplayButtonKeepsTheWindowModeUnderTheSettingsKey) {
+    Run("display", "4 key Escape\n6 key Down\n6.2 key Down\n6.4 key Down\n6.6 key Down\n6.8 key Return\n7.5 quit\n");
+    const std::string prefs = Read(File("display.prefs"));
+    EXPECT_NE(prefs.find("i\tSettings.Fullscreen\t1"), std::string::npos) << prefs;
+}
+
 }  // namespace
