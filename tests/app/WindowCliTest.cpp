@@ -43,10 +43,9 @@ TEST_F(WindowCli, WithoutADisplayItSaysSoAndPointsAtHeadless) {
 // Every step is either drawn or caught up, so the summary's counts add up to the steps run.
 TEST_F(WindowCli, AnEndedRunReportsItsFramePacing) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // The run opens a real renderer: under the sanitizers its leak check is off, as for every test
-    // that does (the GL drivers SDL loads keep allocations until exit; the other checks still run).
+    // The run opens a real renderer, so it gets the environment of every test that does.
     const RunResult r = Flankfist("--frames 40 --prefs " + File("prefs.txt").string(),
-                                  "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ");
+                                  "SDL_AUDIODRIVER=dummy " FLANKFIST_WINDOW_RUN_ENV " ");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::regex summary(
         R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up)");
