@@ -80,6 +80,7 @@ TEST(BindingsFile, ADamagedTextIsTheDefaultsWithTheReason) {
     } cases[] = {
         {std::string("left key J\n\0\0\x01", 15), "control bytes"},
         {"left key \xff\xfe\n", "not UTF-8"},
+        {"left key \xC0\xAF\n", "not UTF-8"},  // an overlong slash
         {"left key\n", "line 1 is not \"<action> <device> <button>\""},
     };
     for (const auto& c : cases) {
