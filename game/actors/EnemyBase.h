@@ -17,6 +17,10 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
+namespace Vextor::Framework::Fsm {
+class FsmBase;
+}
+
 namespace flankfist {
 
 // One foe on stage. It owns the foe's machine (nine states), shares the foe's runtime data with
@@ -162,6 +166,7 @@ protected:
 private:
     std::string _fsmKey;
     Vextor::Framework::Fsm::IFsm<EnemyBase>* _fsm = nullptr;
+    const Vextor::Framework::Fsm::FsmBase* _machine = nullptr;  // _fsm as the registry holds it
     bool _canTrrigerNext = true;
     float _currentAttackDelay = 0.0f;
     float _currentMoveDelay = 0.0f;

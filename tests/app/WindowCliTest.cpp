@@ -49,13 +49,16 @@ TEST_F(WindowCli, AnEndedRunReportsItsFramePacing) {
                                   "SDL_AUDIODRIVER=dummy " FLANKFIST_WINDOW_RUN_ENV " ");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::regex summary(
-        R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up)");
+        R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up; )"
+        R"(drawing median ([\d.]+) ms, p99 ([\d.]+) ms)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.err, m, summary)) << r.err;
     const int intervals = std::stoi(m[1]);
     const int caughtUp = std::stoi(m[4]);
     EXPECT_EQ(intervals + 1 + caughtUp, 40) << m[0];
     EXPECT_LE(std::stoi(m[2]), std::stoi(m[3])) << "the median is not above the 99th percentile: " << m[0];
+    EXPECT_LE(std::stod(m[5]), std::stod(m[6])) << m[0];
+    EXPECT_GT(std::stod(m[6]), 0.0) << "drawing a frame takes time: " << m[0];
 }
 
 struct BadWindowInput {
