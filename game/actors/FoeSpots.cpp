@@ -36,8 +36,23 @@ FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
     return Count(foe);
 }
 
+bool FoeSpots::Unchanged(const Registry& registry) const {
+    if (_registryChanged) return false;
+    std::size_t e = 0;
+    for (const auto& [key, foe] : registry) {
+        if (foe == nullptr) continue;
+        if (e == _entries.size()) return false;
+        const Entry& entry = _entries[e++];
+        const engine::Vec2 at = foe->Node();
+        if (entry.foe != foe || !(entry.x == at.x) || !(entry.y == at.y) || entry.live != foe->active()) return false;
+    }
+    return e == _entries.size();
+}
+
 void FoeSpots::Build(const Registry& registry) {
     _next = 0;
+    if (Unchanged(registry)) return;
+    _registryChanged = false;
     _entries.clear();
     _byX.clear();
     _byAddress.clear();

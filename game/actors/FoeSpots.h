@@ -31,7 +31,10 @@ public:
     // every live foe on its spot below it and does not count itself.
     Spot Of(const EnemyBase& foe, const Registry& registry);
     // The next Of builds afresh; the registry calls it whenever it changes.
-    void MarkStale() { _builtFrame = kNever; }
+    void MarkStale() {
+        _builtFrame = kNever;
+        _registryChanged = true;
+    }
 
 private:
     static constexpr std::int64_t kNever = INT64_MIN;
@@ -49,6 +52,9 @@ private:
     };
 
     void Build(const Registry& registry);
+    // The registry is the one counted last and every foe in it stands where it stood, alive or
+    // fallen as it was: the spots are the same.
+    bool Unchanged(const Registry& registry) const;
     Entry& At(int index) { return _entries[static_cast<std::size_t>(index)]; }
     const Entry& At(int index) const { return _entries[static_cast<std::size_t>(index)]; }
     // Every live foe on one height with every other, so only x tells spots apart.
@@ -61,6 +67,7 @@ private:
     Spot Count(const EnemyBase& foe) const;
 
     std::int64_t _builtFrame = kNever;
+    bool _registryChanged = true;
     std::vector<Entry> _entries;           // registry order
     std::vector<int> _byX;                 // live entries with a number for x, by x
     std::vector<const Entry*> _byAddress;  // every entry by foe address, made on the first lookup that needs it
