@@ -143,6 +143,7 @@ Vextor::Framework::Fsm::FsmState<EnemyBase>* EnemyBase::currentState() const {
 bool EnemyBase::IsAttacking() const { return dynamic_cast<EnemyAttack*>(currentState()) != nullptr; }
 
 bool EnemyBase::IsWindingUp() const {
+    if (!_inAttack) return false;
     const auto* state = currentState();
     return state != nullptr && state->IsWindingUp();
 }

@@ -12,6 +12,8 @@ namespace {
 
 bool OnOneHeight(float a, float b) { return std::fabs(a - b) < FoeSpots::HEIGHT_TOLERANCE; }
 
+bool ByAddress(const EnemyBase* a, const EnemyBase* b) { return std::less<const EnemyBase*>()(a, b); }
+
 }  // namespace
 
 FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
@@ -21,10 +23,12 @@ FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
     }
     // The tells mostly ask in registry order: the entry after the last one asked comes first.
     if (_next < _entries.size() && _entries[_next].foe == &foe) return _entries[_next++].spot;
+    if (_byAddress.size() != _entries.size()) {
+        for (const Entry& entry : _entries) _byAddress.push_back(&entry);
+        std::sort(_byAddress.begin(), _byAddress.end(), [](const Entry* a, const Entry* b) { return ByAddress(a->foe, b->foe); });
+    }
     const auto found = std::lower_bound(_byAddress.begin(), _byAddress.end(), &foe,
-                                        [](const Entry* entry, const EnemyBase* wanted) {
-                                            return std::less<const EnemyBase*>()(entry->foe, wanted);
-                                        });
+                                        [](const Entry* entry, const EnemyBase* wanted) { return ByAddress(entry->foe, wanted); });
     if (found != _byAddress.end() && (*found)->foe == &foe) {
         _next = static_cast<std::size_t>(*found - _entries.data()) + 1;
         return (*found)->spot;
@@ -32,8 +36,23 @@ FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
     return Count(foe);
 }
 
+bool FoeSpots::Unchanged(const Registry& registry) const {
+    if (_registryChanged) return false;
+    std::size_t e = 0;
+    for (const auto& [key, foe] : registry) {
+        if (foe == nullptr) continue;
+        if (e == _entries.size()) return false;
+        const Entry& entry = _entries[e++];
+        const engine::Vec2 at = foe->Node();
+        if (entry.foe != foe || !(entry.x == at.x) || !(entry.y == at.y) || entry.live != foe->active()) return false;
+    }
+    return e == _entries.size();
+}
+
 void FoeSpots::Build(const Registry& registry) {
     _next = 0;
+    if (Unchanged(registry)) return;
+    _registryChanged = false;
     _entries.clear();
     _byX.clear();
     _byAddress.clear();
@@ -42,27 +61,24 @@ void FoeSpots::Build(const Registry& registry) {
         const EnemyBase* foe = registry[i].second;
         if (foe == nullptr) continue;
         const engine::Vec2 at = foe->Node();
-        Entry entry{foe, at.x, at.y, static_cast<int>(i), foe->active(), Spot{0, 1}};
+        Entry entry{foe, at.x, at.y, static_cast<int>(i), foe->active()};
         if (entry.live && !std::isnan(entry.x)) _byX.push_back(static_cast<int>(_entries.size()));
         _entries.push_back(entry);
     }
-    std::sort(_byX.begin(), _byX.end(), [this](int a, int b) { return _entries[a].x < _entries[b].x; });
+    std::sort(_byX.begin(), _byX.end(), [this](int a, int b) { return At(a).x < At(b).x; });
     if (OnOneHeightAll()) {
         CountByWindows();
     } else {
         CountByPairs();
     }
-    for (const Entry& entry : _entries) _byAddress.push_back(&entry);
-    std::sort(_byAddress.begin(), _byAddress.end(),
-              [](const Entry* a, const Entry* b) { return std::less<const EnemyBase*>()(a->foe, b->foe); });
 }
 
 bool FoeSpots::OnOneHeightAll() const {
     if (_byX.empty()) return true;
-    float low = _entries[static_cast<std::size_t>(_byX.front())].y;
+    float low = At(_byX.front()).y;
     float high = low;
     for (const int index : _byX) {
-        const float y = _entries[static_cast<std::size_t>(index)].y;
+        const float y = At(index).y;
         if (std::isnan(y)) return false;
         low = std::min(low, y);
         high = std::max(high, y);
@@ -76,27 +92,24 @@ void FoeSpots::CountByWindows() {
     // the next (rounding keeps order), found with the very comparisons a pair makes; those below
     // it are then counted in registry order with a Fenwick tree over the sorted places.
     const std::size_t count = _byX.size();
-    _place.assign(_entries.size(), -1);
-    _window.resize(count);
     std::size_t first = 0;
     std::size_t last = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const float x = _entries[static_cast<std::size_t>(_byX[i])].x;
-        _place[static_cast<std::size_t>(_byX[i])] = static_cast<int>(i);
-        while (!(x - _entries[static_cast<std::size_t>(_byX[first])].x < SAME_SPOT)) ++first;
+        Entry& entry = At(_byX[i]);
+        while (!(entry.x - At(_byX[first]).x < SAME_SPOT)) ++first;
         last = std::max(last, i + 1);
-        while (last < count && _entries[static_cast<std::size_t>(_byX[last])].x - x < SAME_SPOT) ++last;
-        _window[i] = {first, last};
+        while (last < count && At(_byX[last]).x - entry.x < SAME_SPOT) ++last;
+        entry.place = static_cast<int>(i);
+        entry.spot.size = static_cast<int>(last - first);
+        entry.from = static_cast<int>(first);
+        entry.to = static_cast<int>(last);
     }
     _tree.assign(count + 1, 0);
-    for (std::size_t e = 0; e < _entries.size(); ++e) {
-        const int place = _place[e];
-        if (place < 0) continue;
-        const auto [from, to] = _window[static_cast<std::size_t>(place)];
-        Spot& spot = _entries[e].spot;
-        spot.size = static_cast<int>(to - from);
-        spot.below = CountedBefore(to) - CountedBefore(from);
-        for (auto i = static_cast<std::size_t>(place) + 1; i <= count; i += i & (~i + 1)) ++_tree[i];
+    for (Entry& entry : _entries) {
+        if (entry.place < 0) continue;
+        entry.spot.below = CountedBefore(static_cast<std::size_t>(entry.to)) -
+                           CountedBefore(static_cast<std::size_t>(entry.from));
+        for (auto i = static_cast<std::size_t>(entry.place) + 1; i <= count; i += i & (~i + 1)) ++_tree[i];
     }
 }
 
@@ -109,9 +122,9 @@ int FoeSpots::CountedBefore(std::size_t place) const {
 void FoeSpots::CountByPairs() {
     // Each close pair once: along x only the foes less than a spot to the right can be on it.
     for (std::size_t i = 0; i < _byX.size(); ++i) {
-        Entry& left = _entries[static_cast<std::size_t>(_byX[i])];
+        Entry& left = At(_byX[i]);
         for (std::size_t j = i + 1; j < _byX.size(); ++j) {
-            Entry& right = _entries[static_cast<std::size_t>(_byX[j])];
+            Entry& right = At(_byX[j]);
             if (!(right.x - left.x < SAME_SPOT)) break;
             if (!OnOneHeight(right.y, left.y)) continue;
             ++left.spot.size;

@@ -31,7 +31,10 @@ public:
     // every live foe on its spot below it and does not count itself.
     Spot Of(const EnemyBase& foe, const Registry& registry);
     // The next Of builds afresh; the registry calls it whenever it changes.
-    void MarkStale() { _builtFrame = kNever; }
+    void MarkStale() {
+        _builtFrame = kNever;
+        _registryChanged = true;
+    }
 
 private:
     static constexpr std::int64_t kNever = INT64_MIN;
@@ -42,27 +45,34 @@ private:
         float y = 0;
         int order = 0;  // place in the registry
         bool live = false;
-        Spot spot;
+        Spot spot{0, 1};
+        int place = -1;  // in _byX, when counted by windows
+        int from = 0;    // its spot's run in _byX: [from, to)
+        int to = 0;
     };
 
     void Build(const Registry& registry);
+    // The registry is the one counted last and every foe in it stands where it stood, alive or
+    // fallen as it was: the spots are the same.
+    bool Unchanged(const Registry& registry) const;
+    Entry& At(int index) { return _entries[static_cast<std::size_t>(index)]; }
+    const Entry& At(int index) const { return _entries[static_cast<std::size_t>(index)]; }
     // Every live foe on one height with every other, so only x tells spots apart.
     bool OnOneHeightAll() const;
     void CountByWindows();
     void CountByPairs();
     // Live foes counted so far at sorted places below `place`.
     int CountedBefore(std::size_t place) const;
-    // The old way for a foe the table does not hold: every entry compared with it.
+    // For a foe the table does not hold: every live entry compared with it.
     Spot Count(const EnemyBase& foe) const;
 
     std::int64_t _builtFrame = kNever;
+    bool _registryChanged = true;
     std::vector<Entry> _entries;           // registry order
     std::vector<int> _byX;                 // live entries with a number for x, by x
-    std::vector<const Entry*> _byAddress;  // every entry, by foe address, for the lookup
-    std::vector<int> _place;               // per entry, its place in _byX or -1
+    std::vector<const Entry*> _byAddress;  // every entry by foe address, made on the first lookup that needs it
     std::vector<int> _tree;                // Fenwick tree over _byX's places
-    std::vector<std::pair<std::size_t, std::size_t>> _window;  // per place in _byX, its spot's run
-    std::size_t _next = 0;                                     // the entry after the last one asked for
+    std::size_t _next = 0;                 // the entry after the last one asked for
 };
 
 }  // namespace flankfist

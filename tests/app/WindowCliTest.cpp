@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/app/CliRunner.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ struct BadWindowInput {
     const char* name;
     std::string args;
     const char* message;
+
+    friend void PrintTo(const BadWindowInput& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowCliBadInput : public WindowCli, public ::testing::WithParamInterface<BadWindowInput> {};
@@ -88,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadWindowInput{"ZeroWindowSide", "--window 0x960", "--window must be WIDTHxHEIGHT in pixels"},
         BadWindowInput{"RecordingHeadless", "--headless --frames 1 --record r.txt",
                        "--fullscreen, --window and --record are for window runs, not --headless"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&BadWindowInput::name));
 
 }  // namespace

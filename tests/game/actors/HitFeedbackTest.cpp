@@ -167,7 +167,7 @@ TEST_F(HitFeedbackTest, FoesOnOneSpotAreCountableAndTheirLabelsStepUp) {
 // A spot is every live foe closer than 0.35 on x and 0.5 in height, so spots overlap: one foe can
 // share a spot with two that do not share one with each other. Counted for the whole crowd at once,
 // each foe must still get exactly its own neighbours, on one height and on several, with the
-// fallen left out.
+// fallen left out, frame after frame.
 TEST_F(HitFeedbackTest, OverlappingSpotsCountEachFoesOwnNeighbours) {
     struct Placing {
         float x;
@@ -188,6 +188,9 @@ TEST_F(HitFeedbackTest, OverlappingSpotsCountEachFoesOwnNeighbours) {
          {{0, 3}, {1, 4}, {1, 3}, {0, 1}, {3, 4}}},
         {"a foe raised out of the chain", {{1.5f, 0}, {1.7f, 0}, {1.9f, 1.0f}, {2.3f, 0}, {1.6f, 0}}, -1,
          {{0, 3}, {1, 3}, {0, 1}, {0, 1}, {2, 3}}},
+        {"back in the chain", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}}, -1,
+         {{0, 3}, {1, 4}, {1, 3}, {0, 1}, {3, 4}}},
+        // Nobody moves: only the fall tells this frame from the last.
         {"a fallen foe counts for nobody", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}}, 1,
          {{0, 2}, {0, 0}, {0, 2}, {0, 1}, {2, 3}}},
     };

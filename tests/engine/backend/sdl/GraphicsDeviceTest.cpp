@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,8 @@ struct DeviceFolder {
     const char* name;
     std::vector<std::string> files;  // made empty under the folder
     bool softwareFirst;
+
+    friend void PrintTo(const DeviceFolder& c, std::ostream* os) { *os << c.name; }
 };
 
 class ChooseRendererTest : public ::testing::TestWithParam<DeviceFolder> {};
@@ -44,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceFolder{"CardWithoutRenderNode", {"dri/card0"}, true},
                       DeviceFolder{"RenderNode", {"dri/card0", "dri/renderD128"}, false},
                       DeviceFolder{"ProprietaryDriver", {"nvidiactl", "nvidia0"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&DeviceFolder::name));
 
 TEST(ChooseRenderer, AMissingDeviceFolderMeansNoGraphicsDevice) {
     EXPECT_TRUE(ChooseRenderer("/nonexistent-device-folder").softwareFirst);
