@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GraphicsDevice.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -16,14 +17,19 @@ namespace {
 
 }  // namespace
 
-RendererChoice ChooseRenderer([[maybe_unused]] const std::string& devices) {
+RendererChoice ChooseRenderer([[maybe_unused]] long picturePixels, [[maybe_unused]] const std::string& devices) {
 #if defined(__linux__)
     const std::filesystem::path root(devices);
     std::error_code error;
     if (HasRenderNode(root / "dri") || std::filesystem::exists(root / "nvidiactl", error)) {
         return {false, "a graphics device is there"};
     }
-    return {true, "no graphics device in " + devices + " (no dri/renderD*, no nvidiactl)"};
+    const std::string none = "no graphics device in " + devices + " (no dri/renderD*, no nvidiactl)";
+    if (picturePixels > SOFTWARE_MAX_PICTURE_PIXELS) {
+        return {false, none + ", but a picture of " + std::to_string(picturePixels) +
+                           " pixels is more than the software renderer draws in a step"};
+    }
+    return {true, none};
 #else
     return {false, "accelerated first on this system"};
 #endif

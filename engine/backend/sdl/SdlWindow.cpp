@@ -53,7 +53,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     w->_fullscreen = settings.fullscreen;
     SDL_SetWindowMinimumSize(w->_window, 1, 1);
 
-    const RendererChoice choice = ChooseRenderer();
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSizeInPixels(w->_window, &pixelWidth, &pixelHeight);
+    SDL_GetWindowSize(w->_window, &width, &height);
+    const Letterbox opened(pixelWidth, pixelHeight, width, height);
+    const RendererChoice choice = ChooseRenderer(static_cast<long>(opened.width()) * opened.height());
     std::string acceleratedFailure;
     std::string softwareFailure;
     const auto accelerated = [&] {
@@ -88,7 +93,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     } else if (choice.softwareFirst && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         log::PlatformInfo(line + " (" + choice.why + ": an accelerated one would draw in software too)");
     } else {
-        log::PlatformInfo(line);
+        log::PlatformInfo(line + " (" + choice.why + ")");
     }
     w->_drawer = std::make_unique<SdlDrawer>(w->_renderer, settings.draw);
     return w;

@@ -20,14 +20,15 @@ namespace fs = std::filesystem;
 struct DeviceFolder {
     const char* name;
     std::vector<std::string> files;  // made empty under the folder
+    long picturePixels;
     bool softwareFirst;
-
-    friend void PrintTo(const DeviceFolder& c, std::ostream* os) { *os << c.name; }
 };
+
+constexpr long WINDOW_540_BY_960 = 540L * 960;
 
 class ChooseRendererTest : public ::testing::TestWithParam<DeviceFolder> {};
 
-TEST_P(ChooseRendererTest, StartsWithSoftwareOnlyWithoutAGraphicsDevice) {
+TEST_P(ChooseRendererTest, StartsWithSoftwareOnlyWithoutAGraphicsDeviceAndForAPictureItDrawsInAStep) {
     const fs::path root = fs::temp_directory_path() / ("flankfist-dev-" + std::to_string(::getpid()) + "-" + GetParam().name);
     fs::remove_all(root);
     fs::create_directories(root);
@@ -35,7 +36,7 @@ TEST_P(ChooseRendererTest, StartsWithSoftwareOnlyWithoutAGraphicsDevice) {
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file).put('\0');
     }
-    const RendererChoice choice = ChooseRenderer(root.string());
+    const RendererChoice choice = ChooseRenderer(GetParam().picturePixels, root.string());
     EXPECT_EQ(choice.softwareFirst, GetParam().softwareFirst) << choice.why;
     EXPECT_FALSE(choice.why.empty());
     fs::remove_all(root);
@@ -43,15 +44,19 @@ TEST_P(ChooseRendererTest, StartsWithSoftwareOnlyWithoutAGraphicsDevice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChooseRendererTest,
-    ::testing::Values(DeviceFolder{"Nothing", {}, true},
+    ::testing::Values(DeviceFolder{"Nothing", {}, WINDOW_540_BY_960, true},
                       // A display controller alone (a virtual machine's screen) renders nothing.
-                      DeviceFolder{"CardWithoutRenderNode", {"dri/card0"}, true},
-                      DeviceFolder{"RenderNode", {"dri/card0", "dri/renderD128"}, false},
-                      DeviceFolder{"ProprietaryDriver", {"nvidiactl", "nvidia0"}, false}),
-    testsupport::NamedBy(&DeviceFolder::name));
+                      DeviceFolder{"CardWithoutRenderNode", {"dri/card0"}, WINDOW_540_BY_960, true},
+                      DeviceFolder{"RenderNode", {"dri/card0", "dri/renderD128"}, WINDOW_540_BY_960, false},
+                      DeviceFolder{"ProprietaryDriver", {"nvidiactl", "nvidia0"}, WINDOW_540_BY_960, false},
+                      DeviceFolder{"FullscreenOn1080p", {}, 607L * 1080, true},
+                      DeviceFolder{"LargestSoftwarePicture", {}, SOFTWARE_MAX_PICTURE_PIXELS, true},
+                      DeviceFolder{"TallWindow", {}, 1080L * 1920, false},
+                      DeviceFolder{"TallWindowOnAGraphicsDevice", {"dri/renderD128"}, 1080L * 1920, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChooseRenderer, AMissingDeviceFolderMeansNoGraphicsDevice) {
-    EXPECT_TRUE(ChooseRenderer("/nonexistent-device-folder").softwareFirst);
+    EXPECT_TRUE(ChooseRenderer(WINDOW_540_BY_960, "/nonexistent-device-folder").softwareFirst);
 }
 
 #endif

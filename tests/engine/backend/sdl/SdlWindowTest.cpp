@@ -364,7 +364,7 @@ bool GlDriverLoaded() {
 // Regression: the software renderer presented through a texture of a hidden accelerated renderer,
 // which loaded the GL driver and its software rasteriser (some sixty megabytes) all the same.
 TEST(SdlWindowRenderer, WithoutAGraphicsDeviceTheSoftwareRendererDrawsAndNoGlDriverIsLoaded) {
-    const RendererChoice choice = ChooseRenderer();
+    const RendererChoice choice = ChooseRenderer(90L * 160);
     if (!choice.softwareFirst) GTEST_SKIP() << "this machine has a graphics device: " << choice.why;
     if (GlDriverLoaded()) GTEST_SKIP() << "a GL driver was loaded before the window opened";
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
