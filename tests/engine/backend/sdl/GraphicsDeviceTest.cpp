@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct DeviceFolder {
     std::vector<std::string> files;  // made empty under the folder
     long picturePixels;
     bool softwareFirst;
+    friend void PrintTo(const DeviceFolder& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr long WINDOW_540_BY_960 = 540L * 960;
