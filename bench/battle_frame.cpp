@@ -1,6 +1,6 @@
 // One frame of a crowded battle: the whole game on the headless engine with fifty foes on stage
 // walking in and striking, and the hero striking back at both sides. Reports microseconds per
-// frame and the heap allocations of frames with no spawn and no blow (global operator new is
+// frame (over all frames, and over quiet ones alone) and the heap allocations of frames with no spawn and no blow (global operator new is
 // replaced by a counting one), split into frames where some machine switched state and quiet
 // frames; the run fails if either kind allocated at all. Uses the scenario fixtures (chapter 4:
 // fifty foes that cannot fall).
@@ -87,6 +87,7 @@ void BM_BattleFrame(benchmark::State& state) {
     Snapshot before;
     Snapshot after;
     double elapsedMicros = 0.0;
+    double quietMicros = 0.0;
     for (auto _ : state) {
         if (++frame % kTapEveryFrames == 0) {
             keys.pending = (frame / kTapEveryFrames) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
@@ -100,7 +101,8 @@ void BM_BattleFrame(benchmark::State& state) {
         const long long allocsBefore = bench::HeapAllocations();
         const auto started = std::chrono::steady_clock::now();
         engine.Frame();
-        elapsedMicros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+        const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+        elapsedMicros += micros;
         const long long allocs = bench::HeapAllocations() - allocsBefore;
         after.Take();
 
@@ -118,12 +120,15 @@ void BM_BattleFrame(benchmark::State& state) {
         } else {
             ++quietFrames;
             quietAllocs += allocs;
+            quietMicros += micros;
         }
     }
 
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["foes"] = static_cast<double>(EnemyManager::Instance().EnemyDict().size());
     state.counters["us_per_frame"] = elapsedMicros / iterations;
+    // An ordinary frame: nobody spawned, struck or switched state.
+    state.counters["us_per_quiet_frame"] = quietFrames > 0 ? quietMicros / static_cast<double>(quietFrames) : 0.0;
     state.counters["spawn_or_blow_frames"] = static_cast<double>(eventfulFrames);
     state.counters["switch_frames"] = static_cast<double>(switchFrames);
     state.counters["switch_frame_allocs"] = static_cast<double>(switchAllocs);

@@ -1,5 +1,6 @@
-// How fast the balance simulator plays: game seconds per wall-clock second for one run of chapter 1
-// on one core, and how `simulate` scales from one process to one per core.
+// How fast the balance simulator plays: game seconds per wall-clock second for chapter-1 runs on
+// one core (one run alone, and runs in turn), and how `simulate` scales from one process to one
+// per core.
 //
 //   build/release/bench/bench_simulate
 //
@@ -50,8 +51,14 @@ void Play(benchmark::State& state, int runs, int jobs) {
     state.counters["speed"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
 }
 
+// One run in a process of its own: its start and its exit are in the figure.
 void BM_ChapterOneOnOneCore(benchmark::State& state) { Play(state, 1, 1); }
 BENCHMARK(BM_ChapterOneOnOneCore)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Runs played one after another by one process, as `simulate --jobs 1` plays them: what one core
+// keeps up.
+void BM_ChapterOneRunsInTurnOnOneCore(benchmark::State& state) { Play(state, 16, 1); }
+BENCHMARK(BM_ChapterOneRunsInTurnOnOneCore)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same 48 runs spread over 1, 2, 4 … processes, up to one per core.
 void BM_SimulateScaling(benchmark::State& state) { Play(state, 48, static_cast<int>(state.range(0))); }

@@ -33,7 +33,7 @@ struct RunSetup {
 };
 
 // Plays the run in this process. A run that reaches no result comes back with `problem` set.
-// Uses the process's game state: run it in a fresh process (see RunPool).
+// Uses the process's game state: run it in a fresh process, or after ResetGameState (see RunPool).
 RunRecord PlaySimulatedRun(const RunSetup& setup);
 
 // The seed of run `run` of `chapter` for the seed the user gave: independent of the order and

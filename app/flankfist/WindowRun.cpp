@@ -216,8 +216,10 @@ int RunWindow(const WindowOptions& options) {
             if (now >= due) due = now + stepTicks;  // too far behind: the rest is dropped
             pacing.CaughtUp(taken - 1);
             if (running) {
+                const Uint64 started = SDL_GetPerformanceCounter();
                 Render(*window, engine.world(), builder, list);
                 const Uint64 drawn = SDL_GetPerformanceCounter();
+                pacing.Drew(static_cast<double>(drawn - started) * 1000.0 / ticksPerSecond);
                 if (lastDrawn != 0) pacing.Drawn(static_cast<double>(drawn - lastDrawn) * 1000.0 / ticksPerSecond);
                 lastDrawn = drawn;
             }

@@ -67,13 +67,19 @@ void AnimationState::Advance(float seconds) {
     if (!_current || !(seconds > 0.0f)) {
         return;
     }
-    const std::shared_ptr<TrackEntry> entry = _current;
-    const double from = entry->_trackTime;
-    entry->_trackTime = from + seconds;
+    TrackEntry& track = *_current;
+    const double from = track._trackTime;
+    track._trackTime = from + seconds;
     // Borrows the scratch buffer; a handler that advances this track again gets a fresh one.
     std::vector<EventCrossing> crossings = std::move(_crossings);
     crossings.clear();
-    CollectEventCrossings(*entry->_animation, entry->_loop, from, entry->_trackTime, crossings);
+    CollectEventCrossings(*track._animation, track._loop, from, track._trackTime, crossings);
+    if (crossings.empty()) {  // most frames: no handler runs, so nothing can replace the track
+        _crossings = std::move(crossings);
+        return;
+    }
+    // Held while the handlers run: one of them may set another animation and retire this track.
+    const std::shared_ptr<TrackEntry> entry = _current;
     for (const EventCrossing& c : crossings) {
         if (_current != entry) {
             break;

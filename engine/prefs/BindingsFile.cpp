@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Utf8.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FileAside.h"
 
@@ -25,16 +26,10 @@ std::optional<InputDevice> DeviceNamed(std::string_view word) {
 
 // Why `text` is not text a person wrote: a NUL or control byte, or broken UTF-8; empty when it is.
 std::string NotText(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 && c != '\n' && c != '\r' && c != '\t') return "it holds control bytes";
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return "it is not UTF-8 text";
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return "it is not UTF-8 text";
-        }
-        i += length;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\t') return "it holds control bytes";
     }
+    if (!engine::IsUtf8(text)) return "it is not UTF-8 text";
     return {};
 }
 

@@ -28,7 +28,7 @@ public:
     void setMoveStatus(FoeAttackMoveStatus status);
     int currentCount() const { return _currentCount; }
     // The attack animation is playing and its strike has not come yet: what the foe's tell shows.
-    bool IsWindingUp() const { return _status == FoeAttackStatus::Anime && !_struck; }
+    bool IsWindingUp() const override { return _status == FoeAttackStatus::Anime && !_struck; }
 
 protected:
     using FsmState::OnEnter;

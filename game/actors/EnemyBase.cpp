@@ -81,6 +81,7 @@ void EnemyBase::Init(std::shared_ptr<FoeData> foeData) {
                                std::make_unique<EnemyMove>(), std::make_unique<EnemyStun>(),
                                std::make_unique<EnemyHitBack>(), std::make_unique<EnemyHitFly>(),
                                std::make_unique<ComboEnemyAttack>());
+    _machine = _fsm != nullptr ? registry->GetFsm(std::type_index(typeid(EnemyBase)), _fsmKey) : nullptr;
     if (_fsm != nullptr) {
         _fsm->Start<EnemyHold>(_fsmKey);
     }
@@ -126,7 +127,9 @@ Vextor::Framework::Fsm::IFsm<EnemyBase>* EnemyBase::fsm() const {
     // Checked against the registry each time: a registry shut down or replaced frees the machine
     // behind this foe's back.
     auto* registry = FsmRegistry::Get();
-    if (_fsm == nullptr || registry == nullptr || registry->GetFsm<EnemyBase>(_fsmKey) != _fsm) {
+    // Told by the machine's identity, which needs no cast: the one under the key is this foe's.
+    if (_fsm == nullptr || registry == nullptr ||
+        registry->GetFsm(std::type_index(typeid(EnemyBase)), _fsmKey) != _machine) {
         return nullptr;
     }
     return _fsm;
@@ -140,8 +143,9 @@ Vextor::Framework::Fsm::FsmState<EnemyBase>* EnemyBase::currentState() const {
 bool EnemyBase::IsAttacking() const { return dynamic_cast<EnemyAttack*>(currentState()) != nullptr; }
 
 bool EnemyBase::IsWindingUp() const {
-    const auto* attack = dynamic_cast<const EnemyAttack*>(currentState());
-    return attack != nullptr && attack->IsWindingUp();
+    if (!_inAttack) return false;
+    const auto* state = currentState();
+    return state != nullptr && state->IsWindingUp();
 }
 
 void EnemyBase::ChangeSkillState() {
@@ -194,6 +198,7 @@ void EnemyBase::Destroy() {
         }
     }
     _fsm = nullptr;
+    _machine = nullptr;
 }
 
 void EnemyBase::BeingHurt(double /*atk*/) {}

@@ -17,6 +17,10 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
+namespace Vextor::Framework::Fsm {
+class FsmBase;
+}
+
 namespace flankfist {
 
 // One foe on stage. It owns the foe's machine (nine states), shares the foe's runtime data with
@@ -131,6 +135,10 @@ public:
     bool IsAttacking() const;
     // Attacking, and the current attack's strike is still to come (the wind-up a player reads).
     bool IsWindingUp() const;
+    // Told by the attack states on entry and on leaving; outside an attack IsWindingUp answers
+    // without asking the registry for the machine (a machine freed without its hooks leaves this
+    // set, and the machine is asked then, as ever).
+    void SetInAttack(bool inAttack) { _inAttack = inAttack; }
 
     // The machine key once set, so trace lines name the foe as the registry does.
     std::string traceKey() const override;
@@ -162,7 +170,9 @@ protected:
 private:
     std::string _fsmKey;
     Vextor::Framework::Fsm::IFsm<EnemyBase>* _fsm = nullptr;
+    const Vextor::Framework::Fsm::FsmBase* _machine = nullptr;  // _fsm as the registry holds it
     bool _canTrrigerNext = true;
+    bool _inAttack = false;
     float _currentAttackDelay = 0.0f;
     float _currentMoveDelay = 0.0f;
     float _currentResetDirectionDelay = 0.0f;

@@ -68,6 +68,7 @@ void EnemyManager::Init() { Recyle(); }
 
 void EnemyManager::Recyle() {
     ++_generation;
+    _spots.MarkStale();
     if (_enemyDict.empty()) {
         return;
     }
@@ -92,6 +93,7 @@ void EnemyManager::RecyleEnemy(const std::string& fsmKey) {
     }
     EnemyBase* enemy = entry->second;
     _enemyDict.erase(entry);
+    _spots.MarkStale();
     enemy->Destroy();
     engine::GameObject::Destroy(enemy->gameObject());
     TraceRemove(fsmKey);
@@ -105,6 +107,7 @@ void EnemyManager::Forget(const EnemyBase& enemy) {
     }
     const std::string key = entry->first;
     _enemyDict.erase(entry);
+    _spots.MarkStale();
     TraceRemove(key);
 }
 
@@ -145,6 +148,7 @@ void EnemyManager::OnTemplateLoaded(engine::GameObject* instance, const std::sha
     const std::string key = instance->name() + "_" + std::to_string(actorIndex);
     ++actorIndex;
     _enemyDict.emplace_back(key, enemy);
+    _spots.MarkStale();
     instance->SetName(key);
 
     enemy->SetFsmKey(key);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "game/actors/FoeSpots.h"
 #include "game/base/Singleton.h"
 
 namespace engine {
@@ -24,13 +25,17 @@ class FoeData;
 class EnemyManager : public Singleton<EnemyManager> {
 public:
     // Insertion order: ties in target choice go to the foe registered first.
-    using Registry = std::vector<std::pair<std::string, EnemyBase*>>;
+    using Registry = FoeSpots::Registry;
 
     static constexpr int FOE_LAYER = 70;
 
     const Registry& EnemyDict() const { return _enemyDict; }
     // The foe under `key`, or null.
     EnemyBase* Find(std::string_view key) const;
+
+    // The live foes on live `foe`'s spot as the foes stand now; one table serves every foe in a
+    // frame, so it is for LateUpdate, where no foe moves, dies or leaves (see FoeSpots).
+    FoeSpots::Spot SpotOf(const EnemyBase& foe) { return _spots.Of(foe, _enemyDict); }
 
     // Clears the stage at every battle start.
     void Init();
@@ -73,6 +78,7 @@ private:
     Registry::iterator FindEntry(std::string_view key);
 
     Registry _enemyDict;
+    FoeSpots _spots;  // marked stale on every change of _enemyDict
     // Bumped by every Recyle, so loads requested for a cleared battle are recognised on arrival.
     int _generation = 0;
 };

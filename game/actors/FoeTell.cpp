@@ -25,9 +25,6 @@ constexpr engine::Color FLASH_A{1.0f, 0.92f, 0.15f, 1.0f};
 constexpr engine::Color FLASH_B{1.0f, 0.28f, 0.08f, 1.0f};
 constexpr float MARK_SIZE = 0.95f;
 constexpr float MARK_ABOVE_LABEL = 0.55f;
-// Foes closer than this on x (and on one height) count as one spot.
-constexpr float SAME_SPOT = 0.35f;
-constexpr float HEIGHT_TOLERANCE = 0.5f;
 // Each foe further up a stack is drawn this much further back, its label this much higher.
 constexpr float STACK_STEP_X = 0.32f;
 constexpr float STACK_STEP_LABEL = 0.5f;
@@ -50,7 +47,9 @@ FoeTell& FoeTell::Attach(EnemyBase& foe) {
 
 void FoeTell::LateUpdate() {
     _showing = _foe->active() && _foe->IsWindingUp();
-    const bool flash = std::fmod(engine::Time::unscaledTime() * FLASH_RATE, 1.0) < 0.5;
+    // The fraction of the flash's beat: t - trunc(t) is exact, and so the very value fmod(t, 1) gives.
+    const double beat = engine::Time::unscaledTime() * FLASH_RATE;
+    const bool flash = beat - std::trunc(beat) < 0.5;
     const engine::Color colour = flash ? FLASH_A : FLASH_B;
     if (_body != nullptr) {
         if (_showing) {
@@ -62,7 +61,7 @@ void FoeTell::LateUpdate() {
         }
     }
 
-    const Spot spot = _foe->active() ? CountSpot() : Spot{};
+    const FoeSpots::Spot spot = _foe->active() ? EnemyManager::Instance().SpotOf(*_foe) : FoeSpots::Spot{};
     _stackIndex = spot.below;
     _spotSize = spot.size;
     // Back along the way the foe came, so the first of a stack stays in front.
@@ -93,26 +92,6 @@ float FoeTell::labelRaise() const {
 
 float FoeTell::spotLabelRaise() const {
     return _labelY * (_drawScale - 1.0f) + STACK_STEP_LABEL * static_cast<float>(std::max(_spotSize - 1, _stackIndex));
-}
-
-FoeTell::Spot FoeTell::CountSpot() const {
-    const engine::Vec2 at = _foe->Node();
-    Spot spot;
-    bool past = false;
-    for (const auto& [key, other] : EnemyManager::Instance().EnemyDict()) {
-        if (other == _foe) {
-            past = true;  // registry order: the ones before this foe are below it
-            ++spot.size;
-            continue;
-        }
-        if (other == nullptr || !other->active()) continue;
-        const engine::Vec2 there = other->Node();
-        if (std::fabs(there.x - at.x) < SAME_SPOT && std::fabs(there.y - at.y) < HEIGHT_TOLERANCE) {
-            ++spot.size;
-            if (!past) ++spot.below;
-        }
-    }
-    return spot;
 }
 
 }  // namespace flankfist

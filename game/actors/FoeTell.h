@@ -44,13 +44,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    // Live foes on this foe's spot: those earlier in the registry, and all of them with this one.
-    struct Spot {
-        int below = 0;
-        int size = 0;
-    };
-    Spot CountSpot() const;
-
     EnemyBase* _foe = nullptr;
     engine::SkeletonRenderer* _body = nullptr;
     engine::TextRenderer* _mark = nullptr;

@@ -184,16 +184,19 @@ EnemyBase* Player::findFrontTarget(int d) const {
 
 void Player::findEnemy() { SetTarget(ChooseTarget(_isFaceRight)); }
 
-EnemyBase* Player::ChooseTarget(bool faceRight) const {
-    EnemyBase* front = findFrontTarget(faceRight ? -1 : 1);
+EnemyBase* Player::ChooseTarget(bool faceRight) const { return WithinAttackRange(findFrontTarget(faceRight ? -1 : 1)); }
+
+EnemyBase* Player::WithinAttackRange(EnemyBase* front) const {
     if (front != nullptr && std::fabs(front->Node().x - Node().x) <= _curPlayerVo.AtkRange) return front;
     return nullptr;
 }
 
 EnemyBase* Player::StrikeWouldLand(int dir) const {
-    if (IsBack(dir)) return nullptr;
     const bool faceRight = dir >= 0;
-    EnemyBase* target = ChooseTarget(faceRight);
+    EnemyBase* front = findFrontTarget(faceRight ? -1 : 1);
+    // A tap to one side looks for the very foe the retreat test looks for on the tapped side.
+    if (IsBack(dir, dir == 1 || dir == -1 ? front : findFrontTarget(-dir))) return nullptr;
+    EnemyBase* target = WithinAttackRange(front);
     if (target == nullptr) return nullptr;
     // The wind-up's frames, counted as the input gate counts them: each one closes in and nudges
     // exactly as the attack state does, and the blow is tested where the last one leaves the hero.
@@ -216,9 +219,12 @@ EnemyBase* Player::StrikeWouldLand(int dir) const {
                                                                                                           : nullptr;
 }
 
-bool Player::IsBack(int dir) const {
-    return findFrontTarget(dir) != nullptr && findFrontTarget(-dir) == nullptr &&
-           static_cast<float>(dir) * transform().localScale().x < 0;
+bool Player::IsBack(int dir) const { return IsBack(dir, findFrontTarget(-dir)); }
+
+bool Player::IsBack(int dir, const EnemyBase* onTappedSide) const {
+    // The cheap tests first: the search behind the hero is the same whatever the order.
+    return onTappedSide == nullptr && static_cast<float>(dir) * transform().localScale().x < 0 &&
+           findFrontTarget(dir) != nullptr;
 }
 
 bool Player::inAttackRange(const ActorBase& target, float range) const {

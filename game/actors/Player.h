@@ -75,6 +75,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // `front` when it is within PlayerVo.AtkRange of the hero, else null.
+    EnemyBase* WithinAttackRange(EnemyBase* front) const;
+    // IsBack with the tapped side's findFrontTarget(-dir) already found.
+    bool IsBack(int dir, const EnemyBase* onTappedSide) const;
     void SetHpBarShown(bool shown);
     // "BG_VIEW_MVOE" with `distance` as a fraction of the visible width.
     void SendBackgroundMove(float distance);

@@ -181,4 +181,22 @@ int GameJson::StageCount(int chapter) {
     return count;
 }
 
+void GameJson::ClearTables() {
+    LanguageJson.clear();
+    ChapterJson.clear();
+    HeroJson.clear();
+    WaveJson.clear();
+    GroupJson.clear();
+    FoeJson.clear();
+    FoeMoveJson.clear();
+    FoeAttackJson.clear();
+    FoeSkeletonJson.clear();
+    FoeRageJson.clear();
+    WeaponMeleeJson.clear();
+    UpgradeHpJson.clear();
+    UpgradeAckJson.clear();
+    UpgradeDefJson.clear();
+    LvRewardJson.clear();
+}
+
 }  // namespace flankfist

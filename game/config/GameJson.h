@@ -74,6 +74,8 @@ public:
 
     // The number of stage rows of chapter `chapter` in the loaded chapter table.
     static int StageCount(int chapter);
+    // Every table empty, as before the loader has run.
+    static void ClearTables();
 
     static inline std::vector<LanguageStruct> LanguageJson;
     static inline std::vector<ChapterStruct> ChapterJson;

@@ -35,7 +35,5 @@ double Mathd::Round(double x, int digits) {
     return Round(x * power10) / power10;
 }
 
-bool Mathd::isZero(double x) { return x <= std::numeric_limits<double>::denorm_min(); }
-bool Mathd::isAbsZero(double x) { return std::fabs(x) <= std::numeric_limits<double>::denorm_min(); }
 
 }  // namespace flankfist

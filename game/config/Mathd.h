@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 // Double-precision helpers shared by the damage, reward and formatting rules.
 namespace flankfist {
 
@@ -19,8 +22,8 @@ public:
     // To `digits` decimals (clamped to 0..15), halves to even, by scaling with 10^digits.
     static double Round(double x, int digits);
     // x <= the smallest positive double: in effect x <= 0.
-    static bool isZero(double x);
-    static bool isAbsZero(double x);
+    static bool isZero(double x) { return x <= std::numeric_limits<double>::denorm_min(); }
+    static bool isAbsZero(double x) { return std::fabs(x) <= std::numeric_limits<double>::denorm_min(); }
 };
 
 }  // namespace flankfist

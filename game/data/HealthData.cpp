@@ -5,7 +5,6 @@
 
 namespace flankfist {
 
-bool HealthData::dead() const { return Mathd::isZero(_health); }
 
 void HealthData::setInvincible(bool value) {
     if (value == _invincible) return;

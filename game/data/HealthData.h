@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "game/config/Mathd.h"
 
 namespace flankfist {
 
@@ -28,7 +29,7 @@ public:
     double baseHealth() const { return _baseHealth; }
     double maxHealth() const { return _maxHealth; }
     double health() const { return _health; }
-    bool dead() const;
+    bool dead() const { return Mathd::isZero(_health); }
 
     double baseAttack() const { return _baseAttackCountObject; }
     void setBaseAttack(double value) { _baseAttackCountObject = value; }

@@ -46,8 +46,10 @@ using FsmStateList = std::vector<std::unique_ptr<FsmState<T>>>;
 //
 // States are never freed while the machine lives: shutdown only moves them aside, because it may be
 // reached from inside one of their own hooks.
+// IFsm<T> comes first, so what a tick reads of the machine (FsmBase's destroyed flag, the current
+// state, its time and the owner) shares one cache line.
 template <typename T>
-class Fsm final : public FsmBase, public IFsm<T> {
+class alignas(64) Fsm final : public IFsm<T>, public FsmBase {
 public:
     using IFsm<T>::Start;
     using IFsm<T>::GetState;
@@ -129,7 +131,8 @@ private:
 
     enum class MissingStart { Info, Error };
 
-    Fsm(T& owner, std::string key, FsmStateList<T> states) : FsmBase(std::move(key)), IFsm<T>(owner) {
+    Fsm(T& owner, std::string key, FsmStateList<T> states)
+        : IFsm<T>(owner), FsmBase(std::move(key), &Fsm::TickRun) {
         _states.reserve(states.size());
         for (std::unique_ptr<FsmState<T>>& state : states) {
             const std::type_index type = typeid(*state);
@@ -201,7 +204,16 @@ private:
         entered.OnEnter(owner());
     }
 
-    void Update(float elapseSeconds, float realElapseSeconds) override {
+    static void TickRun(FsmBase* const* machines, std::size_t count, float elapseSeconds, float realElapseSeconds) {
+        for (std::size_t i = 0; i < count; ++i) {
+            FsmBase* machine = machines[i];
+            if (!machine->isDestroyed()) {
+                static_cast<Fsm*>(machine)->Tick(elapseSeconds, realElapseSeconds);
+            }
+        }
+    }
+
+    void Tick(float elapseSeconds, float realElapseSeconds) {
         if (_currentState == nullptr) {
             return;
         }
@@ -247,9 +259,9 @@ private:
     }
 
     using IFsm<T>::_currentStateTime;
+    using IFsm<T>::_currentState;
     std::vector<Entry> _states;  // registration order
     std::unordered_map<std::string, std::size_t> _stateIndex;  // registry key -> index in _states
-    FsmState<T>* _currentState = nullptr;
     const TypeName* _currentName = nullptr;
     bool _isShuttingDown = false;
     // States of a shut-down machine, kept until the machine itself is freed.

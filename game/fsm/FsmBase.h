@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -32,17 +33,24 @@ public:
     virtual float currentStateTime() const = 0;
 
 protected:
-    explicit FsmBase(std::string key) : _key(std::move(key)) {}
+    // Ticks machines[0, count), every one of them a machine of the same owner type as the one that
+    // hands this function over, skipping the destroyed ones. One function per owner type, so a tick
+    // costs one virtual call per machine: the current state's OnUpdate.
+    using TickRun = void (*)(FsmBase* const* machines, std::size_t count, float elapseSeconds,
+                             float realElapseSeconds);
+
+    FsmBase(std::string key, TickRun tickRun) : _tickRun(tickRun), _key(std::move(key)) {}
     void MarkDestroyed() { _isDestroyed = true; }
 
 private:
     // Only the registry ticks and shuts down machines.
     friend class FsmManager;
-    virtual void Update(float elapseSeconds, float realElapseSeconds) = 0;
     virtual void Shutdown() = 0;
 
-    std::string _key;
+    // First, beside the vtable pointer: every tick reads it for every machine.
     bool _isDestroyed = false;
+    TickRun _tickRun;
+    std::string _key;
 };
 
 }  // namespace Vextor::Framework::Fsm

@@ -60,23 +60,37 @@ void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
     if (_isPause) {
         return;
     }
-    // Every change to the order marks it, so a snapshot never holds a machine freed above.
-    if (_orderChanged) {
-        _tempFsms.assign(_creationOrder.begin(), _creationOrder.end());
-        _orderChanged = false;
+    // Every change to the order marks it, so a snapshot never holds a machine freed above. Never
+    // retaken under a pass still walking it (an Update from inside a hook, which the frame loop
+    // never makes, ticks the pass's snapshot).
+    if (_orderChanged && _updateDepth == 0) {
+        TakeSnapshot();
     }
     ++_updateDepth;
-    // By index and re-reading the size: a hook may empty the snapshot (registry Shutdown).
-    for (std::size_t i = 0; i < _tempFsms.size(); ++i) {
-        FsmBase* fsm = _tempFsms[i];
-        if (!fsm->isDestroyed()) {
-            fsm->Update(elapseSeconds, realElapseSeconds);
-        }
+    // The snapshot and its runs hold still for the whole pass (see Shutdown).
+    std::size_t begin = 0;
+    for (const Run& run : _runs) {
+        run.tick(_tempFsms.data() + begin, run.end - begin, elapseSeconds, realElapseSeconds);
+        begin = run.end;
     }
     --_updateDepth;
     if (_updateDepth == 0) {
         FreeDestroyed();
     }
+}
+
+void FsmManager::TakeSnapshot() {
+    _tempFsms.assign(_creationOrder.begin(), _creationOrder.end());
+    _runs.clear();
+    for (std::size_t i = 0; i < _tempFsms.size(); ++i) {
+        const FsmBase::TickRun tick = _tempFsms[i]->_tickRun;
+        if (_runs.empty() || _runs.back().tick != tick) {
+            _runs.push_back(Run{tick, i + 1});
+        } else {
+            _runs.back().end = i + 1;
+        }
+    }
+    _orderChanged = false;
 }
 
 void FsmManager::Pause() { _isPause = true; }
@@ -94,7 +108,12 @@ void FsmManager::Shutdown() {
         _destroyed.push_back(std::move(found->second));
         _fsms.erase(found);
     }
-    _tempFsms.clear();
+    // Under a pass the snapshot stays: every machine in it is shut down, so the rest of the pass
+    // skips them, and they are freed only once the pass is over.
+    if (_updateDepth == 0) {
+        _tempFsms.clear();
+        _runs.clear();
+    }
     _orderChanged = true;
     for (FsmBase* fsm : closing) {
         fsm->Shutdown();

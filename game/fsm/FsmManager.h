@@ -21,7 +21,9 @@ namespace Vextor::Framework::Fsm {
 // machine leaves the registry at once but is only freed at the start or end of an outermost
 // Update, when none of its code can be on the stack; until then its hooks can still return safely.
 //
-// The steady-state tick allocates nothing: the snapshot reuses one scratch list.
+// The snapshot is cut into runs of neighbouring machines of one owner type, each ticked by its
+// type's own loop, so a machine's tick makes one virtual call (its state's OnUpdate). The
+// steady-state tick allocates nothing: the snapshot and its runs reuse their scratch lists.
 //
 // Destroying the registry frees the machines without running their hooks; call Shutdown() first
 // when the hooks must run.
@@ -67,7 +69,15 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<FsmBase>, KeyHash, std::equal_to<>> _fsms;
     std::vector<FsmBase*> _creationOrder;  // the live machines of _fsms, oldest first
+    // A stretch of the snapshot, up to `end`, holding machines of one owner type.
+    struct Run {
+        FsmBase::TickRun tick;
+        std::size_t end;
+    };
+    void TakeSnapshot();
+
     std::vector<FsmBase*> _tempFsms;       // the tick's snapshot, taken again only after a change
+    std::vector<Run> _runs;                // _tempFsms cut by owner type, in order
     bool _orderChanged = false;            // _creationOrder changed since the snapshot was taken
     std::vector<std::unique_ptr<FsmBase>> _destroyed;  // shut down, waiting to be freed
     std::vector<std::unique_ptr<FsmBase>> _freeing;    // swap partner of _destroyed while freeing

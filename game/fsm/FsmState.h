@@ -35,6 +35,8 @@ public:
 
     // A foe asks its current state before every switch; the machine itself never does.
     virtual bool IsValidNextState(EnemyState /*next*/) { return true; }
+    // A foe's tell asks its current state every frame: an attack whose strike is still to come.
+    virtual bool IsWindingUp() const { return false; }
 
     // Adds `handler` to the list for `eventId`; keep the returned id to unsubscribe.
     FsmEventHandlerId SubscribeEvent(int eventId, FsmEventCallback<T> handler) {

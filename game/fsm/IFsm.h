@@ -79,7 +79,9 @@ private:
 
 protected:
     explicit IFsm(T& owner) : _owner(owner) {}
+    // With the owner, everything a tick reads of its machine, side by side.
     float _currentStateTime = 0.0f;
+    FsmState<T>* _currentState = nullptr;  // null when not running
 
 private:
     T& _owner;

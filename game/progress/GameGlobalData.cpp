@@ -72,4 +72,24 @@ int GameGlobalData::GetCurLevelId(int chapter) {
 
 void GameGlobalData::SetCurLevelId(int id, int lv) { engine::prefs::Store().SetInt(KEY_CUR_LEVEL_ID + std::to_string(id), lv); }
 
+void GameGlobalData::ResetToStart() {
+    gold = 0;
+    diamond = 0;
+    isSound = false;
+    IsShake = false;
+    isPause = false;
+    UnLockLevelID = 1;
+    CurEnterLevelID = 1;
+    CurLevelIsPass = false;
+    CurPassLeveList.clear();
+    CurSelectChapter = 0;
+    HeroID = 1;
+    PropertyName = {"ATTACK:", "HEALTH:", "GOLD:", "MINERAL:"};
+    CurWeaponType = 0;
+    InitAd = false;
+    WithOutSDK = false;
+    IsGameTest = false;
+    IsMatchTopScreen = false;
+}
+
 }  // namespace flankfist

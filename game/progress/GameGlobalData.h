@@ -15,6 +15,9 @@ class GameGlobalData {
 public:
     GameGlobalData() = delete;
 
+    // Every field at its start-of-process value.
+    static void ResetToStart();
+
     static inline double gold = 0;
     static inline float diamond = 0;
     static inline bool isSound = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/app/CliRunner.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -149,6 +150,8 @@ struct BadInput {
     void (*prepare)(const fs::path& dir) = nullptr;  // makes what the arguments point at
     bool asAnotherUser = false;  // run as "nobody" when the test runs as root, whom permissions do not stop
     bool reachesTheGame = false;  // refused on the main screen: the game has loaded and saves on quit
+
+    friend void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeadlessCliBadInput : public HeadlessCli, public ::testing::WithParamInterface<BadInput> {
@@ -252,6 +255,6 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         // The save opens chapters 1 and 2; the run stops at the locked entry instead of hanging.
         BadInput{"LockedChapter", nullptr, "--chapter 3", "--chapter 3: chapter 3 is locked", nullptr, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&BadInput::name));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/app/CliRunner.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ struct BadOption {
     const char* name;
     const char* args;
     const char* message;
+
+    friend void PrintTo(const BadOption& c, std::ostream* os) { *os << c.name; }
 };
 
 class SimulateBadOption : public CliTest, public ::testing::WithParamInterface<BadOption> {};
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{"NoRuns", "--runs 0", "--runs"},
                       BadOption{"MissingTables", "--tables /nonexistent/tables",
                                 "/nonexistent/tables is not a folder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&BadOption::name));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/app/CliRunner.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -48,19 +49,24 @@ TEST_F(WindowCli, AnEndedRunReportsItsFramePacing) {
                                   "SDL_AUDIODRIVER=dummy " FLANKFIST_WINDOW_RUN_ENV " ");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::regex summary(
-        R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up)");
+        R"(window run ended after 40 steps; (\d+) frame intervals, median (\d+) ms, p99 (\d+) ms, (\d+) steps caught up; )"
+        R"(drawing median ([\d.]+) ms, p99 ([\d.]+) ms)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.err, m, summary)) << r.err;
     const int intervals = std::stoi(m[1]);
     const int caughtUp = std::stoi(m[4]);
     EXPECT_EQ(intervals + 1 + caughtUp, 40) << m[0];
     EXPECT_LE(std::stoi(m[2]), std::stoi(m[3])) << "the median is not above the 99th percentile: " << m[0];
+    EXPECT_LE(std::stod(m[5]), std::stod(m[6])) << m[0];
+    EXPECT_GT(std::stod(m[6]), 0.0) << "drawing a frame takes time: " << m[0];
 }
 
 struct BadWindowInput {
     const char* name;
     std::string args;
     const char* message;
+
+    friend void PrintTo(const BadWindowInput& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowCliBadInput : public WindowCli, public ::testing::WithParamInterface<BadWindowInput> {};
@@ -85,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadWindowInput{"ZeroWindowSide", "--window 0x960", "--window must be WIDTHxHEIGHT in pixels"},
         BadWindowInput{"RecordingHeadless", "--headless --frames 1 --record r.txt",
                        "--fullscreen, --window and --record are for window runs, not --headless"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&BadWindowInput::name));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/GraphicsDevice.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Surface.h"
@@ -52,25 +53,42 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     w->_fullscreen = settings.fullscreen;
     SDL_SetWindowMinimumSize(w->_window, 1, 1);
 
-    w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    std::string why;
+    const RendererChoice choice = ChooseRenderer();
+    std::string acceleratedFailure;
+    std::string softwareFailure;
+    const auto accelerated = [&] {
+        SDL_Renderer* r = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (r == nullptr) acceleratedFailure = SDL_GetError();
+        return r;
+    };
+    const auto software = [&] {
+        // Its frames go to the window through the display's own framebuffer, not through a texture
+        // of a hidden accelerated renderer (which SDL would otherwise make, loading the GL driver).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Renderer* r = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
+        if (r == nullptr) softwareFailure = SDL_GetError();
+        return r;
+    };
+    w->_renderer = choice.softwareFirst ? software() : accelerated();
+    if (w->_renderer == nullptr) w->_renderer = choice.softwareFirst ? accelerated() : software();
     if (w->_renderer == nullptr) {
-        why = SDL_GetError();
-        w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (w->_renderer == nullptr) {
-        error = "cannot draw in the window: no accelerated renderer (" + why + ") and no software renderer (" +
-                SDL_GetError() + ")";
+        error = "cannot draw in the window: no accelerated renderer (" + acceleratedFailure +
+                ") and no software renderer (" + softwareFailure + ")";
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->_renderer, &info);
     w->_rendererName = info.name != nullptr ? info.name : "unknown";
     w->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (why.empty()) {
-        log::PlatformInfo("window: " + w->_rendererName + " renderer" + (w->_vsync ? ", vsync" : ", no vsync"));
+    std::string line = "window: " + w->_rendererName + " renderer" + (w->_vsync ? ", vsync" : ", no vsync");
+    if (!softwareFailure.empty()) {
+        log::PlatformWarning(line + " (the software renderer failed: " + softwareFailure + ")");
+    } else if (!acceleratedFailure.empty()) {
+        log::PlatformWarning(line + " (no accelerated one: " + acceleratedFailure + ")");
+    } else if (choice.softwareFirst && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        log::PlatformInfo(line + " (" + choice.why + ": an accelerated one would draw in software too)");
     } else {
-        log::PlatformWarning("window: software renderer (no accelerated one: " + why + ")");
+        log::PlatformInfo(line);
     }
     w->_drawer = std::make_unique<SdlDrawer>(w->_renderer, settings.draw);
     return w;

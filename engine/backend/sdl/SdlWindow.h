@@ -28,8 +28,9 @@ struct WindowSettings {
 
 // The desktop window: SDL's video, event and game controller subsystems for its lifetime, a
 // resizable window, an accelerated renderer with vsync (or SDL's software renderer when none can be
-// made, said in one log line) drawing at the window's drawable size, and the draw list drawn into
-// the 9:16 letterbox with dark bars. Main thread only; one window at a time.
+// made, or first when the machine has no graphics device: see ChooseRenderer; which one, and why,
+// said in one log line) drawing at the window's drawable size, and the draw list drawn into the
+// 9:16 letterbox with dark bars. Main thread only; one window at a time.
 class SdlWindow {
 public:
     // Nullptr with `error` when SDL has no display to open a window on, or no renderer at all.

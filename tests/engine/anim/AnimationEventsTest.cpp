@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "tests/engine/anim/TestSkeletons.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,8 @@ struct Crossing {
     bool loop;
     std::vector<float> frames;
     Names fired;
+
+    friend void PrintTo(const Crossing& c, std::ostream* os) { *os << c.what; }
 };
 
 class EventCrossings : public ::testing::TestWithParam<Crossing> {};
@@ -53,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"start", "end", "start"}},
         Crossing{"animation_of_no_length_fires_once", "blink", true, {0.1f, 0.1f, 1.0f}, {"once"}},
         Crossing{"events_in_time_order", "swing", false, {1.0f}, {"atk.move.start", "event.atk.trigger", "atk.move.stop"}}),
-    [](const ::testing::TestParamInfo<Crossing>& info) { return std::string(info.param.what); });
+    testsupport::NamedBy(&Crossing::what));
 
 class AnimationEventDelivery : public ::testing::Test {
 protected:

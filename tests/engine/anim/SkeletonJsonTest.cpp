@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/anim/SkeletonJson.h"
 #include "tests/engine/anim/TestSkeletons.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -90,6 +90,8 @@ struct BadSkeleton {
     const char* what;
     std::string json;
     std::string message;  // must appear in the error
+
+    friend void PrintTo(const BadSkeleton& c, std::ostream* os) { *os << c.what; }
 };
 
 class SkeletonJsonErrors : public ::testing::TestWithParam<BadSkeleton> {};
@@ -153,15 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSkeleton{"event without name", WithAnimation(R"({"events": [{"time": 0}]})"), "events[0].name: missing"},
         BadSkeleton{"duration too short", WithAnimation(R"({"duration": 0.5, "events": [{"time": 0.6, "name": "e"}]})"),
                     "animations.go.duration: 0.5 ends before the last key or event at 0.6"}),
-    [](const ::testing::TestParamInfo<BadSkeleton>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+    testsupport::NamedBy(&BadSkeleton::what));
 
 }  // namespace
 }  // namespace engine

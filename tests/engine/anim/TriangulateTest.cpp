@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Triangulate.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,8 @@ struct Outline {
     std::vector<Vec2> corners;
     bool ok;
     float area;  // of the polygon, which the triangles must cover exactly
+
+    friend void PrintTo(const Outline& c, std::ostream* os) { *os << c.what; }
 };
 
 class Triangulation : public ::testing::TestWithParam<Outline> {};
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Outline{"bow_tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, false, 0.0f},
                       Outline{"flat", {{0, 0}, {1, 0}, {2, 0}}, false, 0.0f},
                       Outline{"two_corners", {{0, 0}, {1, 0}}, false, 0.0f}),
-    [](const ::testing::TestParamInfo<Outline>& info) { return std::string(info.param.what); });
+    testsupport::NamedBy(&Outline::what));
 
 }  // namespace
 }  // namespace engine

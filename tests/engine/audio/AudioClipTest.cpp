@@ -12,6 +12,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/LoadAudioClip.h"
 #include "tests/engine/audio/SoundBytes.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -70,6 +71,8 @@ struct RefusedCase {
     const char* what;
     std::string bytes;
     const char* error;
+
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class AudioClipRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
@@ -92,15 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"aiff", Encode({1, 2, 3, 4}, 1, 22050, SF_FORMAT_AIFF | SF_FORMAT_PCM_16), "AIFF"},
         RefusedCase{"three channels", Wav16({1, 2, 3, 4, 5, 6}, 22050, 3), "WAV: 3 channels"},
         RefusedCase{"rate too high", Wav16({1, 2}, 384000), "WAV: sample rate 384000"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (c == ' ') {
-                c = '_';
-            }
-        }
-        return name;
-    });
+    testsupport::NamedBy(&RefusedCase::what));
 
 TEST(AudioClipMakeTest, SilenceOfOneSampleAtOneHertzLastsOneSecond) {
     auto clip = AudioClip::Silence("", 1, 1, 1);

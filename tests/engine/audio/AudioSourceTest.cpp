@@ -56,6 +56,10 @@ struct LengthCase {
     double seconds;
     float dt;
     int frames;
+
+    friend void PrintTo(const LengthCase& c, std::ostream* os) {
+        *os << c.seconds << " s at " << c.dt << " s a frame: " << c.frames << " frames";
+    }
 };
 
 class AudioSourceLengthTest : public AudioSourceTest, public ::testing::WithParamInterface<LengthCase> {

@@ -11,6 +11,18 @@ struct BoundCase {
     InputDevice device;
     const char* button;
     InputActions actions;
+
+    friend void PrintTo(const BoundCase& c, std::ostream* os) {
+        *os << DeviceName(c.device) << ' ' << c.button << " ->";
+        if (c.actions.none()) {
+            *os << " nothing";
+        }
+        for (std::size_t a = 0; a < c.actions.size(); ++a) {
+            if (c.actions.test(a)) {
+                *os << ' ' << InputBindings::ActionName(static_cast<InputAction>(a));
+            }
+        }
+    }
 };
 
 InputActions Only(InputAction a) { return InputActions().set(static_cast<std::size_t>(a)); }

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/CaseNames.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,6 +35,8 @@ struct Refusal {
     const char* name;
     const char* path;
     const char* reason;
+
+    friend void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 };
 
 class OutputFileRefuses : public OutputFile, public ::testing::WithParamInterface<Refusal> {};
@@ -48,7 +52,7 @@ TEST_P(OutputFileRefuses, WithTheSystemsReason) {
 INSTANTIATE_TEST_SUITE_P(Cases, OutputFileRefuses,
                          ::testing::Values(Refusal{"MissingFolder", "/nonexistent-folder/t.jsonl", "No such file or directory"},
                                            Refusal{"FullDevice", "/dev/full", "No space left on device"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::NamedBy(&Refusal::name));
 
 TEST_F(OutputFile, ADeviceThatTakesWritesOpensWhateverTheFirstWrite) {
     std::string error;

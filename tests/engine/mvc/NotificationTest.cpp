@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogCapture.h"
 
 using testsupport::LogCapture;
@@ -46,6 +47,8 @@ struct WrongBodyCase {
     std::function<Notification()> make;
     std::function<bool(const Notification&)> readAsExpected;  // true when Body<> returned nullptr
     const char* message;
+
+    friend void PrintTo(const WrongBodyCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class WrongBody : public ::testing::TestWithParam<WrongBodyCase> {};
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongBodyCase{"struct_read_as_int", [] { return Notification("P", Point{}); },
                       [](const Notification& n) { return n.Body<int>() == nullptr; },
                       "body is engine::mvc::(anonymous namespace)::Point, expected int"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NamedBy(&WrongBodyCase::label));
 
 TEST(Notification, TextBodiesAreAlwaysHeldAsStrings) {
     const Notification literal("TIP_VIEW_SHOW", "No Enough Gold");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine::prefs {
 namespace {
@@ -25,6 +26,8 @@ struct ParseCase {
     InputAction action;
     Slots slots;               // the action's buttons for the device afterwards
     std::vector<const char*> warnings;  // a part of each warning, in order
+
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ParsedBindings : public ::testing::TestWithParam<ParseCase> {};
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"an unknown device", "left mouse 1\n", K, InputAction::Left, {"Left", "A"},
                   {"\"mouse\" is no device"}},
         ParseCase{"an unknown pad button", "confirm pad triangle\n", P, InputAction::Confirm, {"a"},
-                  {"no button is called \"triangle\""}}));
+                  {"no button is called \"triangle\""}}),
+    testsupport::NamedBy(&ParseCase::what));
 
 // Not text at all, or a line that is no binding: the whole file is the defaults.
 TEST(BindingsFile, ADamagedTextIsTheDefaultsWithTheReason) {
@@ -80,6 +84,7 @@ TEST(BindingsFile, ADamagedTextIsTheDefaultsWithTheReason) {
     } cases[] = {
         {std::string("left key J\n\0\0\x01", 15), "control bytes"},
         {"left key \xff\xfe\n", "not UTF-8"},
+        {"left key \xC0\xAF\n", "not UTF-8"},  // an overlong slash
         {"left key\n", "line 1 is not \"<action> <device> <button>\""},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine::prefs {
 namespace {
 
@@ -76,6 +78,8 @@ struct BadFile {
     const char* name;
     std::string text;
     const char* errorMentions;
+
+    friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 };
 
 class PrefsFileRejects : public ::testing::TestWithParam<BadFile> {};
@@ -106,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Regression: a key with a NUL byte was accepted.
                       BadFile{"NulInKey", "flankfist-prefs\t1\ni\ta\\x00b\t1\nend\t1\n", "NUL"},
                       BadFile{"WindowsLineEnds", "flankfist-prefs\t1\r\nend\t0\r\n", "line 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&BadFile::name));
 
 }  // namespace
 }  // namespace engine::prefs

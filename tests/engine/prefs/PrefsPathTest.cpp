@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine::prefs {
 namespace {
 
@@ -43,6 +45,8 @@ struct PathCase {
     const char* xdgDataHome;
     const char* home;
     const char* expected;
+
+    friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DefaultPrefsPathTest : public ::testing::TestWithParam<PathCase> {};
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"DataHomeEmpty", "", "/home/p", "/home/p/.local/share/flankfist/prefs.txt"},
                       PathCase{"DataHomeRelativeIsIgnored", "rel/data", "/home/p",
                                "/home/p/.local/share/flankfist/prefs.txt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&PathCase::name));
 
 TEST(DefaultPrefsPath, WithoutHomeUsesTheAccountsHomeFolder) {
     ScopedEnv env;

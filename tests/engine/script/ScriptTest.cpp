@@ -10,6 +10,8 @@ namespace {
 struct BadScript {
     const char* text;
     const char* error;
+
+    friend void PrintTo(const BadScript& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 };
 
 class ScriptErrors : public ::testing::TestWithParam<BadScript> {};

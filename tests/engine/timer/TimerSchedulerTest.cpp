@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogCapture.h"
 
 using testsupport::LogCapture;
@@ -33,6 +34,8 @@ struct FiringCase {
     float scaled;
     float unscaled;
     int expectedTick;  // 0: never within 100 ticks
+
+    friend void PrintTo(const FiringCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class TimerFiring : public ::testing::TestWithParam<FiringCase> {};
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         FiringCase{"game_timer_frozen_at_time_scale_zero", 0.1f, TimerClock::Game, 0.0f, FRAME, 0},
         FiringCase{"real_timer_ignores_time_scale_zero", 0.1f, TimerClock::Real, 0.0f, FRAME, 6},
         FiringCase{"real_timer_ignores_slow_motion", 0.1f, TimerClock::Real, FRAME / 4, FRAME, 6}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NamedBy(&FiringCase::label));
 
 TEST(TimerScheduler, CancelStopsATimerAndReportsWhetherItWasActive) {
     TimerScheduler timers;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,8 @@ struct EaseCase {
     const char* label;
     Ease ease;
     float at0, at25, at50, at100;
+
+    friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class EaseValues : public ::testing::TestWithParam<EaseCase> {};
@@ -38,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"InBack", Ease::InBack, 0.0f, -0.0641366f, -0.0876975f, 1.0f},
                       EaseCase{"OutBack", Ease::OutBack, 0.0f, 0.8174098f, 1.0876975f, 1.0f},
                       EaseCase{"InOutBack", Ease::InOutBack, 0.0f, -0.0996818f, 0.5f, 1.0f}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NamedBy(&EaseCase::label));
 
 TEST(Ease, InOutBackOvershootsOnBothSidesAndIsSymmetric) {
     EXPECT_LT(ApplyEase(Ease::InOutBack, 0.1f), 0.0f);

@@ -11,6 +11,7 @@
 using testsupport::LogCapture;
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,8 @@ struct LoopCase {
     float time;
     float expected;  // value of x going 0 -> 1 over 1 s
     bool active;
+
+    friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class TweenLoops : public ::testing::TestWithParam<LoopCase> {};
@@ -121,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"forever_restart", -1, LoopType::Restart, Ease::Linear, 10.25f, 0.25f, true},
         LoopCase{"forever_yoyo", -1, LoopType::Yoyo, Ease::Linear, 11.25f, 0.75f, true},
         LoopCase{"zero_counts_as_one", 0, LoopType::Restart, Ease::Linear, 1.0f, 1.0f, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NamedBy(&LoopCase::label));
 
 TEST_F(TweenTest, OneLargeStepMayCrossSeveralPasses) {
     tweens.MoveX(object.transform(), 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(3, LoopType::Restart);

@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorBase.h"
 #include "tests/game/actors/HeroFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist {
 namespace {
@@ -13,6 +14,8 @@ struct BackCase {
     float ownScale, ownX;
     float otherScale, otherX;
     bool expected;
+
+    friend void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeroBackToTargetTest : public HeroFixture, public ::testing::WithParamInterface<BackCase> {};
@@ -39,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroBackToTargetTest,
                                            BackCase{"SameWaySameX", 1, 0, 1, 0, false},
                                            BackCase{"FacingEachOther", 1, 0, -1, 2, false},
                                            BackCase{"BackToBack", -1, 0, 1, 2, false}),
-                         [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+                         testsupport::NamedBy(&BackCase::name));
 
 TEST_F(HeroFixture, TheHeroIsActiveWhileItsHealthLasts) {
     EXPECT_TRUE(hero->active());

@@ -5,6 +5,7 @@
 #include "game/fsm/FsmRegistry.h"
 #include "game/fsm/FsmManager.h"
 #include "tests/game/actors/HeroFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist {
 namespace {
@@ -171,6 +172,8 @@ struct ApproachCase {
     double moveSpeed;
     double attackStrength;
     float expectedHeroX;    // after the wind-up
+
+    friend void PrintTo(const ApproachCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeroApproachTest : public HeroFixture, public ::testing::WithParamInterface<ApproachCase> {};
@@ -202,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         ApproachCase{"NoTargetNudgesWithFactor500", 0.0f, 0.0f, 10, 0.01, 16 * FRAME * 500 * 0.01f},
         // A target that ended up behind the hero does not pull it backwards.
         ApproachCase{"ATargetBehindDoesNotPullBack", 2.0f, -1.0f, 10, 0, 0.0f}),
-    [](const ::testing::TestParamInfo<ApproachCase>& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&ApproachCase::name));
 
 }  // namespace
 }  // namespace flankfist

@@ -8,6 +8,7 @@
 #include "game/flow/ApplicationFacade.h"
 #include "game/flow/Commands.h"
 #include "tests/game/actors/HeroFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist {
 namespace {
@@ -105,6 +106,8 @@ struct DeathCase {
     const char* name;
     bool inWindUp;  // gate closed when the killing blow lands
     std::vector<std::string> states;
+
+    friend void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeroDeathTest : public HeroDamageTest, public ::testing::WithParamInterface<DeathCase> {};
@@ -133,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HeroDeathTest,
     ::testing::Values(DeathCase{"GateOpenPassesThroughHurt", false, {"PlayerHurt", "PlayerDeath"}},
                       DeathCase{"GateClosedGoesStraightToDeath", true, {"PlayerDeath"}}),
-    [](const ::testing::TestParamInfo<DeathCase>& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&DeathCase::name));
 
 TEST_F(HeroDamageTest, TheLostBattleIsReportedOnceWhenTheDeathAnimationEnds) {
     Strike(500);

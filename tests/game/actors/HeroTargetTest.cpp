@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/game/actors/HeroFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist {
 namespace {
@@ -19,6 +20,8 @@ struct TargetCase {
     const char* name;
     std::vector<FoeAt> foes;  // in registry order
     int expected;             // index into foes, or -1 for none
+
+    friend void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeroTargetTest : public HeroFixture, public ::testing::WithParamInterface<TargetCase> {};
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"BeyondAttackRange", {{3.6f}}, -1},
                       TargetCase{"OnlyTheNearestIsAskedAboutRange", {{3.6f}, {4.0f}}, -1},
                       TargetCase{"NoFoes", {}, -1}),
-    [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&TargetCase::name));
 
 TEST_F(HeroFixture, FacingLeftTheSearchRunsToTheLeft) {
     HeroInBattle();
@@ -74,6 +77,8 @@ struct RetreatCase {
     std::vector<FoeAt> foes;  // foes walking towards the hero
     int tap;
     bool retreats;
+
+    friend void PrintTo(const RetreatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeroRetreatDecisionTest : public HeroFixture, public ::testing::WithParamInterface<RetreatCase> {};
@@ -106,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A foe off the battle line neither triggers nor blocks a retreat.
                       RetreatCase{"HighFoeInFrontDoesNotTrigger", 1, {{2.0f, 0.6f}}, -1, false},
                       RetreatCase{"HighFoeBehindDoesNotBlock", 1, {{2.0f}, {-2.0f, 0.6f}}, -1, true}),
-    [](const ::testing::TestParamInfo<RetreatCase>& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&RetreatCase::name));
 
 }  // namespace
 }  // namespace flankfist

@@ -1,5 +1,6 @@
 // What a blow looks, sounds and feels like, and what a foe's wind-up and a crowd show. All of it
 // drawn only: the tests also check that nothing the rules read has moved.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,57 @@ TEST_F(HitFeedbackTest, FoesOnOneSpotAreCountableAndTheirLabelsStepUp) {
     Step();
     EXPECT_EQ(tells[2]->stackIndex(), 0);
     EXPECT_EQ(third->gameObject().GetComponent<engine::SkeletonRenderer>()->drawOffset(), (engine::Vec2{}));
+}
+
+// A spot is every live foe closer than 0.35 on x and 0.5 in height, so spots overlap: one foe can
+// share a spot with two that do not share one with each other. Counted for the whole crowd at once,
+// each foe must still get exactly its own neighbours, on one height and on several, with the
+// fallen left out, frame after frame.
+TEST_F(HitFeedbackTest, OverlappingSpotsCountEachFoesOwnNeighbours) {
+    struct Placing {
+        float x;
+        float y;
+    };
+    struct Expected {
+        int below;
+        int size;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Placing> placings;  // registry order; the fixture's foe is the first
+        int fallen;                     // index of a foe killed first, or -1
+        std::vector<Expected> spots;    // for the fallen one: none (0, 0)
+    };
+    const std::vector<Case> cases = {
+        {"one height, chained", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}}, -1,
+         {{0, 3}, {1, 4}, {1, 3}, {0, 1}, {3, 4}}},
+        {"a foe raised out of the chain", {{1.5f, 0}, {1.7f, 0}, {1.9f, 1.0f}, {2.3f, 0}, {1.6f, 0}}, -1,
+         {{0, 3}, {1, 3}, {0, 1}, {0, 1}, {2, 3}}},
+        {"back in the chain", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}}, -1,
+         {{0, 3}, {1, 4}, {1, 3}, {0, 1}, {3, 4}}},
+        // Nobody moves: only the fall tells this frame from the last.
+        {"a fallen foe counts for nobody", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}}, 1,
+         {{0, 2}, {0, 0}, {0, 2}, {0, 1}, {2, 3}}},
+    };
+    std::vector<EnemyBase*> crowd{foe};
+    for (std::size_t i = 1; i < cases[0].placings.size(); ++i) crowd.push_back(SpawnFoe(0, -1));
+    ASSERT_NE(crowd.back(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            crowd[i]->transform().SetLocalPosition({c.placings[i].x, c.placings[i].y, 0});
+        }
+        if (c.fallen >= 0) crowd[static_cast<std::size_t>(c.fallen)]->changeHealth(hero, -1e6, 0, 0, true, true);
+        Step();
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            ASSERT_EQ(crowd[i]->Node().x, c.placings[i].x) << "foe " << i << " moved: the case needs foes that stand";
+            const FoeTell* tell = crowd[i]->gameObject().GetComponent<FoeTell>();
+            EXPECT_EQ(tell->stackIndex(), c.spots[i].below) << "foe " << i;
+            // The raise of a spot's topmost label tells its size.
+            EXPECT_FLOAT_EQ(tell->spotLabelRaise(), 0.5f * static_cast<float>(std::max(c.spots[i].size - 1, 0)))
+                << "foe " << i;
+        }
+    }
 }
 
 TEST_F(HitFeedbackTest, TheReachIndicatorHangsUnderTheBarAndLightsTheSideAStrikeWouldReach) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/autopilot/AutopilotBrain.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist {
 namespace {
@@ -31,6 +32,8 @@ struct StrikeCase {
     const char* name;
     std::vector<FoeSight> foes;
     std::optional<int> side;
+
+    friend void PrintTo(const StrikeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SideToStrikeTable : public ::testing::TestWithParam<StrikeCase> {};
@@ -49,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{"FallenFoeIgnored", {Foe(1.0f, "dead", 0.0f), Foe(-2.0f)}, -1},
                       StrikeCase{"OffTheLineIgnored", {Foe(1.0f, "walk", 1.0f, 0.8f)}, std::nullopt},
                       StrikeCase{"RightOnTopFacesAsTheHeroDoes", {Foe(0.0f)}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&StrikeCase::name));
 
 // Presses over `seconds` of frames with the same sight, as (frame, side).
 std::vector<std::pair<int, int>> Presses(AutopilotBrain& brain, const BattleSight& sight, float seconds) {

@@ -33,6 +33,32 @@ TEST(SingletonTest, InstanceIsMadeOnceOnFirstUseAndKeepsItsState) {
     EXPECT_EQ(CountingManager::constructions, 1);
 }
 
+class ForgottenManager : public Singleton<ForgottenManager> {
+public:
+    int value = 0;
+
+private:
+    friend class Singleton<ForgottenManager>;
+    ForgottenManager() = default;
+};
+
+TEST(SingletonTest, AForgottenManagerIsMadeAfreshOnItsNextUseAndTheOldOneIsLeftAlone) {
+    ForgottenManager& old = ForgottenManager::Instance();
+    old.value = 7;
+
+    ForgetSingletons();
+    ForgottenManager& fresh = ForgottenManager::Instance();
+
+    EXPECT_NE(&fresh, &old);
+    EXPECT_EQ(fresh.value, 0);
+    EXPECT_EQ(old.value, 7) << "the old instance is never destroyed";
+    EXPECT_EQ(&ForgottenManager::Instance(), &fresh);
+    ForgetSingletons();
+    EXPECT_NE(&ForgottenManager::Instance(), &fresh) << "forgotten again after being made again";
+    delete &old;  // what the process would keep to its end
+    delete &fresh;
+}
+
 // Slow to build, so threads that ask together really overlap inside the first construction.
 class SlowManager : public Singleton<SlowManager> {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileBytes.h"
 #include "tests/game/config/ConfigTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       });
                   },
                   "UpgradeHP.json row 1000 (ID 1000), field \"ID\"", "the saved progress holds 999 upgrade levels"}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::NamedBy(&BreakCase::name));
 
 TEST(TableChecker, ATableOutsideItsFormatIsNotCrossCheckedAgain) {
     BrokenCopy copy;

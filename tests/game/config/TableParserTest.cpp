@@ -1,6 +1,7 @@
 #include "game/config/TableParser.h"
 
 #include "game/config/TableRows.h"
+#include "tests/support/CaseNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,6 +57,8 @@ struct FormatCase {
     int row;
     const char* field;
     const char* message;
+
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TableParserFormat : public ::testing::TestWithParam<FormatCase> {};
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"TopLevelNotArray", R"({"ID": 1})", 0, "", "top level must be an array"},
         FormatCase{"NotJson", R"([{"ID": 1,}])", 0, "", "not valid JSON"},
         FormatCase{"EmptyFile", "", 0, "", "not valid JSON"}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::NamedBy(&FormatCase::name));
 
 TEST(TableParser, ReportsEveryProblemWithTheRowId) {
     std::vector<FoeBasicStruct> rows;

@@ -7,6 +7,7 @@
 #include "game/data/CombatUnit.h"
 #include "game/data/HealthObject.h"
 #include "game/data/HeroData.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist {
 namespace {
@@ -85,6 +86,8 @@ struct BlowCase {
     double realChange;  // worked out
     double healthAfter;
     std::vector<std::string> events;
+
+    friend void PrintTo(const BlowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BlowTest : public ::testing::TestWithParam<BlowCase> {};
@@ -118,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlowCase{"HealIsClampedToTheMaximumButReportsTheRequest", 50, 2, 90, 50, 100, {"health 100", "change 50"}},
         BlowCase{"HealIgnoresDefence", 5, 10, 20, 5, 25, {"health 25", "change 5"}},
         BlowCase{"OverkillStopsAtZero", -32, 2, 20, -30, 0, {"health 0", "change -30", "dead"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&BlowCase::name));
 
 TEST(HealthModel, EveryBlowThatLeavesZeroReportsDeathAgain) {
     HookedHealth struck(100);
@@ -255,6 +258,12 @@ struct TextCase {
     double change;
     double defense;
     const char* text;
+
+    friend void PrintTo(const TextCase& c, std::ostream* os) {
+        const std::streamsize precision = os->precision(15);  // -1234567 in full
+        *os << c.change << " against defence " << c.defense << ": " << ::testing::PrintToString(c.text);
+        os->precision(precision);
+    }
 };
 
 class ChangeTextTest : public ::testing::TestWithParam<TextCase> {};

@@ -158,6 +158,10 @@ struct SwitchCase {
     bool isSound;
     float music;
     float effect;
+
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) {
+        *os << "sound " << (c.isSound ? "on" : "off") << ": music " << c.music << ", effects " << c.effect;
+    }
 };
 
 class AudioManagerSwitchTest : public AudioManagerTest, public ::testing::WithParamInterface<SwitchCase> {};
@@ -241,6 +245,8 @@ TEST_F(AudioManagerTest, ALoopingSpecialSoundReportsWhetherItStarted) {
 
 struct RepeatCase {
     float timeScale;
+
+    friend void PrintTo(const RepeatCase& c, std::ostream* os) { *os << "time scale " << c.timeScale; }
 };
 
 class AudioManagerRepeatTest : public AudioManagerTest, public ::testing::WithParamInterface<RepeatCase> {};

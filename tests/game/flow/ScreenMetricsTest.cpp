@@ -9,6 +9,10 @@ struct MetricsCase {
     int width;
     int height;
     float halfHeight;
+
+    friend void PrintTo(const MetricsCase& c, std::ostream* os) {
+        *os << c.width << "x" << c.height << ": half height " << c.halfHeight;
+    }
 };
 
 class ScreenMetricsTest : public ::testing::TestWithParam<MetricsCase> {};

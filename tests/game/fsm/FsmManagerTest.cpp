@@ -15,7 +15,25 @@ namespace {
 using Hooks = std::vector<std::string>;
 using engine::log::Level;
 
-struct OtherOwner {};
+// An owner of another type that writes into the test owner's log, so machines of both types
+// show their order in one log.
+struct OtherOwner {
+    Owner* log = nullptr;
+    std::string name;
+};
+
+class OtherState final : public FsmState<OtherOwner> {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void OnUpdate(IFsm<OtherOwner>& fsm, float, float) override {
+        fsm.owner().log->hooks.push_back(fsm.owner().name + ".OnUpdate");
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+};
 
 // Machines with one state each; every state writes into the same owner's log, so the log shows
 // the order across machines.
@@ -86,6 +104,62 @@ TEST_F(FsmManagerTest, MachinesAreListedAndTickedInCreationOrder) {
     EXPECT_EQ(all[1]->key(), "Alpha");
     EXPECT_EQ(all[2]->key(), "Mid");
     EXPECT_EQ(manager.GetAllFsms(), all);
+}
+
+TEST_F(FsmManagerTest, MachinesOfDifferentOwnerTypesAreTickedInCreationOrderTogether) {
+    OtherOwner first{&owner, "Other1"};
+    OtherOwner second{&owner, "Other2"};
+    OtherOwner third{&owner, "Other3"};
+    const auto addOther = [this](OtherOwner& other) {
+        auto state = std::make_unique<OtherState>();
+        OtherState* raw = state.get();
+        IFsm<OtherOwner>* machine = manager.CreateFsm(other, other.name, std::move(state));
+        EXPECT_NE(machine, nullptr) << other.name;
+        if (machine != nullptr) machine->Start<OtherState>(other.name);
+        return raw;
+    };
+    Add<Idle>("Hero");
+    OtherState* firstOther = addOther(first);
+    addOther(second);
+    Add<Walk>("Enemy");
+    addOther(third);
+    owner.hooks.clear();
+
+    Tick();
+    EXPECT_EQ(owner.hooks,
+              (Hooks{"Idle.OnUpdate", "Other1.OnUpdate", "Other2.OnUpdate", "Walk.OnUpdate", "Other3.OnUpdate"}));
+
+    // Destroyed from another type's machine, earlier and later in the pass: the later one is skipped.
+    firstOther->onUpdate = [this] {
+        manager.DestroyFsm("Hero");
+        manager.DestroyFsm("Enemy");
+        manager.DestroyFsm("Other3");
+    };
+    owner.hooks.clear();
+    Tick();
+    EXPECT_EQ(owner.hooks, (Hooks{"Idle.OnUpdate", "Other1.OnUpdate", "Idle.OnLeave(shutdown)", "Idle.OnDestroy",
+                                  "Walk.OnLeave(shutdown)", "Walk.OnDestroy", "Other2.OnUpdate"}));
+
+    firstOther->onUpdate = nullptr;
+    owner.hooks.clear();
+    Tick();
+    EXPECT_EQ(owner.hooks, (Hooks{"Other1.OnUpdate", "Other2.OnUpdate"}));
+}
+
+TEST_F(FsmManagerTest, ShutdownFromAMachineOfAnotherOwnerTypeStopsThePass) {
+    OtherOwner other{&owner, "Other"};
+    Add<Idle>("Hero");
+    auto state = std::make_unique<OtherState>();
+    state->onUpdate = [this] { manager.Shutdown(); };
+    manager.CreateFsm(other, other.name, std::move(state))->Start<OtherState>(other.name);
+    Add<Walk>("Enemy");
+    owner.hooks.clear();
+
+    Tick();
+
+    EXPECT_EQ(owner.hooks, (Hooks{"Idle.OnUpdate", "Other.OnUpdate", "Idle.OnLeave(shutdown)", "Idle.OnDestroy",
+                                  "Walk.OnLeave(shutdown)", "Walk.OnDestroy"}));
+    EXPECT_EQ(manager.count(), 0);
 }
 
 TEST_F(FsmManagerTest, RefusedCreationAddsNothingAndInitialisesNoState) {

@@ -47,6 +47,8 @@ TEST_F(GamePrefsHelperTest, EachValueLivesUnderItsOwnKey) {
 struct GoldCase {
     double gold;
     const char* text;
+
+    friend void PrintTo(const GoldCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class GoldTextTest : public testing::ProgressFixture, public ::testing::WithParamInterface<GoldCase> {};

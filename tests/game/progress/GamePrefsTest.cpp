@@ -11,6 +11,10 @@ using GamePrefsTest = testing::ProgressFixture;
 struct StoredBool {
     int stored;
     bool expected;
+
+    friend void PrintTo(const StoredBool& c, std::ostream* os) {
+        *os << "stored " << c.stored << " -> " << (c.expected ? "true" : "false");
+    }
 };
 
 class GamePrefsBoolTest : public testing::ProgressFixture, public ::testing::WithParamInterface<StoredBool> {};

@@ -36,6 +36,11 @@ struct LossCase {
     int lvId;
     int totalLv;
     int gold;
+
+    friend void PrintTo(const LossCase& c, std::ostream* os) {
+        *os << "chapter " << c.chapter << ", lvId " << c.lvId << " of " << c.totalLv << " stages: " << c.gold
+            << " gold";
+    }
 };
 
 class LostBattleTest : public LvRewardManagerTest, public ::testing::WithParamInterface<LossCase> {};

@@ -100,6 +100,11 @@ struct GoldCase {
     double gold;
     int result;
     double goldAfter;
+
+    friend void PrintTo(const GoldCase& c, std::ostream* os) {
+        *os << c.gold << " gold: " << (c.result == PlayerUpgradeManager::BOUGHT ? "bought" : "refused") << ", "
+            << c.goldAfter << " left";
+    }
 };
 
 class UpgradeGoldTest : public PlayerUpgradeManagerTest, public ::testing::WithParamInterface<GoldCase> {};

@@ -4,6 +4,7 @@
 #include "game/fsm/FsmManager.h"
 #include "game/level/LevelCommonState.h"
 #include "game/shell/GameManager.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist::scenario {
 namespace {
@@ -108,6 +109,8 @@ struct LastStageCase {
     int chapter;
     int stages;
     double gold;  // the fixture's FirstGold of the chapter
+
+    friend void PrintTo(const LastStageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LastStageWins : public BattleFlow, public ::testing::WithParamInterface<LastStageCase> {};
@@ -133,7 +136,7 @@ TEST_P(LastStageWins, ClearingTheChaptersLastStageWinsPaysAndUnlocksTheNext) {
 INSTANTIATE_TEST_SUITE_P(Fixture, LastStageWins,
                          ::testing::Values(LastStageCase{"OneStage", 5, 1, 900},
                                            LastStageCase{"TwoStagesNumberedAlike", 2, 2, 260}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::NamedBy(&LastStageCase::name));
 
 // The loader refuses tables whose foes cannot walk; a battle that stalls anyway (here the rows
 // are changed after loading) is ended at the ceiling, with the reason in the log, instead of

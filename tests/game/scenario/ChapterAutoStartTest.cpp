@@ -18,6 +18,7 @@
 #include "game/ui/main/Level_item.h"
 #include "game/ui/main/MainViewComponent.h"
 #include "tests/game/scenario/GameScenario.h"
+#include "tests/support/CaseNames.h"
 
 namespace flankfist::scenario {
 namespace {
@@ -56,6 +57,8 @@ struct CannotPlay {
     int openUpTo;
     int extraChapters;  // appended to the fixture's chapter table, one stage each
     const char* problem;
+
+    friend void PrintTo(const CannotPlay& c, std::ostream* os) { *os << c.name; }
 };
 
 // The fixture campaign with `count` more chapters, one stage each, in a tables folder of the test's
@@ -233,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CannotPlay{"Locked", 2, 1, 0, "chapter 2 is locked; the highest open chapter is 1"},
                       CannotPlay{"NotInTheGame", 9, 9, 0, "chapter 9 is not in this game, which has 5 chapters"},
                       CannotPlay{"NotInTheLongerGame", 9, 9, 2, "chapter 9 is not in this game, which has 7 chapters"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&CannotPlay::name));
 
 }  // namespace
 }  // namespace flankfist::scenario

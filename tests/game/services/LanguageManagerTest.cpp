@@ -14,6 +14,10 @@ namespace {
 struct LocaleCase {
     const char* locale;
     const char* code;
+
+    friend void PrintTo(const LocaleCase& c, std::ostream* os) {
+        *os << ::testing::PrintToString(c.locale) << " -> " << c.code;
+    }
 };
 
 class LanguageFromLocale : public testing::TestWithParam<LocaleCase> {};

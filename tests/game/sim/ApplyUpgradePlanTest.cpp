@@ -5,6 +5,7 @@
 #include "game/progress/PlayerUpgradeManager.h"
 #include "game/sim/UpgradePlan.h"
 #include "tests/game/progress/ProgressGlobals.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/GameGlobals.h"
 
 namespace flankfist {
@@ -64,6 +65,8 @@ struct AffordCase {
     int atk;
     int hp;
     double goldLeft;
+
+    friend void PrintTo(const AffordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Affordable : public ApplyUpgradePlanTest, public ::testing::WithParamInterface<AffordCase> {};
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         AffordCase{"EarlierRewardsAddUp", 2, 25, 2, 2, 5},
         // Chapter 3 adds 40 + 100: 140 gold; 10 + 15 + 15 + 15 + 20 + 30 = 105 buys everything.
         AffordCase{"EverythingWhenRichEnough", 3, 0, 3, 3, 35}, AffordCase{"NothingWithoutGold", 1, 5, 0, 0, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&AffordCase::name));
 
 }  // namespace
 }  // namespace flankfist

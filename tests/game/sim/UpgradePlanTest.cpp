@@ -14,6 +14,17 @@ struct PlanCase {
     bool affordable;
     int atk;
     int hp;
+
+    friend void PrintTo(const PlanCase& c, std::ostream* os) {
+        *os << ::testing::PrintToString(c.text) << " -> ";
+        if (!c.ok) {
+            *os << "refused";
+        } else if (c.affordable) {
+            *os << "affordable";
+        } else {
+            *os << "atk " << c.atk << ", hp " << c.hp;
+        }
+    }
 };
 
 class UpgradePlanParse : public ::testing::TestWithParam<PlanCase> {};

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ui/result/TipViewComponent.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -97,6 +98,8 @@ struct CoalesceCase {
     std::vector<std::string> seen;  // what the strip shows, in order; "" is the strip hidden
     double hiddenBy;                // seconds: everything has been shown and the strip is gone
     std::size_t mostWaiting;        // the longest the list ever grew
+
+    friend void PrintTo(const CoalesceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TipCoalescingTest : public TipViewMediatorTest, public ::testing::WithParamInterface<CoalesceCase> {};
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoalesceCase{"DifferentTipsStillQueueInOrder", {{0, "A"}, {0.1, "B"}, {0.2, "C"}, {0.3, "A"}},
                      {"A", "B", "C", ""}, 6.4, 3},
         CoalesceCase{"TheSameTipAfterItEndedShowsAgain", {{0, "A"}, {3.0, "A"}}, {"A", "", "A", ""}, 5.1, 1}),
-    [](const ::testing::TestParamInfo<CoalesceCase>& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&CoalesceCase::name));
 
 TEST_F(TipViewMediatorTest, TwoMessagesThreeSecondsApartEachGetTwoSecondsWithTheStripHiddenBetween) {
     Send("first");

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/core/Log.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,8 @@ struct RectCase {
     bool copied;
     SDL_Rect destination;
     SDL_RendererFlip flip;
+
+    friend void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RectCopyCases : public ::testing::TestWithParam<RectCase> {};
@@ -75,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {V(0, 0, 0, 0), V(10, 0, 1, 0), V(10, 10, 1, 1), V(50, 50, 0, 0), V(60, 50, 1, 0), V(60, 60, 1, 1)},
                  false, {}, {}},
         RectCase{"NoArea", QuadOf(V(10, 20, 0, 0), V(30, 20, 1, 0), V(30, 20, 1, 1), V(10, 20, 0, 1)), false, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::NamedBy(&RectCase::name));
 
 // ---- The drawer into a software target ----
 

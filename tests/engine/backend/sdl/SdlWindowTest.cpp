@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/GraphicsDevice.h"
 #include "engine/backend/sdl/SdlDevices.h"
 #include "engine/core/DisplayMode.h"
 #include "engine/core/Rumble.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -341,6 +344,46 @@ TEST_F(SdlWindowTest, TheLeftStickStepsTheFocusUpAndDownOncePerPush) {
     for (const auto& step : steps) EXPECT_EQ(moved(step.axis, step.value), step.said) << step.why;
     SDL_JoystickDetachVirtual(index);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
+}
+
+// Whether a GL driver (the dispatch library, EGL, or the software rasteriser's code) is loaded.
+bool GlDriverLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            for (const char* part : {"libGL.", "libGLX", "libEGL", "libLLVM", "_dri.so"}) {
+                if (name.find(part) != std::string::npos) *static_cast<bool*>(out) = true;
+            }
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// Regression: the software renderer presented through a texture of a hidden accelerated renderer,
+// which loaded the GL driver and its software rasteriser (some sixty megabytes) all the same.
+TEST(SdlWindowRenderer, WithoutAGraphicsDeviceTheSoftwareRendererDrawsAndNoGlDriverIsLoaded) {
+    const RendererChoice choice = ChooseRenderer();
+    if (!choice.softwareFirst) GTEST_SKIP() << "this machine has a graphics device: " << choice.why;
+    if (GlDriverLoaded()) GTEST_SKIP() << "a GL driver was loaded before the window opened";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    testsupport::LogCapture log;
+    {
+        WindowSettings settings;
+        settings.width = 90;
+        settings.height = 160;
+        std::string error;
+        std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings, error);
+        ASSERT_NE(window, nullptr) << error;
+        EXPECT_EQ(window->rendererName(), "software");
+        window->Draw(DrawList{}, CameraView{});
+        window->Present();
+        EXPECT_FALSE(GlDriverLoaded());
+    }
+    ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_TRUE(log.Has(log::Level::Info, "window: software renderer") && log.Has(log::Level::Info, choice.why))
+        << (log.lines.empty() ? "" : log.lines.front().text);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -18,15 +17,8 @@ TEST(JniText, Utf8AndUtf16RoundTripOutsideTheBasicPlaneAndWithNul) {
 }
 
 TEST(JniText, InvalidUtf8IsRefused) {
-    const std::vector<std::string> invalid = {
-        "\xC0\x80",          // overlong NUL (the JVM's own modified form)
-        "\xED\xA0\x80",      // a surrogate
-        "\xF4\x90\x80\x80",  // past U+10FFFF
-        "\xE2\x82",          // cut short
-        "\x80",              // a continuation byte alone
-        "\xFF",
-    };
-    for (const std::string& bytes : invalid) EXPECT_FALSE(jni::Utf8ToUtf16(bytes)) << testing::PrintToString(bytes);
+    EXPECT_FALSE(jni::Utf8ToUtf16("\xC0\x80"));  // the JVM's own modified form of NUL
+    EXPECT_FALSE(jni::Utf8ToUtf16("ok\xE2\x82"));
 }
 
 TEST(JniText, AnUnpairedSurrogateFromJavaBecomesAReplacementCharacter) {

@@ -1,0 +1,150 @@
+#include "game/actors/FoeSpots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Time.h"
+#include "game/actors/EnemyBase.h"
+
+namespace flankfist {
+namespace {
+
+bool OnOneHeight(float a, float b) { return std::fabs(a - b) < FoeSpots::HEIGHT_TOLERANCE; }
+
+bool ByAddress(const EnemyBase* a, const EnemyBase* b) { return std::less<const EnemyBase*>()(a, b); }
+
+}  // namespace
+
+FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
+    if (_builtFrame != engine::Time::frameCount()) {
+        Build(registry);
+        _builtFrame = engine::Time::frameCount();
+    }
+    // The tells mostly ask in registry order: the entry after the last one asked comes first.
+    if (_next < _entries.size() && _entries[_next].foe == &foe) return _entries[_next++].spot;
+    if (_byAddress.size() != _entries.size()) {
+        for (const Entry& entry : _entries) _byAddress.push_back(&entry);
+        std::sort(_byAddress.begin(), _byAddress.end(), [](const Entry* a, const Entry* b) { return ByAddress(a->foe, b->foe); });
+    }
+    const auto found = std::lower_bound(_byAddress.begin(), _byAddress.end(), &foe,
+                                        [](const Entry* entry, const EnemyBase* wanted) { return ByAddress(entry->foe, wanted); });
+    if (found != _byAddress.end() && (*found)->foe == &foe) {
+        _next = static_cast<std::size_t>(*found - _entries.data()) + 1;
+        return (*found)->spot;
+    }
+    return Count(foe);
+}
+
+bool FoeSpots::Unchanged(const Registry& registry) const {
+    if (_registryChanged) return false;
+    std::size_t e = 0;
+    for (const auto& [key, foe] : registry) {
+        if (foe == nullptr) continue;
+        if (e == _entries.size()) return false;
+        const Entry& entry = _entries[e++];
+        const engine::Vec2 at = foe->Node();
+        if (entry.foe != foe || !(entry.x == at.x) || !(entry.y == at.y) || entry.live != foe->active()) return false;
+    }
+    return e == _entries.size();
+}
+
+void FoeSpots::Build(const Registry& registry) {
+    _next = 0;
+    if (Unchanged(registry)) return;
+    _registryChanged = false;
+    _entries.clear();
+    _byX.clear();
+    _byAddress.clear();
+    _entries.reserve(registry.size());
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        const EnemyBase* foe = registry[i].second;
+        if (foe == nullptr) continue;
+        const engine::Vec2 at = foe->Node();
+        Entry entry{foe, at.x, at.y, static_cast<int>(i), foe->active()};
+        if (entry.live && !std::isnan(entry.x)) _byX.push_back(static_cast<int>(_entries.size()));
+        _entries.push_back(entry);
+    }
+    std::sort(_byX.begin(), _byX.end(), [this](int a, int b) { return At(a).x < At(b).x; });
+    if (OnOneHeightAll()) {
+        CountByWindows();
+    } else {
+        CountByPairs();
+    }
+}
+
+bool FoeSpots::OnOneHeightAll() const {
+    if (_byX.empty()) return true;
+    float low = At(_byX.front()).y;
+    float high = low;
+    for (const int index : _byX) {
+        const float y = At(index).y;
+        if (std::isnan(y)) return false;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    // Rounding keeps order: no pair's difference can come out larger than this one.
+    return high - low < HEIGHT_TOLERANCE;
+}
+
+void FoeSpots::CountByWindows() {
+    // Sorted by x, a foe's spot is a run of neighbours whose ends only move right from one foe to
+    // the next (rounding keeps order), found with the very comparisons a pair makes; those below
+    // it are then counted in registry order with a Fenwick tree over the sorted places.
+    const std::size_t count = _byX.size();
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = At(_byX[i]);
+        while (!(entry.x - At(_byX[first]).x < SAME_SPOT)) ++first;
+        last = std::max(last, i + 1);
+        while (last < count && At(_byX[last]).x - entry.x < SAME_SPOT) ++last;
+        entry.place = static_cast<int>(i);
+        entry.spot.size = static_cast<int>(last - first);
+        entry.from = static_cast<int>(first);
+        entry.to = static_cast<int>(last);
+    }
+    _tree.assign(count + 1, 0);
+    for (Entry& entry : _entries) {
+        if (entry.place < 0) continue;
+        entry.spot.below = CountedBefore(static_cast<std::size_t>(entry.to)) -
+                           CountedBefore(static_cast<std::size_t>(entry.from));
+        for (auto i = static_cast<std::size_t>(entry.place) + 1; i <= count; i += i & (~i + 1)) ++_tree[i];
+    }
+}
+
+int FoeSpots::CountedBefore(std::size_t place) const {
+    int sum = 0;
+    for (std::size_t i = place; i > 0; i -= i & (~i + 1)) sum += _tree[i];
+    return sum;
+}
+
+void FoeSpots::CountByPairs() {
+    // Each close pair once: along x only the foes less than a spot to the right can be on it.
+    for (std::size_t i = 0; i < _byX.size(); ++i) {
+        Entry& left = At(_byX[i]);
+        for (std::size_t j = i + 1; j < _byX.size(); ++j) {
+            Entry& right = At(_byX[j]);
+            if (!(right.x - left.x < SAME_SPOT)) break;
+            if (!OnOneHeight(right.y, left.y)) continue;
+            ++left.spot.size;
+            ++right.spot.size;
+            ++(left.order < right.order ? right : left).spot.below;
+        }
+    }
+}
+
+FoeSpots::Spot FoeSpots::Count(const EnemyBase& foe) const {
+    const engine::Vec2 at = foe.Node();
+    Spot spot;
+    for (const Entry& other : _entries) {
+        if (!other.live) continue;
+        if (std::fabs(other.x - at.x) < SAME_SPOT && OnOneHeight(other.y, at.y)) {
+            ++spot.size;
+            ++spot.below;
+        }
+    }
+    return spot;
+}
+
+}  // namespace flankfist

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace flankfist {
+
+class EnemyBase;
+
+// Which live foes share a spot on stage (closer than `SAME_SPOT` on x and on one height), for the
+// tells' crowd stagger. Built once per frame from the registry and then read by every tell, so a
+// crowd costs its close pairs rather than every foe against every other. Valid while nothing moves
+// a foe, kills one or changes the registry: the tells read it in LateUpdate, where nothing does,
+// and the registry marks it stale on every change. Main thread only.
+class FoeSpots {
+public:
+    static constexpr float SAME_SPOT = 0.35f;
+    static constexpr float HEIGHT_TOLERANCE = 0.5f;
+
+    // Live foes on one foe's spot: those earlier in the registry, and all of them with the foe.
+    struct Spot {
+        int below = 0;
+        int size = 0;
+    };
+    using Registry = std::vector<std::pair<std::string, EnemyBase*>>;
+
+    // The spot of live `foe` among `registry`'s foes as they stand now, built at most once per
+    // frame. A foe missing from the registry (taken out this frame, its object not yet gone) has
+    // every live foe on its spot below it and does not count itself.
+    Spot Of(const EnemyBase& foe, const Registry& registry);
+    // The next Of builds afresh; the registry calls it whenever it changes.
+    void MarkStale() {
+        _builtFrame = kNever;
+        _registryChanged = true;
+    }
+
+private:
+    static constexpr std::int64_t kNever = INT64_MIN;
+
+    struct Entry {
+        const EnemyBase* foe = nullptr;
+        float x = 0;
+        float y = 0;
+        int order = 0;  // place in the registry
+        bool live = false;
+        Spot spot{0, 1};
+        int place = -1;  // in _byX, when counted by windows
+        int from = 0;    // its spot's run in _byX: [from, to)
+        int to = 0;
+    };
+
+    void Build(const Registry& registry);
+    // The registry is the one counted last and every foe in it stands where it stood, alive or
+    // fallen as it was: the spots are the same.
+    bool Unchanged(const Registry& registry) const;
+    Entry& At(int index) { return _entries[static_cast<std::size_t>(index)]; }
+    const Entry& At(int index) const { return _entries[static_cast<std::size_t>(index)]; }
+    // Every live foe on one height with every other, so only x tells spots apart.
+    bool OnOneHeightAll() const;
+    void CountByWindows();
+    void CountByPairs();
+    // Live foes counted so far at sorted places below `place`.
+    int CountedBefore(std::size_t place) const;
+    // For a foe the table does not hold: every live entry compared with it.
+    Spot Count(const EnemyBase& foe) const;
+
+    std::int64_t _builtFrame = kNever;
+    bool _registryChanged = true;
+    std::vector<Entry> _entries;           // registry order
+    std::vector<int> _byX;                 // live entries with a number for x, by x
+    std::vector<const Entry*> _byAddress;  // every entry by foe address, made on the first lookup that needs it
+    std::vector<int> _tree;                // Fenwick tree over _byX's places
+    std::size_t _next = 0;                 // the entry after the last one asked for
+};
+
+}  // namespace flankfist
