@@ -14,6 +14,8 @@
 #include "engine/core/World.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/trace/Trace.h"
+#include "game/actors/Player.h"
+#include "game/actors/PlayerManager.h"
 
 namespace bench {
 namespace {
@@ -74,6 +76,7 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
     struct Count {
         long long frames = 0;
         long long allocations = 0;
+        long long allocating = 0;  // frames that allocated at all
     };
     Count quiet;
     Count with[3];  // a spawn, a blow, a removal: a frame may count in more than one
@@ -81,28 +84,38 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
         const long long made = play();
         const unsigned had = events->Take();
         sites.Close(FrameKind(had));
-        if (had == 0) {
-            ++quiet.frames;
-            quiet.allocations += made;
-        }
+        const auto add = [made](Count& count) {
+            ++count.frames;
+            count.allocations += made;
+            count.allocating += made > 0 ? 1 : 0;
+        };
+        if (had == 0) add(quiet);
         for (int kind = 0; kind < 3; ++kind) {
-            if ((had & (1u << kind)) == 0) continue;
-            ++with[kind].frames;
-            with[kind].allocations += made;
+            if ((had & (1u << kind)) != 0) add(with[kind]);
         }
     }
     engine::trace::SetSink(nullptr);
+    std::string summary;
     const auto put = [&](const std::string& name, const Count& count) {
-        state.counters[name + "_frames"] = static_cast<double>(count.frames);
-        state.counters[name + "_allocs_per_frame"] =
+        const double perFrame =
             count.frames > 0 ? static_cast<double>(count.allocations) / static_cast<double>(count.frames) : 0.0;
+        state.counters[name + "_frames"] = static_cast<double>(count.frames);
+        state.counters[name + "_allocs_per_frame"] = perFrame;
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-8s %5lld frames, %5lld of them allocating, %8.2f allocations a frame\n",
+                      name.c_str(), count.frames, count.allocating, perFrame);
+        summary += line;
     };
     put("quiet", quiet);
     put("spawn", with[0]);
     put("blow", with[1]);
     put("removal", with[2]);
+    std::fprintf(stderr, "played frames by what they had (a frame may have more than one):\n%s", summary.c_str());
     if (std::getenv("FLANKFIST_ALLOCATION_SITES") != nullptr) std::fputs(sites.Report(20).c_str(), stderr);
-    if (quiet.allocations > 0) {
+    const flankfist::Player* hero = flankfist::PlayerManager::Instance().CurPlayer();
+    if (hero == nullptr || !hero->active()) {
+        state.SkipWithError("the hero fell during the measurement: what came after was no battle (shorten it)");
+    } else if (quiet.allocations > 0) {
         std::fprintf(stderr, "frames without a spawn, blow or removal allocated:\n%s",
                      sites.Report().c_str());
         state.SkipWithError(("frames without a spawn, blow or removal allocated on the heap: " +
