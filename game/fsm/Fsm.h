@@ -204,9 +204,8 @@ private:
         entered.OnEnter(owner());
     }
 
-    static void TickRun(const std::vector<FsmBase*>& machines, std::size_t begin, std::size_t end,
-                        float elapseSeconds, float realElapseSeconds) {
-        for (std::size_t i = begin; i < end && i < machines.size(); ++i) {
+    static void TickRun(FsmBase* const* machines, std::size_t count, float elapseSeconds, float realElapseSeconds) {
+        for (std::size_t i = 0; i < count; ++i) {
             FsmBase* machine = machines[i];
             if (!machine->isDestroyed()) {
                 static_cast<Fsm*>(machine)->Tick(elapseSeconds, realElapseSeconds);

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
-#include <vector>
 
 namespace Vextor::Framework::Fsm {
 
@@ -34,12 +33,11 @@ public:
     virtual float currentStateTime() const = 0;
 
 protected:
-    // Ticks machines[begin, end), every one of them a machine of the same owner type as the one
-    // that hands this function over, skipping the destroyed ones. It stops early when the list
-    // shrinks under it (a hook shut the registry down). One function per owner type, so a tick
+    // Ticks machines[0, count), every one of them a machine of the same owner type as the one that
+    // hands this function over, skipping the destroyed ones. One function per owner type, so a tick
     // costs one virtual call per machine: the current state's OnUpdate.
-    using TickRun = void (*)(const std::vector<FsmBase*>& machines, std::size_t begin, std::size_t end,
-                             float elapseSeconds, float realElapseSeconds);
+    using TickRun = void (*)(FsmBase* const* machines, std::size_t count, float elapseSeconds,
+                             float realElapseSeconds);
 
     FsmBase(std::string key, TickRun tickRun) : _tickRun(tickRun), _key(std::move(key)) {}
     void MarkDestroyed() { _isDestroyed = true; }

@@ -67,11 +67,10 @@ void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
         TakeSnapshot();
     }
     ++_updateDepth;
-    // By index and re-reading the sizes: a hook may empty the snapshot (registry Shutdown).
+    // The snapshot and its runs hold still for the whole pass (see Shutdown).
     std::size_t begin = 0;
-    for (std::size_t i = 0; i < _runs.size(); ++i) {
-        const Run run = _runs[i];
-        run.tick(_tempFsms, begin, run.end, elapseSeconds, realElapseSeconds);
+    for (const Run& run : _runs) {
+        run.tick(_tempFsms.data() + begin, run.end - begin, elapseSeconds, realElapseSeconds);
         begin = run.end;
     }
     --_updateDepth;
@@ -109,8 +108,12 @@ void FsmManager::Shutdown() {
         _destroyed.push_back(std::move(found->second));
         _fsms.erase(found);
     }
-    _tempFsms.clear();
-    _runs.clear();
+    // Under a pass the snapshot stays: every machine in it is shut down, so the rest of the pass
+    // skips them, and they are freed only once the pass is over.
+    if (_updateDepth == 0) {
+        _tempFsms.clear();
+        _runs.clear();
+    }
     _orderChanged = true;
     for (FsmBase* fsm : closing) {
         fsm->Shutdown();
