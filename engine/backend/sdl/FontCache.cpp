@@ -14,8 +14,8 @@ FontCache::FontCache(FontSource source, std::string path) : _source(std::move(so
 }
 
 FontCache::~FontCache() {
-    for (auto& [size, font] : _fonts) {
-        TTF_CloseFont(font);
+    if (_font) {
+        TTF_CloseFont(_font);
     }
     if (_ready) {
         TTF_Quit();
@@ -26,18 +26,30 @@ TTF_Font* FontCache::Get(int pixelSize) {
     if (!_ready || _failed || pixelSize <= 0) {
         return nullptr;
     }
-    if (const auto it = _fonts.find(pixelSize); it != _fonts.end()) {
-        return it->second;
+    if (_font && pixelSize == _size) {
+        return _font;
     }
-    TTF_Font* font = Open(pixelSize);
-    if (!font) {
+    if (_font) {
+        if (TTF_SetFontSize(_font, pixelSize) != 0) {
+            if (!_resizeFailureLogged) {
+                _resizeFailureLogged = true;
+                log::PlatformError("text at " + std::to_string(pixelSize) + " pixels is not drawn: " + TTF_GetError());
+            }
+            _size = 0;  // unknown now: set again on the next Get
+            return nullptr;
+        }
+        _size = pixelSize;
+        return _font;
+    }
+    _font = Open(pixelSize);
+    if (!_font) {
         _failed = true;
         log::PlatformError("text drawing is off: cannot open font \"" + (_bytes.empty() ? _path : "the game's font") +
                    "\": " + TTF_GetError());
         return nullptr;
     }
-    _fonts.emplace(pixelSize, font);
-    return font;
+    _size = pixelSize;
+    return _font;
 }
 
 TTF_Font* FontCache::Open(int pixelSize) {

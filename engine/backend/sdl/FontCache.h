@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,12 @@ struct _TTF_Font;
 
 namespace engine {
 
-// Opens the one font at each pixel size asked for and keeps it until destroyed: from the bytes
-// `source` gives (read once, on the first Get), or from the file at `path` when there is no source
-// or it fails (logged once). When the font cannot be opened the failure is logged once and Get
-// answers nullptr from then on. Holds an SDL_ttf initialisation for its lifetime. Main thread only.
+// The one font, opened once and set to each pixel size as it is asked for (a font opened for every
+// size a growing hit text passes through would hold its tables and glyph caches many times over):
+// from the bytes `source` gives (read once, on the first Get), or from the file at `path` when
+// there is no source or it fails (logged once). When the font cannot be opened the failure is
+// logged once and Get answers nullptr from then on. Holds an SDL_ttf initialisation for its
+// lifetime. Main thread only.
 class FontCache {
 public:
     FontCache(FontSource source, std::string path);
@@ -21,6 +22,7 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
+    // The font at `pixelSize`, until the next Get: use it at once. Nullptr when it cannot be had.
     _TTF_Font* Get(int pixelSize);
 
 private:
@@ -31,7 +33,9 @@ private:
     std::vector<unsigned char> _bytes;  // the font from the source; empty: from the path
     bool _ready = false;
     bool _failed = false;
-    std::map<int, _TTF_Font*> _fonts;
+    _TTF_Font* _font = nullptr;
+    int _size = 0;  // of _font
+    bool _resizeFailureLogged = false;
 };
 
 }  // namespace engine
