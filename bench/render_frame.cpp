@@ -3,13 +3,16 @@
 // drawn at 540 × 960 and at 1080 × 1920. Beside it, in the same run, a raw SDL2 loop drawing the
 // same triangles (the same vertices and textures, prepared once) into the same target: the ratio
 // of the two is what the engine's drawing costs over SDL's own. The rendered frames count the
-// heap allocations of building and drawing the list (global operator new is replaced by a
-// counting one): a still frame must make none, and a frame of the battle playing on makes them
-// only where something new is drawn (a hit text's first frame).
+// heap allocations of building and drawing the list (the allocator is replaced by a counting
+// one): a still frame must make none. The battle playing on is counted too, step and drawing, by
+// what each frame had (bench/support/PlayedFrames.h): a frame without a spawn, a blow or a
+// removal must make none.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,29 +20,13 @@
 #include "app/flankfist/GameDrawing.h"
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/CrowdedBattle.h"
+#include "bench/support/PlayedFrames.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelMapping.h"
 
 namespace {
-
-// A software renderer drawing into a surface of its own.
-struct Target {
-    Target(int w, int h)
-        : width(w),
-          height(h),
-          surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
-    ~Target() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    int width;
-    int height;
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
 
 bench::CrowdedBattle& Battle() {
     static auto* battle = [] {
@@ -50,23 +37,18 @@ bench::CrowdedBattle& Battle() {
     return *battle;
 }
 
-engine::CameraView View(const engine::World& world) {
-    const engine::Camera* camera = engine::Camera::Main(world);
-    return camera ? camera->view() : engine::CameraView{};
-}
-
 // Frames drawn before counting, so that textures, fonts and the list's storage are all made.
 constexpr int WARM_UP_FRAMES = 3;
 
 void BM_RenderedBattleFrame(benchmark::State& state) {
     engine::Engine& engine = Battle().engine();
-    Target target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    bench::SoftwareTarget target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     engine::SdlDrawer drawer(target.renderer, flankfist::app::GameDrawing());
     engine::DrawList list;
     engine::DrawListBuilder builder;
     const auto draw = [&] {
         builder.Build(engine.world(), list);
-        drawer.Draw(list, View(engine.world()), target.width, target.height);
+        drawer.Draw(list, bench::CameraViewOf(engine.world()), target.width, target.height);
         SDL_RenderFlush(target.renderer);
     };
     for (int i = 0; i < WARM_UP_FRAMES; ++i) draw();
@@ -79,47 +61,17 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
     if (allocations > 0) state.SkipWithError("a still frame allocated on the heap");
 }
 
-// The battle playing on (the hero striking both ways) and each of its frames drawn: what the
-// drawing allocates while foes move, fall and hit texts come and go. Time is the step and the
-// drawing together.
-void BM_PlayedBattleFrame(benchmark::State& state) {
-    bench::CrowdedBattle& battle = Battle();
-    engine::Engine& engine = battle.engine();
-    Target target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    engine::SdlDrawer drawer(target.renderer, flankfist::app::GameDrawing());
-    engine::DrawList list;
-    engine::DrawListBuilder builder;
-    long long frames = 0;
-    long long allocations = 0;
-    long long framesAllocating = 0;
-    for (auto _ : state) {
-        if (++frames % 15 == 0) {
-            battle.keys.pending = (frames / 15) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
-        }
-        engine.Frame();
-        const long long before = bench::HeapAllocations();
-        builder.Build(engine.world(), list);
-        drawer.Draw(list, View(engine.world()), target.width, target.height);
-        SDL_RenderFlush(target.renderer);
-        const long long made = bench::HeapAllocations() - before;
-        if (frames > WARM_UP_FRAMES) {
-            allocations += made;
-            framesAllocating += made > 0 ? 1 : 0;
-        }
-    }
-    state.counters["draw_allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["frames_drawing_allocs"] = static_cast<double>(framesAllocating);
-    state.counters["frames"] = static_cast<double>(frames);
-}
+// The crowd of fifty sparring foes: blows every few frames, nobody falls.
+void BM_PlayedBattleFrame(benchmark::State& state) { bench::PlayAndCountAllocations(state, Battle()); }
 
 // The same triangles, mapped and coloured once, drawn by SDL alone each frame.
 void BM_RawSdlSameTriangles(benchmark::State& state) {
     engine::Engine& engine = Battle().engine();
-    Target target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    bench::SoftwareTarget target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     engine::SdlDrawer drawer(target.renderer, flankfist::app::GameDrawing());
     engine::DrawList list;
     engine::BuildDrawList(engine.world(), list);
-    const engine::CameraView view = View(engine.world());
+    const engine::CameraView view = bench::CameraViewOf(engine.world());
     drawer.Draw(list, view, target.width, target.height);  // loads every texture the drawer would use
     const engine::PixelMapping mapping(view, target.width, target.height);
     struct Batch {

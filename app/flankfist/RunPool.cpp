@@ -188,13 +188,19 @@ private:
         return true;
     }
 
-    // The worker has left: its run, if it had one, failed with it.
+    // The worker has left: its run, if it had one, failed with it. Workers that keep leaving before
+    // they could be given a run would be replaced for ever: the runs still to play fail instead.
     void Reap(Worker& worker) {
         ::close(worker.fd);
         int status = 0;
         while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
         }
         if (worker.playing) Finish(*worker.playing, Failed(_setups[*worker.playing], Ended(status)));
+        _unusedWorkers = worker.given == 0 && _next < _setups.size() ? _unusedWorkers + 1 : 0;
+        if (_unusedWorkers == 3) {
+            for (; _next < _setups.size(); ++_next)
+                Finish(_next, Failed(_setups[_next], "the run's process ended before it could be given the run"));
+        }
     }
 
     void GiveUp(const std::string& why) {
@@ -215,6 +221,7 @@ private:
     std::vector<Worker> _workers;
     std::size_t _next = 0;
     int _finished = 0;
+    int _unusedWorkers = 0;  // workers in a row that left before taking a run
 };
 
 }  // namespace

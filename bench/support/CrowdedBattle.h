@@ -23,20 +23,32 @@ public:
 class CrowdedBattle {
 public:
     static constexpr int FOES = 50;
+    static constexpr int CROWD_CHAPTER = 4;
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    CrowdedBattle();
+    // In `chapter` of the scenario fixtures, with the arrow keys; or, `shipped`, in a chapter of
+    // the game's own tables, fought by the autopilot (perfect: the hero lives on).
+    explicit CrowdedBattle(int chapter = CROWD_CHAPTER, bool shipped = false);
     ~CrowdedBattle();
     CrowdedBattle(const CrowdedBattle&) = delete;
     CrowdedBattle& operator=(const CrowdedBattle&) = delete;
 
     // Plays until every foe is on stage and four more seconds; empty, or why the battle never came.
     std::string Gather();
+    // Plays until the first foe is on stage (any chapter); empty, or why the battle never came.
+    std::string Begin();
 
     engine::Engine& engine() { return _engine; }
+    // The autopilot fights (the arrow keys are not to be pressed).
+    bool autopiloted() const { return _shipped; }
     Keys keys;
 
 private:
+    // Everything up to the tap on the chapter's entry; empty, or what is missing.
+    std::string Start();
+
+    int _chapter;
+    bool _shipped;
     engine::FixedClock _clock{FRAME};
     engine::Engine _engine;
 };

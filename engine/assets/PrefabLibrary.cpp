@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -23,11 +24,16 @@ struct KeptPrefabs {
         return kept;
     }
 
-    std::shared_ptr<const Prefab> Find(const std::string& key, const std::string& bytes,
-                                       const ComponentRegistry& asking) const {
+    // Whether prefabs parsed against the kept registry fit `asking`: the same registry, or one
+    // registering the same components with the same fields.
+    bool Fits(const ComponentRegistry& asking) const {
+        return registry != nullptr && (&asking == registry.get() || asking.Signature() == signature);
+    }
+
+    // The kept parse of `key`, if it was parsed from exactly `bytes`.
+    std::shared_ptr<const Prefab> Find(const std::string& key, const std::string& bytes) const {
         const auto found = byKey.find(key);
         if (found == byKey.end() || found->second.first != bytes) return nullptr;
-        if (&asking != registry.get() && asking.Signature() != signature) return nullptr;
         return found->second.second;
     }
 };
@@ -39,6 +45,8 @@ struct PrefabLibrary::Impl {
     const ComponentRegistry& registry;
     // Null entries are prefabs that failed to parse.
     std::unordered_map<std::string, std::shared_ptr<const Prefab>> cache;
+    // Whether the kept prefabs fit `registry`; asked once, on the first prefab resolved.
+    std::optional<bool> keptFit;
 
     const Prefab* Resolve(const std::string& key, const Asset* asset) {
         if (asset == nullptr) {
@@ -47,7 +55,9 @@ struct PrefabLibrary::Impl {
         if (const auto cached = cache.find(key); cached != cache.end()) {
             return cached->second.get();
         }
-        std::shared_ptr<const Prefab> prefab = KeptPrefabs::Instance().Find(key, asset->bytes, registry);
+        const KeptPrefabs& kept = KeptPrefabs::Instance();
+        if (!keptFit) keptFit = kept.Fits(registry);
+        std::shared_ptr<const Prefab> prefab = *keptFit ? kept.Find(key, asset->bytes) : nullptr;
         if (prefab == nullptr) {
             std::vector<std::string> errors;
             prefab = Prefab::Parse(asset->bytes, key, registry, errors);
@@ -60,7 +70,7 @@ struct PrefabLibrary::Impl {
 };
 
 PrefabLibrary::PrefabLibrary(AssetSystem& assets, const ComponentRegistry& registry)
-    : _impl(std::make_shared<Impl>(Impl{assets, registry, {}})) {}
+    : _impl(std::make_shared<Impl>(Impl{assets, registry, {}, std::nullopt})) {}
 
 PrefabLibrary::~PrefabLibrary() = default;
 

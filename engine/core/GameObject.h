@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ExactCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -60,15 +60,10 @@ public:
     // The same path written over `out`, reusing its storage (per-frame callers allocate nothing).
     void WritePath(std::string& out) const;
 
-    // `component` as a T, or null. A final class is told by its exact type, which is cheaper than a
-    // dynamic_cast that fails (most lookups the frame makes are of final classes).
+    // `component` as a T, or null (most lookups the frame makes are of final classes: see CastTo).
     template <class T>
     static T* As(Component* component) {
-        if constexpr (std::is_final_v<T>) {
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-        } else {
-            return dynamic_cast<T*>(component);
-        }
+        return CastTo<T>(component);
     }
 
     template <class T, class... Args>

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ExactCast.h"
 #include "engine/mvc/Command.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/mvc/Notification.h"
@@ -48,7 +49,7 @@ public:
     template <class T>
     static T& InstanceAs() {
         static_assert(std::is_base_of_v<Facade, T>);
-        if (auto* typed = dynamic_cast<T*>(Installed())) {
+        if (auto* typed = CastTo<T>(Installed())) {
             return *typed;
         }
         auto fresh = std::make_unique<T>();

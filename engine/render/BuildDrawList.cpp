@@ -20,6 +20,7 @@ void DrawListBuilder::Build(const World& world, DrawList& out) {
         }
     }
     out.SortByOrder();
+    out.KeepRoom();
 }
 
 }  // namespace engine

@@ -33,6 +33,10 @@ struct TextRun {
     float size = 0.0f;  // font size (the em) in world units; a line is a little taller
     Color color{};
     TextAlign align = TextAlign::Center;
+    // How many times its present size the line may yet grow to (a size that is being animated), or
+    // 1: a drawer that renders letters into textures renders them that much larger once and draws
+    // them scaled, instead of rendering every size the line passes through.
+    float growth = 1.0f;
     // When not empty the line is these spans side by side, each in its own colour, `text` is
     // their concatenation and `color` is unused.
     std::vector<TextSpan> spans{};
@@ -53,8 +57,12 @@ struct DrawItem {
 };
 
 // The list keeps the storage of its items when cleared: the next frame's items reuse their
-// vectors and strings where they were built the frame before, so a frame no larger than the ones
-// before it allocates nothing. Sorting orders the items' positions, not the items.
+// vectors and strings where they were built the frame before. With KeepRoom after each frame's
+// build, every item's storage is as large as the largest item the list has held (within ROOM_*
+// caps), and items are made a batch at a time, so that items moving between positions as others
+// come and go, or a list a few items longer than the last frame's, allocate nothing: only a frame
+// with an item larger than any before, or many more items, does. Sorting orders the items'
+// positions, not the items.
 class DrawList {
 public:
     // The items in drawing order.
@@ -92,7 +100,14 @@ public:
         std::size_t _count;
     };
 
+    // Vertices and characters (of each of an item's strings) an item keeps room for at most.
+    static constexpr std::size_t ROOM_VERTICES = 256;
+    static constexpr std::size_t ROOM_CHARACTERS = 128;
+
     void Clear() { _order.clear(); }
+    // Gives every item room for the largest item of this frame's, when it is larger than any
+    // before (so the storage grows in the frame that needed it, not in the frames after).
+    void KeepRoom();
     // A new item at the end, emptied (kind and sorting order set, the rest cleared) but keeping
     // the storage an earlier frame gave it. The reference holds until the next Add.
     DrawItem& Add(DrawItem::Kind kind, int sortingOrder);
@@ -105,10 +120,17 @@ public:
     std::size_t size() const { return _order.size(); }
 
 private:
+    struct Room {
+        std::size_t vertices = 0;
+        std::size_t characters = 0;
+    };
+
     DrawItem& Next();
+    void MakeRoom(DrawItem& item) const;
 
     std::vector<DrawItem> _items;  // built this frame (as many as _order holds), then kept for reuse
     std::vector<std::size_t> _order;  // positions in _items, in drawing order
+    Room _room;  // what every item keeps room for
 };
 
 }  // namespace engine

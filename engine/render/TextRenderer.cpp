@@ -22,6 +22,7 @@ void TextRenderer::AppendTo(DrawList& list) const {
         item.text.size = _size * verticalScale;
         item.text.color = color;
         item.text.align = _alignment;
+        item.text.growth = _growth;
     };
     if (_outlineWidth > 0.0f) {
         const float rim = _outlineWidth * verticalScale;

@@ -25,6 +25,10 @@ public:
     }
     TextAlign alignment() const { return _alignment; }
     void SetAlignment(TextAlign alignment) { _alignment = alignment; }
+    // How many times its present size the text may yet grow to while its scale is animated (1:
+    // its size holds); see TextRun::growth.
+    float growth() const { return _growth; }
+    void SetGrowth(float growth) { _growth = growth; }
 
     // Nothing is added for an empty text. An outline is the text eight times round the letters'
     // place in the outline colour (faded with the text), drawn first.
@@ -37,6 +41,7 @@ private:
     TextAlign _alignment = TextAlign::Center;
     Color _outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float _outlineWidth = 0.0f;
+    float _growth = 1.0f;
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ bool Tiles(float start, float length, std::vector<Tile>& out) {
     if (hi - lo > static_cast<float>(MAX_TILES)) {
         return false;
     }
+    // As many as the range may ever need at this length, wherever it starts: a scrolling picture
+    // then never grows the list.
+    out.reserve(static_cast<std::size_t>(std::ceil(hi - lo)) + 1);
     float a = lo;
     while (a < hi) {
         float b = std::floor(a) + 1.0f;
@@ -53,6 +56,7 @@ void RawImage::PopulateGeometry(UiDrawContext& context) const {
     }
     std::vector<DrawVertex>& vertices = _vertices;
     vertices.clear();
+    vertices.reserve(6 * across.capacity() * down.capacity());
     for (const Tile& ty : down) {
         for (const Tile& tx : across) {
             const float x0 = area.x + tx.from * area.width;

@@ -35,34 +35,55 @@ bool ParseHex(std::string_view hex, Color& out) {
     return true;
 }
 
+// Fills `lines` in place: the lines and spans already there are written over, keeping their
+// storage, so a text parsed again into the same lines (a fading label) allocates nothing.
 class Builder {
 public:
-    Builder() { _lines.emplace_back(); }
+    explicit Builder(std::vector<RichTextLine>& lines) : _lines(lines) { NewLine(); }
+    ~Builder() {
+        _lines[_used - 1].resize(_spans);
+        _lines.resize(_used);
+    }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
 
     void Add(std::string_view text, Color colour) {
         for (char c : text) {
             if (c == '\n') {
-                _lines.emplace_back();
+                NewLine();
                 continue;
             }
-            RichTextLine& line = _lines.back();
-            if (line.empty() || !(line.back().color == colour)) {
-                line.push_back({std::string(), colour});
+            RichTextLine& line = _lines[_used - 1];
+            if (_spans == 0 || !(line[_spans - 1].color == colour)) {
+                if (_spans == line.size()) line.emplace_back();
+                line[_spans].text.clear();
+                line[_spans].color = colour;
+                ++_spans;
             }
-            line.back().text.push_back(c);
+            line[_spans - 1].text.push_back(c);
         }
     }
 
-    std::vector<RichTextLine> Take() { return std::move(_lines); }
-
 private:
-    std::vector<RichTextLine> _lines;
+    void NewLine() {
+        if (_used > 0) _lines[_used - 1].resize(_spans);
+        if (_used == _lines.size()) _lines.emplace_back();
+        ++_used;
+        _spans = 0;
+    }
+
+    std::vector<RichTextLine>& _lines;
+    std::size_t _used = 0;   // lines written
+    std::size_t _spans = 0;  // spans written on the last of them
 };
 
 // Walks the markup, calling `emit(text, colour)` for each piece of visible text.
 template <class Emit>
 void Walk(std::string_view text, Color base, Emit emit) {
-    std::vector<Color> open;
+    // The colours of the tags open; kept from one walk to the next (texts are parsed on the main
+    // thread, but a walk on another has its own).
+    thread_local std::vector<Color> open;
+    open.clear();
     std::size_t i = 0;
     std::size_t plainFrom = 0;
     auto current = [&] { return open.empty() ? base : open.back(); };
@@ -133,9 +154,18 @@ bool ParseTagColor(std::string_view value, Color& out) {
 }
 
 std::vector<RichTextLine> ParseRichText(std::string_view text, Color base) {
-    Builder builder;
+    std::vector<RichTextLine> lines;
+    ParseRichText(text, base, lines);
+    return lines;
+}
+
+void ParseRichText(std::string_view text, Color base, std::vector<RichTextLine>& lines) {
+    Builder builder(lines);
     Walk(text, base, [&](std::string_view piece, Color colour) { builder.Add(piece, colour); });
-    return builder.Take();
+}
+
+void SplitLines(std::string_view text, Color colour, std::vector<RichTextLine>& lines) {
+    Builder(lines).Add(text, colour);
 }
 
 std::string StripRichText(std::string_view text) {

@@ -21,6 +21,11 @@ using RichTextLine = std::vector<TextSpan>;
 //   - a tag with an unknown colour name or a malformed value is not a tag: it shows as written.
 // Adjacent runs of one colour are merged; empty runs are left out.
 std::vector<RichTextLine> ParseRichText(std::string_view text, Color base);
+// The same into `lines`, reusing the storage of the lines and spans it holds.
+void ParseRichText(std::string_view text, Color base, std::vector<RichTextLine>& lines);
+// A text without markup into `lines` (split at '\n', one span a line in `colour`), reusing their
+// storage.
+void SplitLines(std::string_view text, Color colour, std::vector<RichTextLine>& lines);
 // The text without its colour tags (what ParseRichText would show), lines kept.
 std::string StripRichText(std::string_view text);
 // A colour name of the rich-text tags ("yellow", "red", ...) or "#RRGGBB" / "#RRGGBBAA".

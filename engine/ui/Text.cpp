@@ -25,20 +25,9 @@ const std::vector<RichTextLine>& Text::Lines() const {
     _linesText = _text;
     _linesColor = c;
     if (_richText) {
-        _lines = ParseRichText(_text, c);
-        return _lines;
-    }
-    _lines.clear();
-    _lines.emplace_back();
-    for (char ch : _text) {
-        if (ch == '\n') {
-            _lines.emplace_back();
-        } else {
-            if (_lines.back().empty()) {
-                _lines.back().push_back({std::string(), c});
-            }
-            _lines.back().back().text.push_back(ch);
-        }
+        ParseRichText(_text, c, _lines);
+    } else {
+        SplitLines(_text, c, _lines);
     }
     return _lines;
 }

@@ -21,7 +21,7 @@ class EnemyBase;
 //   both above the hit sparks;
 // - where foes stand on one spot, a small stagger of the drawing and a raised health label for
 //   each foe after the first, so a crowd can be counted and every label read.
-class FoeTell : public engine::Component {
+class FoeTell final : public engine::Component {
 public:
     // Adds the tell to `foe`'s own object (its mark is a child of it).
     static FoeTell& Attach(EnemyBase& foe);

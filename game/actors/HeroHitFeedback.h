@@ -23,7 +23,7 @@ class Player;
 //   game's time scale; every rule keeps its own game-time timing, only the frames it takes grow)
 //   and shows a "K.O." banner until the result screen covers it.
 // Lives on the hero's object; the vignette and banner hang under the main camera.
-class HeroHitFeedback : public engine::Component {
+class HeroHitFeedback final : public engine::Component {
 public:
     static constexpr float LOW_HEALTH = 0.3f;
     static constexpr float DEATH_SLOW_SCALE = 0.3f;

@@ -19,7 +19,7 @@ class Player;
 // would land now — Player::StrikeWouldLand, the very tests the blow makes — and stays a faint strip
 // otherwise. It hangs under the hero's health bar, so it shows exactly while the bar does (in
 // battle, alive). Reads the hero, never changes it.
-class ReachIndicator : public engine::Component {
+class ReachIndicator final : public engine::Component {
 public:
     // The indicator of `hero`, on an object of its own under the hero's health bar; none for a
     // hero without a bar.

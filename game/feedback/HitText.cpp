@@ -30,6 +30,8 @@ void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col,
         txtHp->SetText(hp);
         txtHp->SetColor(col);
         txtHp->SetOutline({0.0f, 0.0f, 0.0f, 1.0f}, look.outline);
+        // Its letters are rendered once, at the largest size of the show.
+        txtHp->SetGrowth(GROWTH);
     }
     _isUse = true;
     gameObject().SetActive(true);
@@ -40,7 +42,7 @@ void HitText::SetPos(engine::Vec3 pos, const std::string& hp, engine::Color col,
     // end before the second half reads it as its start.
     engine::TweenManager& tweens = engine::Engine::Current().tweens();
     const float top = start + halfRise;
-    const float grown = 2.0f * look.scale;
+    const float grown = GROWTH * look.scale;
     tweens.Scale(tran, {grown, grown, grown}, HALF_SHOW_SECONDS);
     tweens.MoveY(tran, top, HALF_SHOW_SECONDS);
     tweens.Scale(tran, {0.0f, 0.0f, 0.0f}, HALF_SHOW_SECONDS).SetDelay(HALF_SHOW_SECONDS);

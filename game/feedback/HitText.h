@@ -40,6 +40,8 @@ public:
     static constexpr float RISE = 2.0f;
     static constexpr float MIN_RISE = 0.4f;
     static constexpr float HALF_SHOW_SECONDS = 0.5f;
+    // The figure swells to this many times its starting size before it shrinks away.
+    static constexpr float GROWTH = 2.0f;
 
 private:
     bool _isUse = false;

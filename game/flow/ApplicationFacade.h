@@ -8,7 +8,7 @@ namespace flankfist {
 // commands itself: the game's start-up registers the controller (RegisterGameCommands), and
 // screens register their own mediators when they first load. Main thread only; delivery is
 // synchronous.
-class ApplicationFacade : public engine::mvc::Facade {
+class ApplicationFacade final : public engine::mvc::Facade {
 public:
     ApplicationFacade();
 

@@ -23,6 +23,18 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool OneColour(const SDL_Vertex* vertices, int count) {
+    const SDL_Color& c = vertices[0].color;
+    return std::all_of(vertices, vertices + count, [&](const SDL_Vertex& v) {
+        return v.color.r == c.r && v.color.g == c.g && v.color.b == c.b && v.color.a == c.a;
+    });
+}
+
 Color Desaturated(Color c) {
     const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return {luma, luma, luma, c.a};
@@ -34,9 +46,12 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
     : _renderer(renderer),
       _fonts(std::make_unique<FontCache>(std::move(settings.font), std::move(settings.fontPath))),
       _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))),
-      _texts(std::make_unique<TextCache>(renderer, *_fonts)) {}
+      _texts(std::make_unique<TextCache>(renderer, *_fonts, !IsSoftware(renderer))),
+      _software(IsSoftware(renderer)) {}
 
-SdlDrawer::~SdlDrawer() = default;
+SdlDrawer::~SdlDrawer() {
+    if (_scratch != nullptr) SDL_DestroyTexture(_scratch);
+}
 
 std::size_t SdlDrawer::cachedTexts() const { return _texts->size(); }
 
@@ -49,6 +64,8 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
     SDL_RenderFillRect(_renderer, &all);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
+    _width = width;
+    _height = height;
     const PixelMapping mapping(camera, width, height);
     for (const DrawItem& item : list.items()) {
         if (item.kind == DrawItem::Kind::Triangles) {
@@ -95,23 +112,98 @@ void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping)
         }
         _rects.push_back({rect, source});
     }
-    SDL_Texture* texture = picture ? picture->texture : nullptr;
     if (!_rects.empty()) {
         for (std::size_t i = 0; i < _rects.size(); ++i) {
             if (!Copy(_rects[i].first, _rects[i].second, picture)) {
-                Geometry(item, texture, _vertices.data() + i * 6, 6);
+                Geometry(item, picture, _vertices.data() + i * 6, 6);
             }
         }
         return;
     }
-    Geometry(item, texture, _vertices.data(), count);
+    Geometry(item, picture, _vertices.data(), count);
 }
 
-void SdlDrawer::Geometry(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+void SdlDrawer::Geometry(const DrawItem& item, const CachedPicture* picture, const SDL_Vertex* vertices, int count) {
+    // Opaque triangles are drawn without blending, which paints the same pixels; a software
+    // renderer then draws them straight into the target instead of through a scratch surface
+    // made and freed for every blended triangle.
+    const bool opaque = (picture == nullptr || picture->opaque) &&
+                        std::all_of(vertices, vertices + count, [](const SDL_Vertex& v) { return v.color.a == 255; });
+    SDL_Texture* texture = picture != nullptr ? picture->texture : nullptr;
+    if (!opaque && _software && texture == nullptr && count >= 3 && OneColour(vertices, count) &&
+        BlendThroughScratch(item, vertices, count)) {
+        return;
+    }
+    if (opaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
     if (SDL_RenderGeometry(_renderer, texture, vertices, count, nullptr, 0) != 0 && !_geometryFailureLogged) {
         _geometryFailureLogged = true;
         log::PlatformError("drawing \"" + item.source + "\" failed: " + SDL_GetError());
     }
+    if (opaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+bool SdlDrawer::BlendThroughScratch(const DrawItem& item, const SDL_Vertex* vertices, int count) {
+    float left = vertices[0].position.x;
+    float right = left;
+    float top = vertices[0].position.y;
+    float bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y);
+        bottom = std::max(bottom, vertices[i].position.y);
+    }
+    // Every pixel the triangles may touch, within the target.
+    const SDL_Rect bounds{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                          static_cast<int>(std::ceil(right) - std::floor(left)) + 3,
+                          static_cast<int>(std::ceil(bottom) - std::floor(top)) + 3};
+    const SDL_Rect target{0, 0, _width, _height};
+    SDL_Rect box{};
+    if (!SDL_IntersectRect(&bounds, &target, &box)) return true;  // wholly outside
+    if (_scratch == nullptr || _scratchWidth != _width || _scratchHeight != _height) {
+        if (_scratch != nullptr) SDL_DestroyTexture(_scratch);
+        _scratch = nullptr;
+        if (_scratchWidth == _width && _scratchHeight == _height) return false;  // could not be made at this size
+        _scratchWidth = _width;
+        _scratchHeight = _height;
+        _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+        if (_scratch == nullptr) return false;
+        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    if (SDL_SetRenderTarget(_renderer, _scratch) != 0) return false;
+
+    SDL_RenderSetClipRect(_renderer, &box);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer, &box);
+    const Uint8 alpha = vertices[0].color.a;
+    _opaque.assign(vertices, vertices + count);
+    for (SDL_Vertex& v : _opaque) v.color.a = 255;
+    const bool drawn = SDL_RenderGeometry(_renderer, nullptr, _opaque.data(), count, nullptr, 0) == 0;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_RenderSetViewport(_renderer, &viewport);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(_scratch, alpha);
+    if ((!drawn || SDL_RenderCopy(_renderer, _scratch, &box, &box) != 0) && !_geometryFailureLogged) {
+        _geometryFailureLogged = true;
+        log::PlatformError("drawing \"" + item.source + "\" failed: " + SDL_GetError());
+    }
+    return true;
 }
 
 bool SdlDrawer::Copy(const RectCopy& rect, const SDL_Rect& source, const CachedPicture* picture) {
@@ -148,6 +240,8 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
     if (pixels < 1 || pixels > MAX_TEXT_PIXELS) {
         return;
     }
+    // A growing line's letters are rendered no larger than the largest text drawn at all.
+    const float growth = std::clamp(text.growth, 1.0f, static_cast<float>(MAX_TEXT_PIXELS) / static_cast<float>(pixels));
     // A line of coloured spans is drawn piece by piece, left to right, as one block.
     _pieces.clear();
     float width = 0.0f;
@@ -156,7 +250,9 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
             return;
         }
         std::string error;
-        const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), error);
+        const SDL_Color tint = ToSdl(colour);
+        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+        const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), growth, tinted, error);
         if (!line) {
             if (!error.empty() && !_textFailureLogged) {
                 _textFailureLogged = true;
@@ -164,9 +260,11 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
             }
             return;
         }
-        _pieces.push_back({line->texture, colour, static_cast<float>(line->width),
-                           static_cast<float>(line->height)});
-        width += static_cast<float>(line->width);
+        // Rendered larger for a size that grows, it is drawn scaled to the size asked for.
+        const float scale = static_cast<float>(pixels) / static_cast<float>(line->pixels);
+        _pieces.push_back({line->texture, colour, static_cast<float>(line->width) * scale,
+                           static_cast<float>(line->height) * scale});
+        width += static_cast<float>(line->width) * scale;
     };
     if (text.spans.empty()) {
         render(text.text, text.color);

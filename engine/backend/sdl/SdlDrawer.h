@@ -59,7 +59,12 @@ private:
 
     const CachedPicture* PictureOf(const DrawItem& item);
     void DrawTriangles(const DrawItem& item, const PixelMapping& mapping);
-    void Geometry(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex* vertices, int count);
+    void Geometry(const DrawItem& item, const CachedPicture* picture, const SDL_Vertex* vertices, int count);
+    // Flat triangles of one translucent colour drawn opaque into a scratch target and copied
+    // over at their alpha: the same pixels as blending each triangle, without the scratch surface
+    // a software renderer makes and frees for every blended triangle. False when the scratch
+    // cannot be had (the caller then blends the triangles as they are).
+    bool BlendThroughScratch(const DrawItem& item, const SDL_Vertex* vertices, int count);
     // `source`: the picture's texels shown (unused without a picture). False when SDL fails.
     bool Copy(const RectCopy& rect, const SDL_Rect& source, const CachedPicture* picture);
     void DrawText(const TextRun& text, const PixelMapping& mapping);
@@ -69,8 +74,15 @@ private:
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextCache> _texts;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<SDL_Vertex> _opaque;  // BlendThroughScratch's triangles at full alpha
     std::vector<Piece> _pieces;
     std::vector<std::pair<RectCopy, SDL_Rect>> _rects;
+    bool _software;  // the renderer draws in software
+    int _width = 0;  // the target being drawn, in pixels
+    int _height = 0;
+    SDL_Texture* _scratch = nullptr;  // _width x _height, for BlendThroughScratch; made on first use
+    int _scratchWidth = 0;
+    int _scratchHeight = 0;
     bool _geometryFailureLogged = false;
     bool _textFailureLogged = false;
 };

@@ -3,17 +3,38 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/backend/sdl/FontCache.h"
 
 namespace engine {
+namespace {
+
+// Animated lines are rendered at 8 px × 2^(k/4): a line is drawn at most a fifth smaller than
+// its texture by this rounding, and an hour of hit figures opens a few dozen fonts, not one for
+// every size a figure swelled to.
+constexpr float LADDER_BASE = 8.0f;
+constexpr float LADDER_STEPS_PER_DOUBLING = 4.0f;
+
+}  // namespace
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
-    return std::hash<std::string_view>()(k.text) * 31u + static_cast<std::size_t>(k.pixels);
+    return (std::hash<std::string_view>()(k.text) * 31u + static_cast<std::size_t>(k.pixels)) * 4u +
+           (k.tinted ? 1u : 0u) + (k.grown ? 2u : 0u);
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts) : _renderer(renderer), _fonts(fonts) {}
+int TextCache::LadderSize(float pixels) {
+    for (int step = 0;; ++step) {
+        const float rung = LADDER_BASE * std::exp2(static_cast<float>(step) / LADDER_STEPS_PER_DOUBLING);
+        const int size = static_cast<int>(std::ceil(rung - 1e-3f));
+        if (static_cast<float>(size) >= pixels) return size;
+    }
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, bool smooth)
+    : _renderer(renderer), _fonts(fonts), _smooth(smooth) {}
 
 TextCache::~TextCache() {
     for (auto& [key, line] : _lines) {
@@ -21,14 +42,46 @@ TextCache::~TextCache() {
     }
 }
 
-const TextTexture* TextCache::Get(std::string_view text, int pixels, std::string& error) {
-    if (const auto it = _lines.find(KeyView{text, pixels}); it != _lines.end()) {
-        it->second.lastDrawn = _frame;
-        return &it->second.texture;
+const TextTexture* TextCache::Get(std::string_view text, int pixels, float growth, bool tinted, std::string& error) {
+    Line* line = nullptr;
+    if (growth > 1.0f) {
+        line = ForGrowth(KeyView{text, pixels, tinted, true}, growth, error);
+    } else if (const auto it = _lines.find(KeyView{text, pixels, tinted, false}); it != _lines.end()) {
+        line = &it->second;
+    } else if (Entry* made = Render(KeyView{text, pixels, tinted, false}, error)) {
+        line = &made->second;
     }
-    TTF_Font* font = _fonts.Get(pixels);
+    if (line == nullptr) return nullptr;
+    line->lastDrawn = _frame;
+    return &line->texture;
+}
+
+TextCache::Line* TextCache::ForGrowth(const KeyView& key, float growth, std::string& error) {
+    if (Line* grown = Grown(key)) return grown;
+    // Above every size it may grow to, so that it is drawn scaled all through its show (the
+    // largest too).
+    const int size = LadderSize(std::floor(static_cast<float>(key.pixels) * growth) + 1.0f);
+    Entry* entry = Render(KeyView{key.text, size, key.tinted, true}, error);
+    if (entry == nullptr) return nullptr;
+    _grown.push_back(entry);
+    return &entry->second;
+}
+
+TextCache::Line* TextCache::Grown(const KeyView& key) {
+    Line* best = nullptr;
+    for (Entry* entry : _grown) {
+        if (entry->first.tinted == key.tinted && entry->first.text == key.text && entry->first.pixels > key.pixels &&
+            (best == nullptr || entry->first.pixels < best->texture.pixels)) {
+            best = &entry->second;
+        }
+    }
+    return best;
+}
+
+TextCache::Entry* TextCache::Render(const KeyView& key, std::string& error) {
+    TTF_Font* font = _fonts.Get(key.pixels);
     if (!font) return nullptr;
-    const std::string words(text);
+    std::string words(key.text);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, words.c_str(), SDL_Color{255, 255, 255, 255});
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (!texture) {
@@ -37,14 +90,20 @@ const TextTexture* TextCache::Get(std::string_view text, int pixels, std::string
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const TextTexture made{texture, surface->w, surface->h};
+    if (_smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const TextTexture made{texture, surface->w, surface->h, key.pixels};
     SDL_FreeSurface(surface);
-    return &_lines.emplace(Key{words, pixels}, Line{made, _frame}).first->second.texture;
+    return &*_lines.emplace(Key{std::move(words), key.pixels, key.tinted, key.grown}, Line{made, _frame}).first;
 }
 
 void TextCache::EndFrame() {
     for (auto it = _lines.begin(); it != _lines.end();) {
         if (_frame - it->second.lastDrawn >= KEEP_FRAMES) {
+            const auto grown = std::find(_grown.begin(), _grown.end(), &*it);
+            if (grown != _grown.end()) {
+                *grown = _grown.back();
+                _grown.pop_back();
+            }
             SDL_DestroyTexture(it->second.texture.texture);
             it = _lines.erase(it);
         } else {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,63 +15,96 @@ class FontCache;
 
 // A line of text rendered once into a texture, in white: the drawer tints it with the texture's
 // colour and alpha modulation, so one texture serves every colour and fade of the same words (a
-// text's outline is eight copies of it).
+// text's outline is eight copies of it), except that words drawn in white have a texture of their
+// own: a software renderer remakes (and allocates) a texture's blitter whenever it switches
+// between tinted and untinted. `pixels` is the size it was rendered at: a line asked for at
+// another size is drawn scaled by the ratio of the two.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    int pixels = 0;
 };
 
 // The text textures of one renderer, by words and pixel size. A line not drawn for a while is
 // let go, so texts that change every frame (a counter) hold only the few textures of their
-// recent values. Main thread only; the renderer must outlive the cache.
+// recent values. A line that may still grow (an animated size: a hit figure swelling and
+// shrinking) is rendered once at the largest size it may reach, on a ladder of sizes so that
+// few fonts are opened, and that texture serves every size up to it; its show then renders
+// nothing. Main thread only; the renderer must outlive the cache.
 class TextCache {
 public:
     // Frames a line may go undrawn before its texture is let go.
     static constexpr long long KEEP_FRAMES = 30;
 
-    TextCache(SDL_Renderer* renderer, FontCache& fonts);
+    // `smooth`: lines drawn scaled are filtered (not on a software renderer, where a filtered
+    // tinted copy costs a scratch surface each time).
+    TextCache(SDL_Renderer* renderer, FontCache& fonts, bool smooth);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture of `text` at `pixels`, rendered on first use; nullptr when the font is missing
-    // or the line cannot be rendered (`error` then says why, when there is more to say than the
-    // font cache has logged).
-    const TextTexture* Get(std::string_view text, int pixels, std::string& error);
+    // The texture of `text` for drawing at `pixels`, rendered on first use: at exactly `pixels`
+    // when `growth` is 1, else an existing texture of the same words for an animated size larger
+    // than `pixels`, or a new one larger than `pixels` × `growth`. Nullptr when the font is missing or the line
+    // cannot be rendered (`error` then says why, when there is more to say than the font cache
+    // has logged).
+    // `tinted`: it will be drawn in a colour other than white.
+    const TextTexture* Get(std::string_view text, int pixels, float growth, bool tinted, std::string& error);
     // Ends a frame: lets go of the lines not drawn in the last KEEP_FRAMES frames.
     void EndFrame();
     std::size_t size() const { return _lines.size(); }
 
+    // The smallest size of the ladder animated lines are rendered at that is at least `pixels`.
+    static int LadderSize(float pixels);
+
 private:
+    // Lines for animated sizes are kept apart from steady ones: they are always drawn scaled, and
+    // a software renderer remakes a texture's blitter when it switches between scaled and not.
     struct Key {
         std::string text;
         int pixels;
+        bool tinted;
+        bool grown;
     };
     struct KeyView {
         std::string_view text;
         int pixels;
+        bool tinted;
+        bool grown;
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.pixels}); }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.pixels, k.tinted, k.grown}); }
     };
     struct Equal {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return a.pixels == b.pixels && std::string_view(a.text) == std::string_view(b.text);
+            return a.pixels == b.pixels && a.tinted == b.tinted && a.grown == b.grown &&
+                   std::string_view(a.text) == std::string_view(b.text);
         }
     };
     struct Line {
         TextTexture texture;
         long long lastDrawn = 0;
     };
+    using Lines = std::unordered_map<Key, Line, Hash, Equal>;
+    using Entry = Lines::value_type;
+
+    Entry* Render(const KeyView& key, std::string& error);
+    // The smallest texture of `key`'s words among the animated lines that is larger than its size.
+    Line* Grown(const KeyView& key);
+    // The line of `key` for a size that may grow by `growth` (> 1), found or rendered.
+    Line* ForGrowth(const KeyView& key, float growth, std::string& error);
 
     SDL_Renderer* _renderer;
     FontCache& _fonts;
-    std::unordered_map<Key, Line, Hash, Equal> _lines;
+    bool _smooth;
+    Lines _lines;
+    // The entries of _lines that serve animated sizes (few: the figures on show).
+    std::vector<Entry*> _grown;
     long long _frame = 0;
 };
 

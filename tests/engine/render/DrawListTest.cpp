@@ -109,5 +109,33 @@ TEST(DrawListBuilder, AFrameBuiltIntoTheLastOnesStorageShowsOnlyItself) {
     EXPECT_EQ(list.items()[1].vertices.size(), 6u);
 }
 
+// Items move between positions as others come and go (a hit figure drawn before them, say): each
+// keeps room for the largest item the list has held, so the move grows nothing.
+TEST(DrawList, EveryItemKeepsRoomForTheLargestOneHeld) {
+    DrawList list;
+    const auto add = [&](std::size_t vertices, const std::string& source) {
+        DrawItem& item = list.Add(DrawItem::Kind::Triangles, 0);
+        item.source = source;
+        item.vertices.resize(vertices);
+    };
+    add(6, "Back");
+    add(90, "Layer/Foe/Body");
+    add(DrawList::ROOM_VERTICES * 4, "Layer/Ring");
+    list.KeepRoom();
+    for (int i = 0; i < 20; ++i) list.Add(DrawItem::Kind::Text, 0);
+    list.KeepRoom();
+    for (const DrawItem& item : list.items()) {
+        EXPECT_GE(item.vertices.capacity(), DrawList::ROOM_VERTICES) << "room up to the cap, not beyond";
+        EXPECT_GE(item.source.capacity(), std::string("Layer/Foe/Body").size());
+    }
+}
+
+TEST(DrawList, AReusedItemDrawsAtItsOwnSizeNotTheGrowthOfTheOneBefore) {
+    DrawList list;
+    list.Add(DrawItem::Kind::Text, 0).text.growth = 2.0f;
+    list.Clear();
+    EXPECT_EQ(list.Add(DrawItem::Kind::Text, 0).text.growth, 1.0f);
+}
+
 }  // namespace
 }  // namespace engine

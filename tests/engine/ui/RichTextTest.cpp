@@ -44,6 +44,23 @@ TEST(RichText, ColourTagsBecomeColouredRuns) {
     for (const Case& c : cases) {
         EXPECT_EQ(ParseRichText(c.markup, WHITE), c.expected) << c.markup;
     }
+    // Parsed one after another into the same lines (as a label's text changes), each reads as
+    // parsed afresh: nothing of the text before is left, whether it had more lines or spans.
+    std::vector<RichTextLine> reused;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            ParseRichText(c.markup, WHITE, reused);
+            EXPECT_EQ(reused, c.expected) << c.markup << " after the one before it";
+        }
+    }
+}
+
+TEST(RichText, PlainTextSplitsIntoOneSpanALine) {
+    std::vector<RichTextLine> lines;
+    SplitLines("a <b>\n\nlast", RED, lines);
+    EXPECT_EQ(lines, (std::vector<RichTextLine>{{{"a <b>", RED}}, {}, {{"last", RED}}}));
+    SplitLines("", WHITE, lines);
+    EXPECT_EQ(lines, (std::vector<RichTextLine>{{}}));
 }
 
 TEST(RichText, TagAlphaIsMultipliedByTheTextsAlpha) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,24 @@ protected:
         return c;
     }
 
+    SDL_Renderer* rendererForTest() const { return _renderer; }
+    // From the leftmost to the rightmost column with a pixel that is not the background's blue.
+    int LitWidth() const {
+        int first = SIDE;
+        int last = -1;
+        for (int row = 0; row < SIDE; ++row) {
+            for (int column = 0; column < SIDE; ++column) {
+                const SDL_Color c = At(-2.0f + (static_cast<float>(column) + 0.5f) / 10.0f,
+                                       2.0f - (static_cast<float>(row) + 0.5f) / 10.0f);
+                if (c.r > 60 || c.g > 60) {
+                    first = std::min(first, column);
+                    last = std::max(last, column);
+                }
+            }
+        }
+        return last - first + 1;
+    }
+
     std::unique_ptr<SdlDrawer> drawer;
 
 private:
@@ -204,18 +224,102 @@ TEST_F(SdlDrawerTest, FlatRectanglesFillAndBlendByTheirAlpha) {
     ExpectRgb(At(0.0f, -1.0f), 128, 0, 128, "half red over blue");
 }
 
-TEST_F(SdlDrawerTest, OneTextureServesEveryColourOfAWordAndAnUnusedOneIsLetGo) {
+TEST_F(SdlDrawerTest, OneTextureServesEveryTintOfAWordAndAnUnusedOneIsLetGo) {
     DrawList both;
     for (int i = 0; i < 8; ++i) both.Add(Text("99", {0.05f * static_cast<float>(i), 0.0f}, {0, 0, 0, 1}));
+    both.Add(Text("99", {0.0f, 0.5f}, {1, 0.5f, 0, 1}));
     both.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
     both.Add(Text("KO", {0.0f, 1.0f}, {1, 0, 0, 0.5f}));
     Draw(both);
-    EXPECT_EQ(drawer->cachedTexts(), 2u) << "\"99\" in two colours and \"KO\"";
+    // White has a texture of its own: a software renderer remakes a texture's blitter (and
+    // allocates) each time it goes from tinted to untinted.
+    EXPECT_EQ(drawer->cachedTexts(), 3u) << "\"99\" tinted black and orange, \"99\" in white, and \"KO\"";
 
     DrawList one;
     one.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
     for (long long i = 0; i < TextCache::KEEP_FRAMES; ++i) Draw(one);
     EXPECT_EQ(drawer->cachedTexts(), 1u) << "\"KO\", not drawn for a while, is let go";
+}
+
+// A hit figure swells to twice its size and shrinks away: its letters are rendered once, at the
+// largest size, and every frame of the show is drawn from that texture at its own size.
+TEST_F(SdlDrawerTest, AGrowingTextIsRenderedOnceAndDrawnAtEachSize) {
+    std::vector<float> sizes;
+    for (int step = 0; step <= 10; ++step) sizes.push_back(1.0f + 0.1f * static_cast<float>(step));
+    for (int step = 9; step >= 2; --step) sizes.push_back(0.2f * static_cast<float>(step) * 1.1f);
+    int atOne = 0;
+    int atTwo = 0;
+    for (const float size : sizes) {
+        DrawList list;
+        DrawItem item = Text("-28", {0.0f, 0.0f}, {1, 1, 1, 1});
+        item.text.size = size;
+        item.text.growth = 2.0f;
+        list.Add(item);
+        Draw(list);
+        EXPECT_EQ(drawer->cachedTexts(), 1u) << "at size " << size;
+        if (size == 1.0f) atOne = LitWidth();
+        if (std::fabs(size - 2.0f) < 1e-4f) atTwo = LitWidth();
+    }
+    ASSERT_GT(atOne, 4) << "the figure was drawn";
+    EXPECT_NEAR(atTwo, 2 * atOne, 3) << "drawn at twice the size, twice as wide";
+
+    // A steady text is rendered at each size it is drawn at, as before.
+    DrawList steady;
+    steady.Add(Text("-28", {0.0f, 0.0f}, {1, 1, 1, 1}));
+    Draw(steady);
+    EXPECT_EQ(drawer->cachedTexts(), 2u);
+}
+
+TEST(TextCacheLadder, SizesAreAtLeastTheOneAskedForAndFew) {
+    std::vector<int> sizes;
+    for (int pixels = 1; pixels <= 1024; ++pixels) {
+        const int size = TextCache::LadderSize(static_cast<float>(pixels));
+        ASSERT_GE(size, pixels);
+        ASSERT_LE(size, std::max(8, static_cast<int>(std::ceil(static_cast<float>(pixels) * 1.19f)) + 1)) << pixels;
+        ASSERT_EQ(TextCache::LadderSize(static_cast<float>(size)), size) << "a size of the ladder maps to itself";
+        if (sizes.empty() || sizes.back() != size) sizes.push_back(size);
+    }
+    EXPECT_LE(sizes.size(), 30u);
+}
+
+// Flat triangles of one translucent colour (an effect fading out) are drawn as blending once over
+// what is below: where two of them meet, the edge is not blended twice; and inside a letterbox's
+// viewport they land where they belong.
+TEST_F(SdlDrawerTest, TranslucentFlatTrianglesBlendOnceOverWhatIsBelow) {
+    DrawList list;
+    DrawItem diamond;
+    diamond.source = "Test/Diamond";
+    const Color half{1, 0, 0, 0.5f};
+    const DrawVertex top{{0, 1.5f}, half, {}}, right{{1.5f, 0}, half, {}}, bottom{{0, -1.5f}, half, {}},
+        left{{-1.5f, 0}, half, {}};
+    diamond.vertices = {top, right, bottom, top, bottom, left};  // the two halves meet on x = 0
+    list.Add(diamond);
+    Draw(list);
+    ExpectRgb(At(0.5f, 0.2f), 128, 0, 128, "half red over blue, right half");
+    ExpectRgb(At(-0.5f, 0.2f), 128, 0, 128, "left half");
+    ExpectRgb(At(0.0f, 0.2f), 128, 0, 128, "on the edge the halves share");
+    ExpectRgb(At(1.8f, 1.8f), 0, 0, 255, "outside: the background");
+}
+
+TEST_F(SdlDrawerTest, TranslucentFlatTrianglesLandInsideTheViewport) {
+    // The right half of the target is the viewport, 20 pixels wide: 2 units across.
+    SDL_Renderer* renderer = rendererForTest();
+    const SDL_Rect viewport{SIDE / 2, 0, SIDE / 2, SIDE};
+    SDL_RenderSetViewport(renderer, &viewport);
+    DrawList list;
+    DrawItem triangle;
+    triangle.source = "Test/Triangle";
+    const Color half{1, 0, 0, 0.5f};
+    triangle.vertices = {{{-0.8f, 1.0f}, half, {}}, {{0.8f, 1.0f}, half, {}}, {{0.0f, -1.0f}, half, {}}};
+    list.Add(triangle);
+    drawer->Draw(list, CAMERA, SIDE / 2, SIDE);
+    SDL_RenderFlush(renderer);
+    SDL_RenderSetViewport(renderer, nullptr);
+    ExpectRgb(At(1.0f, 0.5f), 128, 0, 128, "the triangle, in the middle of the viewport");
+    ExpectRgb(At(1.0f, -1.5f), 0, 0, 255, "the viewport's background below it");
+    const SDL_Color outside = At(-1.0f, 0.5f);
+    EXPECT_EQ(outside.r, 0) << "left of the viewport nothing is drawn";
+    EXPECT_EQ(outside.b, 0) << "left of the viewport nothing is drawn";
 }
 
 // The drawer's complaints say what this machine's drawing lacks: a window run would have them and

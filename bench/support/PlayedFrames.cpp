@@ -1,0 +1,129 @@
+#include "bench/support/PlayedFrames.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/flankfist/GameDrawing.h"
+#include "bench/support/CountingAllocator.h"
+#include "bench/support/FrameEvents.h"
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/core/World.h"
+#include "engine/render/BuildDrawList.h"
+#include "engine/trace/Trace.h"
+#include "game/actors/Player.h"
+#include "game/actors/PlayerManager.h"
+
+namespace bench {
+namespace {
+
+// What a frame of a played battle had, by the trace's kinds: the name each set of them goes by.
+const char* FrameKind(unsigned events) {
+    static constexpr const char* NAMES[] = {"none", "spawn", "blow", "spawn+blow", "removal", "spawn+removal",
+                                            "blow+removal", "spawn+blow+removal"};
+    return NAMES[events & 7u];
+}
+
+// Frames played and drawn before counting: the draw list's items, the text and picture caches and
+// the drawer's scratch reach the sizes the battle needs.
+constexpr int PLAYED_WARM_UP_FRAMES = 60;
+
+}  // namespace
+
+SoftwareTarget::SoftwareTarget(int w, int h)
+    : width(w),
+      height(h),
+      surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+      renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+
+SoftwareTarget::~SoftwareTarget() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+engine::CameraView CameraViewOf(const engine::World& world) {
+    const engine::Camera* camera = engine::Camera::Main(world);
+    return camera ? camera->view() : engine::CameraView{};
+}
+
+void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
+    engine::Engine& engine = battle.engine();
+    SoftwareTarget target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    engine::SdlDrawer drawer(target.renderer, flankfist::app::GameDrawing());
+    engine::DrawList list;
+    engine::DrawListBuilder builder;
+    const auto events = std::make_shared<FrameEvents>();
+    engine::trace::SetSink(events);
+    long long frames = 0;
+    const auto play = [&] {
+        if (++frames % 15 == 0 && !battle.autopiloted()) {
+            battle.keys.pending = (frames / 15) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
+        }
+        const long long before = HeapAllocations();
+        engine.Frame();
+        builder.Build(engine.world(), list);
+        drawer.Draw(list, CameraViewOf(engine.world()), target.width, target.height);
+        SDL_RenderFlush(target.renderer);
+        return HeapAllocations() - before;
+    };
+    for (int i = 0; i < PLAYED_WARM_UP_FRAMES; ++i) play();
+    events->Take();
+
+    AllocationSites sites(1 << 15);
+    struct Count {
+        long long frames = 0;
+        long long allocations = 0;
+        long long allocating = 0;  // frames that allocated at all
+    };
+    Count quiet;
+    Count with[3];  // a spawn, a blow, a removal: a frame may count in more than one
+    for (auto _ : state) {
+        const long long made = play();
+        const unsigned had = events->Take();
+        sites.Close(FrameKind(had));
+        const auto add = [made](Count& count) {
+            ++count.frames;
+            count.allocations += made;
+            count.allocating += made > 0 ? 1 : 0;
+        };
+        if (had == 0) add(quiet);
+        for (int kind = 0; kind < 3; ++kind) {
+            if ((had & (1u << kind)) != 0) add(with[kind]);
+        }
+    }
+    engine::trace::SetSink(nullptr);
+    std::string summary;
+    const auto put = [&](const std::string& name, const Count& count) {
+        const double perFrame =
+            count.frames > 0 ? static_cast<double>(count.allocations) / static_cast<double>(count.frames) : 0.0;
+        state.counters[name + "_frames"] = static_cast<double>(count.frames);
+        state.counters[name + "_allocs_per_frame"] = perFrame;
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-8s %5lld frames, %5lld of them allocating, %8.2f allocations a frame\n",
+                      name.c_str(), count.frames, count.allocating, perFrame);
+        summary += line;
+    };
+    put("quiet", quiet);
+    put("spawn", with[0]);
+    put("blow", with[1]);
+    put("removal", with[2]);
+    std::fprintf(stderr, "played frames by what they had (a frame may have more than one):\n%s", summary.c_str());
+    if (std::getenv("FLANKFIST_ALLOCATION_SITES") != nullptr) std::fputs(sites.Report(20).c_str(), stderr);
+    const flankfist::Player* hero = flankfist::PlayerManager::Instance().CurPlayer();
+    if (hero == nullptr || !hero->active()) {
+        state.SkipWithError("the hero fell during the measurement: what came after was no battle (shorten it)");
+    } else if (quiet.allocations > 0) {
+        std::fprintf(stderr, "frames without a spawn, blow or removal allocated:\n%s",
+                     sites.Report().c_str());
+        state.SkipWithError(("frames without a spawn, blow or removal allocated on the heap: " +
+                             std::to_string(quiet.allocations) + " times in " + std::to_string(quiet.frames) +
+                             " frames")
+                                .c_str());
+    }
+    state.counters["allocs_without_site"] = static_cast<double>(sites.dropped());
+}
+
+}  // namespace bench

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/CrowdedBattle.h"
+#include "engine/render/Camera.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+class World;
+}
+
+namespace bench {
+
+// A software renderer drawing into a surface of its own, as a window without a GPU draws.
+struct SoftwareTarget {
+    SoftwareTarget(int w, int h);
+    ~SoftwareTarget();
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    int width;
+    int height;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+// What the world's main camera sees (the default view when it has none).
+engine::CameraView CameraViewOf(const engine::World& world);
+
+// Plays `battle` on, the hero striking both ways (or as its autopilot fights), each frame stepped and drawn at the
+// benchmark's two arguments (width, height) as a window plays it; time is the step and the
+// drawing together. Each frame's allocations, the game's and the drawing's, are counted by what
+// the frame had, as the game tells its trace: a spawn, a blow, a removal (a fallen foe leaving),
+// or none of them. A frame with none of them must allocate nothing: when one does, the run fails
+// and prints the call stacks of what it allocated (FLANKFIST_ALLOCATION_SITES=1 prints those of
+// every kind of frame).
+void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle);
+
+}  // namespace bench
