@@ -28,6 +28,11 @@ bool Wanted(std::string_view ev) {
     return sink != nullptr && sink->Wants(ev);
 }
 
+bool Wanted(std::string_view ev, std::string_view subject) {
+    const auto& sink = CurrentSink();
+    return sink != nullptr && sink->WantsAbout(ev, subject);
+}
+
 void EmitFields(std::string_view ev, Fields fields) {
     auto& sink = CurrentSink();
     if (!sink || !sink->Wants(ev)) {

@@ -25,6 +25,10 @@ public:
     // Whether lines of kind `ev` are to be built and written at all; a sink that reads only a few
     // kinds saves the cost of building the others.
     virtual bool Wants(std::string_view /*ev*/) const { return true; }
+    // Whether the line of kind `ev` about `subject` (a notification's name) is to be built: a sink
+    // that reads only a few lines of a kind saves building the rest. By default, every line of a
+    // kind it wants.
+    virtual bool WantsAbout(std::string_view ev, std::string_view /*subject*/) const { return Wants(ev); }
     virtual void Write(const Fields& line) = 0;
     virtual bool Flush(std::string& error) = 0;
 };
@@ -33,6 +37,8 @@ public:
 void SetSink(std::shared_ptr<ISink> sink);
 // A sink is installed and wants lines of kind `ev`.
 bool Wanted(std::string_view ev);
+// A sink is installed and wants the line of kind `ev` about `subject`.
+bool Wanted(std::string_view ev, std::string_view subject);
 void EmitFields(std::string_view ev, Fields fields);
 
 template <class Build>
@@ -75,6 +81,9 @@ public:
     TeeSink(std::shared_ptr<ISink> first, std::shared_ptr<ISink> second)
         : _first(std::move(first)), _second(std::move(second)) {}
     bool Wants(std::string_view ev) const override { return _first->Wants(ev) || _second->Wants(ev); }
+    bool WantsAbout(std::string_view ev, std::string_view subject) const override {
+        return _first->WantsAbout(ev, subject) || _second->WantsAbout(ev, subject);
+    }
     // Each sink gets only the kinds it wants.
     void Write(const Fields& line) override;
     // Flushes both; the first failure is reported.

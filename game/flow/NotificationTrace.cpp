@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/mvc/Facade.h"
 #include "engine/mvc/Notification.h"
@@ -46,18 +47,18 @@ nlohmann::ordered_json NotificationBodyJson(const engine::mvc::Notification& not
 
 void InstallNotificationTrace(engine::mvc::Facade& facade) {
     facade.SetSendObserver([](const engine::mvc::Notification& notification) {
-        engine::trace::Emit("notify", [&] {
-            engine::trace::Fields fields;
-            fields["name"] = notification.name();
-            // A loaded video's notice carries its placement id, an account setting: shortened.
-            const std::string* placement =
-                notification.name() == Mediators::AD_VIDEO_ONLOAD_NOTICE && notification.HasBodyOf<std::string>()
-                    ? notification.Body<std::string>()
-                    : nullptr;
-            fields["body"] = placement != nullptr ? nlohmann::ordered_json(LoggedId(*placement))
-                                                  : NotificationBodyJson(notification);
-            return fields;
-        });
+        // Built only when the trace wants this one: some notifications are sent every frame.
+        if (!engine::trace::Wanted("notify", notification.name())) return;
+        engine::trace::Fields fields;
+        fields["name"] = notification.name();
+        // A loaded video's notice carries its placement id, an account setting: shortened.
+        const std::string* placement =
+            notification.name() == Mediators::AD_VIDEO_ONLOAD_NOTICE && notification.HasBodyOf<std::string>()
+                ? notification.Body<std::string>()
+                : nullptr;
+        fields["body"] = placement != nullptr ? nlohmann::ordered_json(LoggedId(*placement))
+                                              : NotificationBodyJson(notification);
+        engine::trace::EmitFields("notify", std::move(fields));
     });
 }
 

@@ -17,6 +17,12 @@ const HealthData* HeroHealth() {
 
 }  // namespace
 
+bool RunLedger::WantsAbout(std::string_view ev, std::string_view subject) const {
+    if (ev != "notify") return Wants(ev);
+    return subject == Commands::GAME_START || subject == Mediators::BATTLE_VIEW_INIT ||
+           subject == Commands::GAME_SUCCESS || subject == Commands::GAME_FAIL;
+}
+
 void RunLedger::Write(const engine::trace::Fields& line) {
     const auto ev = line.find("ev");
     if (ev == line.end() || !ev->is_string()) return;

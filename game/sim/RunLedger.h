@@ -21,6 +21,8 @@ class RunLedger : public engine::trace::ISink {
 public:
     // Only the kinds it reads: a run traced for its books alone builds no other line.
     bool Wants(std::string_view ev) const override { return ev == "notify" || ev == "blow" || ev == "spawn"; }
+    // Of the notifications, only the four that open and close stages (not the per-frame ones).
+    bool WantsAbout(std::string_view ev, std::string_view subject) const override;
     void Write(const engine::trace::Fields& line) override;
     bool Flush(std::string& /*error*/) override { return true; }
 

@@ -56,6 +56,26 @@ TEST(Trace, LinesASinkDoesNotWantAreNeitherBuiltNorWrittenButATeeWithAFileGetsTh
     EXPECT_EQ(blows->lines[0]["ev"], "blow");
 }
 
+// A sink that reads only some lines of a kind: those about "wanted".
+class AboutWantedOnly : public MemorySink {
+public:
+    bool WantsAbout(std::string_view ev, std::string_view subject) const override {
+        return ev == "notify" && subject == "wanted";
+    }
+};
+
+TEST(Trace, LinesAboutWhatNoSinkWantsAreNotBuiltButATeeWithAFileWantsThemAll) {
+    auto some = std::make_shared<AboutWantedOnly>();
+    SetSink(some);
+    EXPECT_TRUE(Wanted("notify", "wanted"));
+    EXPECT_FALSE(Wanted("notify", "every frame"));
+    EXPECT_TRUE(Wanted("notify")) << "the kind itself is still wanted";
+    SetSink(std::make_shared<TeeSink>(some, std::make_shared<MemorySink>()));
+    EXPECT_TRUE(Wanted("notify", "every frame"));
+    SetSink(nullptr);
+    EXPECT_FALSE(Wanted("notify", "wanted"));
+}
+
 TEST(Trace, LinesStartWithTimeFrameAndKind) {
     World world;
     world.time().Advance(1.0f / 60.0f);

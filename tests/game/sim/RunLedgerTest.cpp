@@ -98,5 +98,18 @@ TEST_F(RunLedgerTest, ARunOutOfTimeEndsItsStageNeitherClearedNorLost) {
     EXPECT_DOUBLE_EQ(run.seconds, 899.0);
 }
 
+// A run traced only for its books builds the lines the books read and no other: not the
+// notifications sent every frame.
+TEST(RunLedgerWants, TheNotificationsThatOpenAndCloseStagesAndTheBlowsAndSpawns) {
+    const RunLedger ledger;
+    for (const char* name : {"GAME_START", "BATTLE_VIEW_INIT", "GAME_SUCCESS", "GAME_FAIL"}) {
+        EXPECT_TRUE(ledger.WantsAbout("notify", name)) << name;
+    }
+    EXPECT_FALSE(ledger.WantsAbout("notify", "BG_VIEW_MVOE"));
+    EXPECT_TRUE(ledger.WantsAbout("blow", "Player0"));
+    EXPECT_TRUE(ledger.WantsAbout("spawn", ""));
+    EXPECT_FALSE(ledger.WantsAbout("state", ""));
+}
+
 }  // namespace
 }  // namespace flankfist
