@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/trace/Trace.h"
+#include "game/actors/EnemyManager.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerManager.h"
 
@@ -58,16 +59,22 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
     const auto events = std::make_shared<FrameEvents>();
     engine::trace::SetSink(events);
     long long frames = 0;
+    // A foe asked for on a frame is that frame's spawn too: it comes on stage (and traces its
+    // spawn) on a later frame, but the wave's release and the request are made on this one.
+    bool spawnAsked = false;
     const auto play = [&] {
         if (++frames % 15 == 0 && !battle.autopiloted()) {
             battle.keys.pending = (frames / 15) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
         }
+        const long long asked = flankfist::EnemyManager::Instance().spawnsRequested();
         const long long before = HeapAllocations();
         engine.Frame();
         builder.Build(engine.world(), list);
         drawer.Draw(list, CameraViewOf(engine.world()), target.width, target.height);
         SDL_RenderFlush(target.renderer);
-        return HeapAllocations() - before;
+        const long long made = HeapAllocations() - before;
+        spawnAsked = flankfist::EnemyManager::Instance().spawnsRequested() != asked;
+        return made;
     };
     for (int i = 0; i < PLAYED_WARM_UP_FRAMES; ++i) play();
     events->Take();
@@ -82,7 +89,7 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
     Count with[3];  // a spawn, a blow, a removal: a frame may count in more than one
     for (auto _ : state) {
         const long long made = play();
-        const unsigned had = events->Take();
+        const unsigned had = events->Take() | (spawnAsked ? FrameEvents::SPAWN : 0u);
         sites.Close(FrameKind(had));
         const auto add = [made](Count& count) {
             ++count.frames;

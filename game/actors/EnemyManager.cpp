@@ -122,6 +122,7 @@ void EnemyManager::CreateEnemy(std::shared_ptr<FoeData> foeData) {
     }
     const std::string key = TemplateKey(foeData->config.basic.character);
     const int generation = _generation;
+    ++_spawnsRequested;
     engine::Engine::Current().prefabs().Instantiate(
         key, nullptr, [this, key, generation, foeData](engine::GameObject* instance) {
             if (instance == nullptr) {

@@ -51,6 +51,9 @@ public:
     // registers, places and starts the foe. A missing template or one without an EnemyBase is
     // logged and the foe is skipped.
     void CreateEnemy(std::shared_ptr<FoeData> foeData);
+    // How many foes CreateEnemy has asked the template library for, ever: a foe's spawn starts on
+    // the frame it is asked for, a frame before it is on stage.
+    long long spawnsRequested() const { return _spawnsRequested; }
 
     // Asset key of the template for foe `character`.
     static std::string TemplateKey(int character);
@@ -81,6 +84,7 @@ private:
     FoeSpots _spots;  // marked stale on every change of _enemyDict
     // Bumped by every Recyle, so loads requested for a cleared battle are recognised on arrival.
     int _generation = 0;
+    long long _spawnsRequested = 0;
 };
 
 }  // namespace flankfist

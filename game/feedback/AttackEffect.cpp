@@ -10,8 +10,9 @@
 
 namespace flankfist {
 
-AttackEffect::AttackEffect(std::string order)
-    : _order(std::move(order)), _resPath("Assets.Project.Prefabs.Effect." + _order + ".prefab") {}
+std::string AttackEffect::TemplateKey(const std::string& order) { return "Assets.Project.Prefabs.Effect." + order + ".prefab"; }
+
+AttackEffect::AttackEffect(std::string order) : _order(std::move(order)), _resPath(TemplateKey(_order)) {}
 
 AttackEffect::~AttackEffect() { *_alive = false; }
 

@@ -19,6 +19,8 @@ public:
     static constexpr int LAYER = 120;
 
     explicit AttackEffect(std::string order);
+    // The template an effect of `order` is made from.
+    static std::string TemplateKey(const std::string& order);
     ~AttackEffect() override;
 
     void Spawn(engine::Vec3 pos, engine::Color color) override;

@@ -7,7 +7,8 @@ namespace flankfist {
 // Effect action 1: the spark at the striker's anchor.
 class AttackEffect1 : public AttackEffect {
 public:
-    AttackEffect1() : AttackEffect("attackl_effect1") {}
+    static constexpr const char* ORDER = "attackl_effect1";
+    AttackEffect1() : AttackEffect(ORDER) {}
 };
 
 }  // namespace flankfist

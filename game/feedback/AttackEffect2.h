@@ -7,7 +7,8 @@ namespace flankfist {
 // Effect action 2: the impact at the struck unit.
 class AttackEffect2 : public AttackEffect {
 public:
-    AttackEffect2() : AttackEffect("attackl_effect2") {}
+    static constexpr const char* ORDER = "attackl_effect2";
+    AttackEffect2() : AttackEffect(ORDER) {}
 };
 
 }  // namespace flankfist

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "game/actors/EnemyManager.h"
 #include "game/config/GameJson.h"
+#include "game/feedback/AttackEffect1.h"
+#include "game/feedback/AttackEffect2.h"
 #include "game/shell/GameDataLoading.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSceneLoad.h"
@@ -71,10 +73,13 @@ LoadingSteps MakeLoadingSteps(engine::World& world, engine::AssetSystem& assets,
         LoadGameTables(assets, [done = std::move(done)](const std::string& problem) {
             if (problem.empty()) {
                 engine::log::Info("the fifteen tables are loaded");
-                // The foe templates are parsed now, behind the loading screen, so that the first
-                // spawn of a kind in a battle does not parse 100 KB of template on that frame.
+                // The foe and hit effect templates are parsed now, behind the loading screen, so
+                // that a battle's first spawn of a kind or first blow does not parse a template.
                 engine::PrefabLibrary& prefabs = engine::Engine::Current().prefabs();
                 for (const std::string& key : EnemyManager::CampaignTemplateKeys()) prefabs.Load(key, nullptr);
+                for (const char* order : {AttackEffect1::ORDER, AttackEffect2::ORDER}) {
+                    prefabs.Load(AttackEffect::TemplateKey(order), nullptr);
+                }
             }
             done(problem);
         });

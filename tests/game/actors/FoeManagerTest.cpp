@@ -73,7 +73,9 @@ TEST_F(FoeManagerTest, RecyleOnAnEmptyStageKeepsTheRunningNumber) {
 // whatever comes next (the main screen, or a restarted wave that releases it again).
 TEST_F(FoeManagerTest, AFoeStillLoadingWhenTheBattleIsResetNeverJoinsTheStage) {
     EnemyManager& manager = EnemyManager::Instance();
+    const long long requested = manager.spawnsRequested();
     manager.CreateEnemy(MakeFoeData(5, 1));
+    EXPECT_EQ(manager.spawnsRequested(), requested + 1);  // asked for on this frame, not yet on stage
     manager.Recyle();
     Step(3);
     EXPECT_TRUE(manager.EnemyDict().empty());
@@ -204,9 +206,11 @@ TEST_F(FoeManagerTest, ATemplateThatIsMissingOrHasNoFoeIsLoggedAndSkipped) {
     AddFoeRows(bare);
 
     EnemyManager& manager = EnemyManager::Instance();
+    const long long requested = manager.spawnsRequested();
     manager.CreateEnemy(MakeFoeData(7, 1));
     manager.CreateEnemy(MakeFoeData(8, 1));
     manager.CreateEnemy(nullptr);
+    EXPECT_EQ(manager.spawnsRequested(), requested + 2);  // no data, no template asked for
     Step(3);
     EXPECT_TRUE(manager.EnemyDict().empty());
     EXPECT_TRUE(_log.Has(engine::log::Level::Error, "Enemy_99.prefab"));
