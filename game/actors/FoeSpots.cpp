@@ -16,11 +16,20 @@ bool ByAddress(const EnemyBase* a, const EnemyBase* b) { return std::less<const 
 
 }  // namespace
 
-FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
+void FoeSpots::BuildForThisFrame(const Registry& registry) {
     if (_builtFrame != engine::Time::frameCount()) {
         Build(registry);
         _builtFrame = engine::Time::frameCount();
     }
+}
+
+std::uint64_t FoeSpots::Version(const Registry& registry) {
+    BuildForThisFrame(registry);
+    return _version;
+}
+
+FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
+    BuildForThisFrame(registry);
     // The tells mostly ask in registry order: the entry after the last one asked comes first.
     if (_next < _entries.size() && _entries[_next].foe == &foe) return _entries[_next++].spot;
     if (_byAddress.size() != _entries.size()) {
@@ -52,6 +61,7 @@ bool FoeSpots::Unchanged(const Registry& registry) const {
 void FoeSpots::Build(const Registry& registry) {
     _next = 0;
     if (Unchanged(registry)) return;
+    _version = ++_lastVersion;
     _registryChanged = false;
     _entries.clear();
     _byX.clear();

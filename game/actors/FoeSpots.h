@@ -30,6 +30,10 @@ public:
     // frame. A foe missing from the registry (taken out this frame, its object not yet gone) has
     // every live foe on its spot below it and does not count itself.
     Spot Of(const EnemyBase& foe, const Registry& registry);
+    // Built for this frame as Of builds it; changes whenever any foe's spot may have changed and
+    // never repeats within the process, so a reader that saw this version knows every spot it read
+    // then still holds.
+    std::uint64_t Version(const Registry& registry);
     // The next Of builds afresh; the registry calls it whenever it changes.
     void MarkStale() {
         _builtFrame = kNever;
@@ -52,6 +56,7 @@ private:
     };
 
     void Build(const Registry& registry);
+    void BuildForThisFrame(const Registry& registry);
     // The registry is the one counted last and every foe in it stands where it stood, alive or
     // fallen as it was: the spots are the same.
     bool Unchanged(const Registry& registry) const;
@@ -73,6 +78,8 @@ private:
     std::vector<const Entry*> _byAddress;  // every entry by foe address, made on the first lookup that needs it
     std::vector<int> _tree;                // Fenwick tree over _byX's places
     std::size_t _next = 0;                 // the entry after the last one asked for
+    static inline std::uint64_t _lastVersion = 0;
+    std::uint64_t _version = ++_lastVersion;  // moves on with every table built afresh
 };
 
 }  // namespace flankfist

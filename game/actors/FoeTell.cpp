@@ -46,7 +46,13 @@ FoeTell& FoeTell::Attach(EnemyBase& foe) {
 }
 
 void FoeTell::LateUpdate() {
-    _showing = _foe->active() && _foe->IsWindingUp();
+    const bool live = _foe->active();
+    const bool showing = live && _foe->IsWindingUp();
+    const Drawn drawn{true, live, live ? EnemyManager::Instance().SpotsVersion() : 0, _foe->CurFoeData.get(),
+                      _body != nullptr ? _body->sortingOrder() : 0};
+    if (!showing && !_showing && drawn == _drawn) return;
+    _drawn = drawn;
+    _showing = showing;
     // The fraction of the flash's beat: t - trunc(t) is exact, and so the very value fmod(t, 1) gives.
     const double beat = engine::Time::unscaledTime() * FLASH_RATE;
     const bool flash = beat - std::trunc(beat) < 0.5;
@@ -54,14 +60,14 @@ void FoeTell::LateUpdate() {
     if (_body != nullptr) {
         if (_showing) {
             _body->SetHighlight(engine::SkeletonHighlight{colour, OUTLINE_WIDTH, TELL_ORDER});
-        } else if (_rim.has_value() && _foe->active()) {
+        } else if (_rim.has_value() && live) {
             _body->SetHighlight(engine::SkeletonHighlight{*_rim, RIM_WIDTH, _body->sortingOrder()});
         } else {
             _body->SetHighlight(std::nullopt);
         }
     }
 
-    const FoeSpots::Spot spot = _foe->active() ? EnemyManager::Instance().SpotOf(*_foe) : FoeSpots::Spot{};
+    const FoeSpots::Spot spot = live ? EnemyManager::Instance().SpotOf(*_foe) : FoeSpots::Spot{};
     _stackIndex = spot.below;
     _spotSize = spot.size;
     // Back along the way the foe came, so the first of a stack stays in front.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -35,15 +36,32 @@ public:
     // started above it sits on no label of the crowd.
     float spotLabelRaise() const;
     // A steady rim round the foe outside its wind-ups (a boss against its sky); none by default.
-    void SetRim(std::optional<engine::Color> rim) { _rim = rim; }
+    void SetRim(std::optional<engine::Color> rim) {
+        _rim = rim;
+        _drawn.valid = false;
+    }
     // Draws the foe `scale` times its size about its feet, its label and mark raised to match
     // (a boss); 1 by default.
-    void SetDrawScale(float scale) { _drawScale = scale; }
+    void SetDrawScale(float scale) {
+        _drawScale = scale;
+        _drawn.valid = false;
+    }
 
 protected:
     void LateUpdate() override;
 
 private:
+    // What the tell's drawing depends on outside a wind-up, as it was when last laid out: while it
+    // holds and no wind-up shows or just ended, the drawing is left as it is.
+    struct Drawn {
+        bool valid = false;
+        bool live = false;
+        std::uint64_t spots = 0;
+        const void* data = nullptr;
+        int bodyOrder = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+
     EnemyBase* _foe = nullptr;
     engine::SkeletonRenderer* _body = nullptr;
     engine::TextRenderer* _mark = nullptr;
@@ -53,6 +71,7 @@ private:
     bool _showing = false;
     int _stackIndex = 0;
     int _spotSize = 0;
+    Drawn _drawn;
 };
 
 }  // namespace flankfist

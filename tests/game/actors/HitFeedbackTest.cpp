@@ -1,6 +1,7 @@
 // What a blow looks, sounds and feels like, and what a foe's wind-up and a crowd show. All of it
 // drawn only: the tests also check that nothing the rules read has moved.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,52 @@ TEST_F(HitFeedbackTest, OverlappingSpotsCountEachFoesOwnNeighbours) {
             EXPECT_FLOAT_EQ(tell->spotLabelRaise(), 0.5f * static_cast<float>(std::max(c.spots[i].size - 1, 0)))
                 << "foe " << i;
         }
+    }
+}
+
+// A tell lays its foe out again only when something it draws from changed; frames in which
+// nothing did must not make it miss a change that comes after them.
+TEST_F(HitFeedbackTest, AStandingFoesTellTakesEveryLaterChangeOnTheNextFrame) {
+    FoeTell& tell = *foe->gameObject().GetComponent<FoeTell>();
+    auto& body = *foe->gameObject().GetComponent<engine::SkeletonRenderer>();
+    constexpr engine::Color RIM{0.2f, 0.4f, 1.0f, 1.0f};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"a rim is given", [&] { tell.SetRim(RIM); },
+         [&] {
+             ASSERT_TRUE(body.highlight().has_value());
+             EXPECT_EQ(body.highlight()->outline, RIM);
+             EXPECT_EQ(body.highlight()->sortingOrder, body.sortingOrder());
+         }},
+        {"the body moves to another order", [&] { body.SetSortingOrder(body.sortingOrder() + 7); },
+         [&] {
+             ASSERT_TRUE(body.highlight().has_value());
+             EXPECT_EQ(body.highlight()->sortingOrder, body.sortingOrder());
+         }},
+        {"the foe is drawn larger", [&] { tell.SetDrawScale(2.0f); },
+         [&] {
+             EXPECT_EQ(body.drawScale(), 2.0f);
+             EXPECT_GT(tell.labelRaise(), 0.0f);
+         }},
+        {"a second foe steps onto its spot", [&] { ASSERT_NE(SpawnFoe(foe->Node().x, -1), nullptr); },
+         [&] { EXPECT_EQ(tell.spotLabelRaise() - tell.labelRaise(), 0.5f); }},
+        {"the foe falls", [&] { foe->changeHealth(hero, -1e6, 0, 0, true, true); },
+         [&] {
+             EXPECT_FALSE(body.highlight().has_value()) << "a fallen foe keeps no rim";
+             EXPECT_FALSE(tell.showing());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Step(3);  // frames in which nothing changes
+        ASSERT_FALSE(tell.showing()) << "the case needs a foe that is not winding up";
+        c.apply();
+        Step();
+        c.check();
     }
 }
 
