@@ -115,7 +115,10 @@ void EnemyBase::SetEnemyData(std::shared_ptr<FoeData> foeData) {
 
 void EnemyBase::OnEnterState() {}
 
-void EnemyBase::SetFsmKey(const std::string& key) { _fsmKey = key; }
+void EnemyBase::SetFsmKey(const std::string& key) {
+    _fsmKey = key;
+    _checkedRegistry = nullptr;  // the machine is looked up under the new key
+}
 
 const std::string& EnemyBase::GetFsmKey() const { return _fsmKey; }
 
@@ -126,12 +129,21 @@ void EnemyBase::SetEnemyDir(float dir) { transform().SetLocalScale({dir >= 0 ? 1
 Vextor::Framework::Fsm::IFsm<EnemyBase>* EnemyBase::fsm() const {
     // Checked against the registry each time: a registry shut down or replaced frees the machine
     // behind this foe's back.
+    // The lookup is made again only when the registry or its set of machines changed since the
+    // last one that found this foe's machine.
     auto* registry = FsmRegistry::Get();
-    // Told by the machine's identity, which needs no cast: the one under the key is this foe's.
-    if (_fsm == nullptr || registry == nullptr ||
-        registry->GetFsm(std::type_index(typeid(EnemyBase)), _fsmKey) != _machine) {
+    if (_fsm == nullptr || registry == nullptr) {
         return nullptr;
     }
+    if (registry == _checkedRegistry && registry->version() == _checkedVersion) {
+        return _fsm;
+    }
+    // Told by the machine's identity, which needs no cast: the one under the key is this foe's.
+    if (registry->GetFsm(std::type_index(typeid(EnemyBase)), _fsmKey) != _machine) {
+        return nullptr;
+    }
+    _checkedRegistry = registry;
+    _checkedVersion = registry->version();
     return _fsm;
 }
 

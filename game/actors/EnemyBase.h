@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@ class TextRenderer;
 
 namespace Vextor::Framework::Fsm {
 class FsmBase;
+class FsmManager;
 }
 
 namespace flankfist {
@@ -171,6 +173,9 @@ private:
     std::string _fsmKey;
     Vextor::Framework::Fsm::IFsm<EnemyBase>* _fsm = nullptr;
     const Vextor::Framework::Fsm::FsmBase* _machine = nullptr;  // _fsm as the registry holds it
+    // The registry and its version when _machine was last found under _fsmKey (see fsm()).
+    mutable const Vextor::Framework::Fsm::FsmManager* _checkedRegistry = nullptr;
+    mutable std::uint64_t _checkedVersion = 0;
     bool _canTrrigerNext = true;
     bool _inAttack = false;
     float _currentAttackDelay = 0.0f;

@@ -34,7 +34,7 @@ bool FsmManager::AddFsm(std::unique_ptr<FsmBase> fsm) {
         return false;
     }
     _creationOrder.push_back(fsm.get());
-    _orderChanged = true;
+    MarkChanged();
     slot->second = std::move(fsm);
     return true;
 }
@@ -48,7 +48,7 @@ bool FsmManager::DestroyFsm(std::string_view key) {
     _destroyed.push_back(std::move(found->second));
     _fsms.erase(found);
     std::erase(_creationOrder, &fsm);
-    _orderChanged = true;
+    MarkChanged();
     fsm.Shutdown();
     return true;
 }
@@ -93,6 +93,11 @@ void FsmManager::TakeSnapshot() {
     _orderChanged = false;
 }
 
+void FsmManager::MarkChanged() {
+    _orderChanged = true;
+    _version = ++_lastVersion;
+}
+
 void FsmManager::Pause() { _isPause = true; }
 
 void FsmManager::OnResume() { _isPause = false; }
@@ -114,7 +119,7 @@ void FsmManager::Shutdown() {
         _tempFsms.clear();
         _runs.clear();
     }
-    _orderChanged = true;
+    MarkChanged();
     for (FsmBase* fsm : closing) {
         fsm->Shutdown();
     }

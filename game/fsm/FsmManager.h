@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,11 @@ public:
     // shutdown hooks create stay registered.
     void Shutdown() override;
 
+    // Changes whenever a machine joins or leaves this registry, and never repeats within the
+    // process, not even across registries: a holder of a machine that saw the same registry at the
+    // same version knows the machine is still the one registered, without a lookup.
+    std::uint64_t version() const { return _version; }
+
 private:
     bool AddFsm(std::unique_ptr<FsmBase> fsm) override;
     void FreeDestroyed();
@@ -75,6 +81,11 @@ private:
         std::size_t end;
     };
     void TakeSnapshot();
+    // The set of machines changed: the snapshot is stale and the version moves on.
+    void MarkChanged();
+
+    static inline std::uint64_t _lastVersion = 0;
+    std::uint64_t _version = ++_lastVersion;
 
     std::vector<FsmBase*> _tempFsms;       // the tick's snapshot, taken again only after a change
     std::vector<Run> _runs;                // _tempFsms cut by owner type, in order

@@ -59,6 +59,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     SDL_GetWindowSize(w->_window, &width, &height);
     const Letterbox opened(pixelWidth, pixelHeight, width, height);
     const RendererChoice choice = ChooseRenderer(static_cast<long>(opened.width()) * opened.height());
+    // A software renderer's frames (chosen, fallen back to, or forced with SDL_RENDER_DRIVER) go to
+    // the window through the display's own framebuffer, not through a texture of a hidden
+    // accelerated renderer, which SDL would otherwise make, loading the GL driver after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::string acceleratedFailure;
     std::string softwareFailure;
     const auto accelerated = [&] {
@@ -67,9 +71,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
         return r;
     };
     const auto software = [&] {
-        // Its frames go to the window through the display's own framebuffer, not through a texture
-        // of a hidden accelerated renderer (which SDL would otherwise make, loading the GL driver).
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_Renderer* r = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
         if (r == nullptr) softwareFailure = SDL_GetError();
         return r;

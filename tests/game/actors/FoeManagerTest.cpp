@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/actors/EnemyHold.h"
 #include "tests/game/actors/FoeTestSupport.h"
 
 namespace foetest {
@@ -149,6 +155,44 @@ TEST_F(FoeManagerTest, AFoeDestroyedBehindTheManagersBackLeavesTheRegistry) {
     Step();
     EXPECT_TRUE(EnemyManager::Instance().EnemyDict().empty());
     EXPECT_FALSE(flankfist::FsmRegistry::Get()->HasFsm("Enemy_1_0"));
+}
+
+// A foe remembers where it last found its machine; every change to the registry after that is
+// seen on the next look, and one that leaves its machine alone keeps it.
+TEST_F(FoeManagerTest, AFoeFindsItsMachineGoneOnceTheRegistryDropsOrReplacesIt) {
+    using flankfist::FsmRegistry;
+    struct Case {
+        const char* change;
+        std::function<void(EnemyBase&)> apply;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"another foe's machine joins", [this](EnemyBase&) { ASSERT_NE(Spawn(6, 1), nullptr); }, true},
+        {"its machine is destroyed",
+         [](EnemyBase& foe) { ASSERT_TRUE(FsmRegistry::Get()->DestroyFsm(foe.GetFsmKey())); }, false},
+        {"another machine takes its key",
+         [](EnemyBase& foe) {
+             const std::string key = foe.GetFsmKey();
+             ASSERT_TRUE(FsmRegistry::Get()->DestroyFsm(key));
+             ASSERT_NE(FsmRegistry::Get()->CreateFsm(foe, key, std::make_unique<flankfist::EnemyHold>()), nullptr);
+         },
+         false},
+        {"the registry is renewed", [](EnemyBase&) { FsmRegistry::Renew(); }, false},
+        {"the registry is freed", [](EnemyBase&) { FsmRegistry::Reset(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        FsmRegistry::Renew();
+        EnemyManager::Instance().Recyle();
+        EnemyBase* foe = Spawn(5, 1);
+        ASSERT_NE(foe, nullptr);
+        auto* machine = foe->fsm();
+        ASSERT_NE(machine, nullptr);
+        ASSERT_EQ(foe->fsm(), machine);
+        c.apply(*foe);
+        EXPECT_EQ(foe->fsm(), c.kept ? machine : nullptr);
+    }
+    FsmRegistry::Renew();
 }
 
 TEST_F(FoeManagerTest, ATemplateThatIsMissingOrHasNoFoeIsLoggedAndSkipped) {

@@ -361,29 +361,53 @@ bool GlDriverLoaded() {
     return found;
 }
 
+// Opens a `width` x `height` window under the offscreen driver, draws and presents a frame, and
+// says whether its renderer was the software one and whether a GL driver got loaded on the way.
+struct OpenedWith {
+    std::string renderer;
+    bool glLoaded = false;
+};
+OpenedWith OpenAndDraw(int width, int height) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    OpenedWith opened;
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    std::string error;
+    if (std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings, error)) {
+        window->Draw(DrawList{}, CameraView{});
+        window->Present();
+        opened = {window->rendererName(), GlDriverLoaded()};
+    } else {
+        ADD_FAILURE() << error;
+    }
+    ::unsetenv("SDL_VIDEODRIVER");
+    return opened;
+}
+
 // Regression: the software renderer presented through a texture of a hidden accelerated renderer,
 // which loaded the GL driver and its software rasteriser (some sixty megabytes) all the same.
 TEST(SdlWindowRenderer, WithoutAGraphicsDeviceTheSoftwareRendererDrawsAndNoGlDriverIsLoaded) {
     const RendererChoice choice = ChooseRenderer(90L * 160);
     if (!choice.softwareFirst) GTEST_SKIP() << "this machine has a graphics device: " << choice.why;
     if (GlDriverLoaded()) GTEST_SKIP() << "a GL driver was loaded before the window opened";
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     testsupport::LogCapture log;
-    {
-        WindowSettings settings;
-        settings.width = 90;
-        settings.height = 160;
-        std::string error;
-        std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings, error);
-        ASSERT_NE(window, nullptr) << error;
-        EXPECT_EQ(window->rendererName(), "software");
-        window->Draw(DrawList{}, CameraView{});
-        window->Present();
-        EXPECT_FALSE(GlDriverLoaded());
-    }
-    ::unsetenv("SDL_VIDEODRIVER");
+    const OpenedWith opened = OpenAndDraw(90, 160);
+    EXPECT_EQ(opened.renderer, "software");
+    EXPECT_FALSE(opened.glLoaded);
     EXPECT_TRUE(log.Has(log::Level::Info, "window: software renderer") && log.Has(log::Level::Info, choice.why))
         << (log.lines.empty() ? "" : log.lines.front().text);
+}
+
+// The player's SDL_RENDER_DRIVER wins over the choice, and a software renderer asked for so loads
+// no GL driver either, whatever the window's size.
+TEST(SdlWindowRenderer, ASoftwareRendererAskedForByNameLoadsNoGlDriver) {
+    if (GlDriverLoaded()) GTEST_SKIP() << "a GL driver was loaded before the window opened";
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const OpenedWith opened = OpenAndDraw(1080, 1920);
+    ::unsetenv("SDL_RENDER_DRIVER");
+    EXPECT_EQ(opened.renderer, "software");
+    EXPECT_FALSE(opened.glLoaded);
 }
 
 }  // namespace
