@@ -17,6 +17,9 @@
 #include "game/actors/EnemyManager.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerManager.h"
+#include "game/feedback/AttackEffect1.h"
+#include "game/feedback/AttackEffect2.h"
+#include "game/feedback/EffectManager.h"
 
 namespace bench {
 namespace {
@@ -26,6 +29,13 @@ const char* FrameKind(unsigned events) {
     static constexpr const char* NAMES[] = {"none", "spawn", "blow", "spawn+blow", "removal", "spawn+removal",
                                             "blow+removal", "spawn+blow+removal"};
     return NAMES[events & 7u];
+}
+
+// The hit effect instances alive: a blow asks for one when none is idle, and it is made on a later
+// frame, when its template arrives.
+std::size_t HitEffects() {
+    const flankfist::EffectManager& effects = flankfist::EffectManager::Instance();
+    return effects.CountOf(flankfist::AttackEffect1::ORDER) + effects.CountOf(flankfist::AttackEffect2::ORDER);
 }
 
 // Frames played and drawn before counting: the draw list's items, the text and picture caches and
@@ -62,11 +72,14 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
     // A foe asked for on a frame is that frame's spawn too: it comes on stage (and traces its
     // spawn) on a later frame, but the wave's release and the request are made on this one.
     bool spawnAsked = false;
+    // Likewise a hit effect made on a frame is the blow's that asked for it.
+    bool hitEffectMade = false;
     const auto play = [&] {
         if (++frames % 15 == 0 && !battle.autopiloted()) {
             battle.keys.pending = (frames / 15) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
         }
         const long long asked = flankfist::EnemyManager::Instance().spawnsRequested();
+        const std::size_t effects = HitEffects();
         const long long before = HeapAllocations();
         engine.Frame();
         builder.Build(engine.world(), list);
@@ -74,6 +87,7 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
         SDL_RenderFlush(target.renderer);
         const long long made = HeapAllocations() - before;
         spawnAsked = flankfist::EnemyManager::Instance().spawnsRequested() != asked;
+        hitEffectMade = HitEffects() > effects;
         return made;
     };
     for (int i = 0; i < PLAYED_WARM_UP_FRAMES; ++i) play();
@@ -89,7 +103,8 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
     Count with[3];  // a spawn, a blow, a removal: a frame may count in more than one
     for (auto _ : state) {
         const long long made = play();
-        const unsigned had = events->Take() | (spawnAsked ? FrameEvents::SPAWN : 0u);
+        const unsigned had =
+            events->Take() | (spawnAsked ? FrameEvents::SPAWN : 0u) | (hitEffectMade ? FrameEvents::BLOW : 0u);
         sites.Close(FrameKind(had));
         const auto add = [made](Count& count) {
             ++count.frames;
