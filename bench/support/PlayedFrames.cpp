@@ -38,9 +38,45 @@ std::size_t HitEffects() {
     return effects.CountOf(flankfist::AttackEffect1::ORDER) + effects.CountOf(flankfist::AttackEffect2::ORDER);
 }
 
-// Frames played and drawn before counting: the draw list's items, the text and picture caches and
-// the drawer's scratch reach the sizes the battle needs.
-constexpr int PLAYED_WARM_UP_FRAMES = 60;
+// Steps and draws a battle frame by frame, the hero striking both ways every 15 frames when no
+// autopilot fights.
+class FramePlayer {
+public:
+    FramePlayer(CrowdedBattle& battle, PlayedDrawing& drawing) : _battle(battle), _drawing(drawing) {}
+
+    // The heap allocations the frame made.
+    long long Play() {
+        if (++_frames % 15 == 0 && !_battle.autopiloted()) {
+            _battle.keys.pending = (_frames / 15) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
+        }
+        engine::Engine& engine = _battle.engine();
+        SoftwareTarget& target = _drawing.target;
+        const long long asked = flankfist::EnemyManager::Instance().spawnsRequested();
+        const std::size_t effects = HitEffects();
+        const long long before = HeapAllocations();
+        engine.Frame();
+        _drawing.builder.Build(engine.world(), _drawing.list);
+        _drawing.drawer.Draw(_drawing.list, CameraViewOf(engine.world()), target.width, target.height);
+        SDL_RenderFlush(target.renderer);
+        const long long made = HeapAllocations() - before;
+        _spawnAsked = flankfist::EnemyManager::Instance().spawnsRequested() != asked;
+        _hitEffectMade = HitEffects() > effects;
+        return made;
+    }
+
+    // A foe asked for on the last frame is that frame's spawn too: it comes on stage (and traces
+    // its spawn) on a later frame, but the wave's release and the request are made on this one.
+    bool spawnAsked() const { return _spawnAsked; }
+    // Likewise a hit effect made on the last frame is the blow's that asked for it.
+    bool hitEffectMade() const { return _hitEffectMade; }
+
+private:
+    CrowdedBattle& _battle;
+    PlayedDrawing& _drawing;
+    long long _frames = 0;
+    bool _spawnAsked = false;
+    bool _hitEffectMade = false;
+};
 
 }  // namespace
 
@@ -60,37 +96,23 @@ engine::CameraView CameraViewOf(const engine::World& world) {
     return camera ? camera->view() : engine::CameraView{};
 }
 
+PlayedDrawing::PlayedDrawing(int w, int h) : target(w, h), drawer(target.renderer, flankfist::app::GameDrawing()) {}
+
+void PlayUncounted(CrowdedBattle& battle, PlayedDrawing& drawing, int frames) {
+    FramePlayer player(battle, drawing);
+    for (int i = 0; i < frames; ++i) player.Play();
+}
+
 void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
-    engine::Engine& engine = battle.engine();
-    SoftwareTarget target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    engine::SdlDrawer drawer(target.renderer, flankfist::app::GameDrawing());
-    engine::DrawList list;
-    engine::DrawListBuilder builder;
+    PlayedDrawing drawing(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    PlayAndCountAllocations(state, battle, drawing);
+}
+
+void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, PlayedDrawing& drawing) {
     const auto events = std::make_shared<FrameEvents>();
     engine::trace::SetSink(events);
-    long long frames = 0;
-    // A foe asked for on a frame is that frame's spawn too: it comes on stage (and traces its
-    // spawn) on a later frame, but the wave's release and the request are made on this one.
-    bool spawnAsked = false;
-    // Likewise a hit effect made on a frame is the blow's that asked for it.
-    bool hitEffectMade = false;
-    const auto play = [&] {
-        if (++frames % 15 == 0 && !battle.autopiloted()) {
-            battle.keys.pending = (frames / 15) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
-        }
-        const long long asked = flankfist::EnemyManager::Instance().spawnsRequested();
-        const std::size_t effects = HitEffects();
-        const long long before = HeapAllocations();
-        engine.Frame();
-        builder.Build(engine.world(), list);
-        drawer.Draw(list, CameraViewOf(engine.world()), target.width, target.height);
-        SDL_RenderFlush(target.renderer);
-        const long long made = HeapAllocations() - before;
-        spawnAsked = flankfist::EnemyManager::Instance().spawnsRequested() != asked;
-        hitEffectMade = HitEffects() > effects;
-        return made;
-    };
-    for (int i = 0; i < PLAYED_WARM_UP_FRAMES; ++i) play();
+    FramePlayer player(battle, drawing);
+    for (int i = 0; i < PLAYED_WARM_UP_FRAMES; ++i) player.Play();
     events->Take();
 
     AllocationSites sites(1 << 15);
@@ -102,9 +124,9 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle) {
     Count quiet;
     Count with[3];  // a spawn, a blow, a removal: a frame may count in more than one
     for (auto _ : state) {
-        const long long made = play();
-        const unsigned had =
-            events->Take() | (spawnAsked ? FrameEvents::SPAWN : 0u) | (hitEffectMade ? FrameEvents::BLOW : 0u);
+        const long long made = player.Play();
+        const unsigned had = events->Take() | (player.spawnAsked() ? FrameEvents::SPAWN : 0u) |
+                             (player.hitEffectMade() ? FrameEvents::BLOW : 0u);
         sites.Close(FrameKind(had));
         const auto add = [made](Count& count) {
             ++count.frames;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <span>
 
 #include "engine/ui/UiDrawContext.h"
 
@@ -25,9 +26,10 @@ void Image::PopulateGeometry(UiDrawContext& context) const {
     const std::array<float, 4> xs{area.x, area.x + border, area.x + area.width - border, area.x + area.width};
     const std::array<float, 4> ys{area.y + area.height, area.y + area.height - border, area.y + border, area.y};
     const std::array<float, 4> uvs{0.0f, uv, 1.0f - uv, 1.0f};
-    // One item of up to nine quads, each two triangles from its top-left corner.
-    std::vector<DrawVertex> vertices;
-    vertices.reserve(9 * 6);
+    // One item of up to nine quads, each two triangles from its top-left corner (kept on the stack:
+    // a sliced panel is drawn every frame it shows).
+    std::array<DrawVertex, 9 * 6> vertices;
+    std::size_t count = 0;
     const Color tint = color();
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
@@ -40,10 +42,10 @@ void Image::PopulateGeometry(UiDrawContext& context) const {
             const DrawVertex tr{{right, ys[row]}, tint, {uvs[column + 1], uvs[row]}};
             const DrawVertex br{{right, bottom}, tint, {uvs[column + 1], uvs[row + 1]}};
             const DrawVertex bl{{xs[column], bottom}, tint, {uvs[column], uvs[row + 1]}};
-            vertices.insert(vertices.end(), {tl, tr, br, tl, br, bl});
+            for (const DrawVertex& corner : {tl, tr, br, tl, br, bl}) vertices[count++] = corner;
         }
     }
-    context.AddTriangles(vertices, _picture);
+    context.AddTriangles(std::span<const DrawVertex>(vertices.data(), count), _picture);
 }
 
 }  // namespace engine
