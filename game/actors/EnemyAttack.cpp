@@ -18,7 +18,6 @@ void EnemyAttack::OnInit(Vextor::Framework::Fsm::IFsm<EnemyBase>& /*fsm*/) { att
 
 void EnemyAttack::OnEnter(EnemyBase& owner) {
     _enemy = &owner;
-    owner.SetInAttack(true);
     // Read again on entry: the hero may have arrived (or been replaced) since the machine was built.
     attackTarget = EnemyBase::CurrentHero();
     owner.SetDelayTime(0.0f);
@@ -54,7 +53,6 @@ void EnemyAttack::OnUpdate(Vextor::Framework::Fsm::IFsm<EnemyBase>& /*fsm*/, flo
 }
 
 void EnemyAttack::OnLeave(Vextor::Framework::Fsm::IFsm<EnemyBase>& /*fsm*/, bool /*isShutdown*/) {
-    if (_enemy != nullptr) _enemy->SetInAttack(false);
     if (_enemy != nullptr && _enemy->CurFoeData != nullptr) {
         _enemy->CurFoeData->resetAttack();
     }

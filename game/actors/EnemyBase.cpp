@@ -127,10 +127,9 @@ void EnemyBase::SetEnemyState(EnemyState /*state*/) {}
 void EnemyBase::SetEnemyDir(float dir) { transform().SetLocalScale({dir >= 0 ? 1.0f : -1.0f, 1.0f, 1.0f}); }
 
 Vextor::Framework::Fsm::IFsm<EnemyBase>* EnemyBase::fsm() const {
-    // Checked against the registry each time: a registry shut down or replaced frees the machine
-    // behind this foe's back.
-    // The lookup is made again only when the registry or its set of machines changed since the
-    // last one that found this foe's machine.
+    // Checked against the registry: a registry shut down or replaced frees the machine behind this
+    // foe's back. The keyed lookup is made again only when the registry or its set of machines
+    // changed since the last one that found this foe's machine.
     auto* registry = FsmRegistry::Get();
     if (_fsm == nullptr || registry == nullptr) {
         return nullptr;
@@ -155,7 +154,6 @@ Vextor::Framework::Fsm::FsmState<EnemyBase>* EnemyBase::currentState() const {
 bool EnemyBase::IsAttacking() const { return dynamic_cast<EnemyAttack*>(currentState()) != nullptr; }
 
 bool EnemyBase::IsWindingUp() const {
-    if (!_inAttack) return false;
     const auto* state = currentState();
     return state != nullptr && state->IsWindingUp();
 }

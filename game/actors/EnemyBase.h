@@ -137,10 +137,6 @@ public:
     bool IsAttacking() const;
     // Attacking, and the current attack's strike is still to come (the wind-up a player reads).
     bool IsWindingUp() const;
-    // Told by the attack states on entry and on leaving; outside an attack IsWindingUp answers
-    // without asking the registry for the machine (a machine freed without its hooks leaves this
-    // set, and the machine is asked then, as ever).
-    void SetInAttack(bool inAttack) { _inAttack = inAttack; }
 
     // The machine key once set, so trace lines name the foe as the registry does.
     std::string traceKey() const override;
@@ -177,7 +173,6 @@ private:
     mutable const Vextor::Framework::Fsm::FsmManager* _checkedRegistry = nullptr;
     mutable std::uint64_t _checkedVersion = 0;
     bool _canTrrigerNext = true;
-    bool _inAttack = false;
     float _currentAttackDelay = 0.0f;
     float _currentMoveDelay = 0.0f;
     float _currentResetDirectionDelay = 0.0f;
