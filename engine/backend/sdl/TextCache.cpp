@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 // Animated lines are rendered at 8 px × 2^(k/4): a line is drawn at most a fifth smaller than
-// its texture by this rounding, and an hour of hit figures opens a few dozen fonts, not one for
-// every size a figure swelled to.
+// its texture by this rounding, and figures of one text that swell to nearby sizes share one
+// texture instead of each rendering its own.
 constexpr float LADDER_BASE = 8.0f;
 constexpr float LADDER_STEPS_PER_DOUBLING = 4.0f;
 
