@@ -146,11 +146,11 @@ void BM_VirtualCallBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_VirtualCallBaseline);
 
-// Both in one process, 20,000 frames each: whole-process timings of the two filters compare
+// Both in one process, 200,000 frames each: whole-process timings of the two filters compare
 // FsmManager::Update with the yardstick (build/release/bench/bench_fsm_update
 // --benchmark_filter=Fixed/fsm against --benchmark_filter=Fixed/virtual).
-BENCHMARK(BM_FsmUpdateSteady)->Name("Fixed/fsm")->Iterations(20000);
-BENCHMARK(BM_VirtualCallBaseline)->Name("Fixed/virtual")->Iterations(20000);
+BENCHMARK(BM_FsmUpdateSteady)->Name("Fixed/fsm")->Iterations(200000);
+BENCHMARK(BM_VirtualCallBaseline)->Name("Fixed/virtual")->Iterations(200000);
 
 }  // namespace
 

@@ -46,14 +46,17 @@ using FsmStateList = std::vector<std::unique_ptr<FsmState<T>>>;
 //
 // States are never freed while the machine lives: shutdown only moves them aside, because it may be
 // reached from inside one of their own hooks.
-// IFsm<T> comes first, so what a tick reads of the machine (FsmBase's destroyed flag, the current
-// state, its time and the owner) shares one cache line.
+// IFsm<T> comes first, so what a tick reads of the machine (the current state, its time and the
+// owner) shares one cache line.
 template <typename T>
 class alignas(64) Fsm final : public IFsm<T>, public FsmBase {
 public:
     using IFsm<T>::Start;
     using IFsm<T>::GetState;
 
+    // Machines of one owner type live side by side in one pool, so the registry's tick, which
+    // visits them in creation order, walks neighbouring memory rather than wherever the heap put
+    // each one among its states and lookup tables.
     std::type_index ownerType() const override { return typeid(T); }
     using IFsm<T>::owner;
     int fsmStateCount() const override { return static_cast<int>(_states.size()); }
@@ -204,21 +207,18 @@ private:
         entered.OnEnter(owner());
     }
 
-    static void TickRun(FsmBase* const* machines, std::size_t count, float elapseSeconds, float realElapseSeconds) {
+    // A shut-down machine has no current state, so the test for one also skips the machines of
+    // the snapshot that were destroyed during the pass. The times are read from `step` after
+    // every call rather than held across it, which keeps the loop free of spills.
+    static void TickRun(FsmBase* const* machines, std::size_t count, const TickStep& step) {
         for (std::size_t i = 0; i < count; ++i) {
-            FsmBase* machine = machines[i];
-            if (!machine->isDestroyed()) {
-                static_cast<Fsm*>(machine)->Tick(elapseSeconds, realElapseSeconds);
+            Fsm& machine = static_cast<Fsm&>(*machines[i]);
+            FsmState<T>* const current = machine._currentState;
+            if (current != nullptr) {
+                machine._currentStateTime += step.elapseSeconds;
+                current->OnUpdate(machine, step.elapseSeconds, step.realElapseSeconds);
             }
         }
-    }
-
-    void Tick(float elapseSeconds, float realElapseSeconds) {
-        if (_currentState == nullptr) {
-            return;
-        }
-        _currentStateTime += elapseSeconds;
-        _currentState->OnUpdate(*this, elapseSeconds, realElapseSeconds);
     }
 
     void Shutdown() override {

@@ -24,7 +24,6 @@ public:
     virtual std::type_index ownerType() const = 0;
     virtual int fsmStateCount() const = 0;
     virtual bool isRunning() const = 0;
-    // Not virtual: the registry asks every machine every tick.
     bool isDestroyed() const { return _isDestroyed; }
     // Full type name of the current state's class; empty when not running.
     virtual std::string_view currentStateName() const = 0;
@@ -33,11 +32,15 @@ public:
     virtual float currentStateTime() const = 0;
 
 protected:
+    // The times one registry tick hands every machine.
+    struct TickStep {
+        float elapseSeconds;
+        float realElapseSeconds;
+    };
     // Ticks machines[0, count), every one of them a machine of the same owner type as the one that
     // hands this function over, skipping the destroyed ones. One function per owner type, so a tick
     // costs one virtual call per machine: the current state's OnUpdate.
-    using TickRun = void (*)(FsmBase* const* machines, std::size_t count, float elapseSeconds,
-                             float realElapseSeconds);
+    using TickRun = void (*)(FsmBase* const* machines, std::size_t count, const TickStep& step);
 
     FsmBase(std::string key, TickRun tickRun) : _tickRun(tickRun), _key(std::move(key)) {}
     void MarkDestroyed() { _isDestroyed = true; }
@@ -47,7 +50,6 @@ private:
     friend class FsmManager;
     virtual void Shutdown() = 0;
 
-    // First, beside the vtable pointer: every tick reads it for every machine.
     bool _isDestroyed = false;
     TickRun _tickRun;
     std::string _key;

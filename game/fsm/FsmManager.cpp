@@ -68,9 +68,10 @@ void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
     }
     ++_updateDepth;
     // The snapshot and its runs hold still for the whole pass (see Shutdown).
+    const FsmBase::TickStep step{elapseSeconds, realElapseSeconds};
     std::size_t begin = 0;
     for (const Run& run : _runs) {
-        run.tick(_tempFsms.data() + begin, run.end - begin, elapseSeconds, realElapseSeconds);
+        run.tick(_tempFsms.data() + begin, run.end - begin, step);
         begin = run.end;
     }
     --_updateDepth;
