@@ -63,18 +63,14 @@ std::shared_ptr<TrackEntry> AnimationState::TakeSpare() {
     return nullptr;
 }
 
-void AnimationState::Advance(float seconds) {
-    if (!_current || !(seconds > 0.0f)) {
-        return;
-    }
-    TrackEntry& track = *_current;
-    const double from = track._trackTime;
-    track._trackTime = from + seconds;
+void AnimationState::FireEvents(TrackEntry& track, double from) {
     // Borrows the scratch buffer; a handler that advances this track again gets a fresh one.
     std::vector<EventCrossing> crossings = std::move(_crossings);
     crossings.clear();
     CollectEventCrossings(*track._animation, track._loop, from, track._trackTime, crossings);
-    if (crossings.empty()) {  // most frames: no handler runs, so nothing can replace the track
+    // Before the handlers run: one that advances this track again works out its own.
+    track._quietUntil = NextEventMoment(*track._animation, track._loop, track._trackTime);
+    if (crossings.empty()) {  // no handler runs, so nothing can replace the track
         _crossings = std::move(crossings);
         return;
     }

@@ -31,7 +31,17 @@ public:
     // Moves the track on by `seconds` (nothing happens for zero or less) and fires, in time
     // order, every event passed. If a handler replaces the animation, the old one's remaining
     // events of this step are dropped: they belong to an animation no longer playing.
-    void Advance(float seconds);
+    void Advance(float seconds) {
+        if (!_current || !(seconds > 0.0f)) {
+            return;
+        }
+        TrackEntry& track = *_current;
+        const double from = track._trackTime;
+        track._trackTime = from + seconds;
+        if (track._trackTime > track._quietUntil) {  // most frames no event lies in the step
+            FireEvents(track, from);
+        }
+    }
 
     AnimationEventSignal& events() { return _events; }
 
@@ -39,6 +49,9 @@ private:
     // Entries this track handed out before, kept so that a restart reuses one nobody else holds
     // (use_count() == 1) instead of allocating: foes restart animations many times a second.
     static constexpr std::size_t SPARE_ENTRIES = 4;
+    // Fires the events of `track` from `from` to its track time, and works out how long it is
+    // quiet after that.
+    void FireEvents(TrackEntry& track, double from);
     void Retire(std::shared_ptr<TrackEntry> entry);
     std::shared_ptr<TrackEntry> TakeSpare();
 

@@ -2,8 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
+namespace {
+
+// Moment k of an event at `at` of a loop `length` long is at + k * length. The first one not before
+// `from`: the same expression is used in every call, so a moment never lands in two ranges.
+double FirstPassNotBefore(double at, double length, double from) {
+    double k = std::max(0.0, std::ceil((from - at) / length));
+    while (k > 0.0 && at + (k - 1.0) * length >= from) {
+        k -= 1.0;
+    }
+    while (at + k * length < from) {
+        k += 1.0;
+    }
+    return k;
+}
+
+}  // namespace
 
 void CollectEventCrossings(const AnimationData& animation, bool loop, double from, double to,
                            std::vector<EventCrossing>& out) {
@@ -20,15 +37,7 @@ void CollectEventCrossings(const AnimationData& animation, bool loop, double fro
             }
             continue;
         }
-        // Moment k of this event is at + k * length; start from the first one not before `from`.
-        // The same expression is used in every call, so a moment never lands in two ranges.
-        double k = std::max(0.0, std::ceil((from - at) / length));
-        while (k > 0.0 && at + (k - 1.0) * length >= from) {
-            k -= 1.0;
-        }
-        while (at + k * length < from) {
-            k += 1.0;
-        }
+        double k = FirstPassNotBefore(at, length, from);
         for (double moment = at + k * length; moment < to; k += 1.0, moment = at + k * length) {
             out.push_back({moment, i});
         }
@@ -48,6 +57,22 @@ void CollectEventCrossings(const AnimationData& animation, bool loop, double fro
                   }
                   return a.event < b.event;
               });
+}
+
+double NextEventMoment(const AnimationData& animation, bool loop, double from) {
+    const double length = animation.duration;
+    double next = std::numeric_limits<double>::infinity();
+    for (const EventKey& event : animation.events) {
+        const double at = event.time;
+        if (!loop || !(length > 0.0)) {
+            if (from <= at) {
+                next = std::min(next, at);
+            }
+            continue;
+        }
+        next = std::min(next, at + FirstPassNotBefore(at, length, from) * length);
+    }
+    return next;
 }
 
 }  // namespace engine

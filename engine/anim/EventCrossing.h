@@ -21,4 +21,8 @@ struct EventCrossing {
 void CollectEventCrossings(const AnimationData& animation, bool loop, double from, double to,
                            std::vector<EventCrossing>& out);
 
+// The earliest moment of an event of `animation` at or after track time `from`, by the same
+// expression CollectEventCrossings uses; infinity when no event happens from then on.
+double NextEventMoment(const AnimationData& animation, bool loop, double from);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,10 @@ public:
     const AnimationData& animation() const { return *_animation; }
 
     bool loop() const { return _loop; }
-    void SetLoop(bool loop) { _loop = loop; }
+    void SetLoop(bool loop) {
+        _loop = loop;
+        _quietUntil = UNKNOWN;  // the moments of the events depend on it
+    }
 
     // Seconds played since the animation was set (keeps counting past the end).
     double trackTime() const { return _trackTime; }
@@ -36,6 +40,10 @@ private:
     const AnimationData* _animation;
     bool _loop;
     double _trackTime = 0.0;
+    // No event of the animation happens from the track time at which this was worked out until
+    // this time (exclusive), so a step that ends by then fires nothing; UNKNOWN until worked out.
+    static constexpr double UNKNOWN = -std::numeric_limits<double>::infinity();
+    double _quietUntil = UNKNOWN;
 };
 
 }  // namespace engine

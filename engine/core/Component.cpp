@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return _owner->transform(); }
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

@@ -28,7 +28,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *_owner; }
-    Transform& transform() const;
+    Transform& transform() const { return *_transform; }
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -73,6 +73,7 @@ private:
     }
 
     GameObject* _owner = nullptr;
+    Transform* _transform = nullptr;  // the owner's, kept here so the per-frame reads stay inline
     std::uint64_t _order = 0;  // place in the world's order of additions
     std::uint8_t _work = WORK_START | WORK_UPDATE | WORK_LATE_UPDATE;
     bool _inUpdates = false;

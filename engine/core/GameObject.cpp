@@ -124,6 +124,7 @@ void GameObject::WritePath(std::string& out) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref._owner = this;
+    ref._transform = &_transform;
     _components.push_back(std::move(component));
     _world.Register(ref);
 }

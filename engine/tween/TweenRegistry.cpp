@@ -78,7 +78,7 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
             continue;
         }
         if (!IsLinkAlive(*tween)) {
-            tween->dead = true;
+            MarkDead(*tween);
             continue;
         }
         Advance(*tween, tween->realTime ? real : game);
@@ -101,7 +101,8 @@ void TweenRegistry::Advance(TweenData& tween, double delta) {
         Finish(tween);
         return;
     }
-    const double pass = std::floor(played / duration);
+    // A single pass is always the first (it ends at `duration`), so only loops need the floor.
+    const double pass = tween.loops == 1 ? 0.0 : std::floor(played / duration);
     const auto progress = static_cast<float>((played - pass * duration) / duration);
     const bool backwards = tween.loopType == LoopType::Yoyo && std::fmod(pass, 2.0) == 1.0;
     tween.track->Apply(ApplyEase(tween.ease, backwards ? 1.0f - progress : progress));
@@ -112,7 +113,7 @@ void TweenRegistry::Finish(TweenData& tween) {
     // completed by hand ends on the target value.
     const bool endsOnStart = tween.loopType == LoopType::Yoyo && tween.loops > 0 && tween.loops % 2 == 0;
     tween.track->Apply(endsOnStart ? 0.0f : 1.0f);
-    tween.dead = true;
+    MarkDead(tween);
     std::function<void()> callback = std::move(tween.onComplete);
     if (callback) {
         callback();
@@ -124,7 +125,7 @@ void TweenRegistry::Kill(TweenData& tween, bool complete) {
         return;
     }
     if (!complete || !IsLinkAlive(tween)) {
-        tween.dead = true;
+        MarkDead(tween);
         return;
     }
     if (!tween.begun) {
@@ -160,8 +161,17 @@ std::size_t TweenRegistry::activeCount() const {
         std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->dead; }));
 }
 
+void TweenRegistry::MarkDead(TweenData& tween) {
+    tween.dead = true;
+    _anyDead = true;
+}
+
 void TweenRegistry::DropDead() {
+    if (!_anyDead) {
+        return;
+    }
     std::erase_if(_tweens, [](const std::unique_ptr<TweenData>& t) { return t->dead; });
+    _anyDead = false;
 }
 
 }  // namespace engine

@@ -60,12 +60,14 @@ private:
     bool IsLinkAlive(const TweenData& tween) const;
     void Advance(TweenData& tween, double delta);
     void Finish(TweenData& tween);
+    void MarkDead(TweenData& tween);
     void DropDead();
 
     // In id order, which is creation order and the order of updates.
     std::vector<std::unique_ptr<TweenData>> _tweens;
     std::uint64_t _nextId = 1;
     bool _ticking = false;
+    bool _anyDead = false;  // some tween in the list is dead: the next DropDead has work
     ShakeRandom _random{0x5EED};
 };
 

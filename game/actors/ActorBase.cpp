@@ -57,15 +57,6 @@ void ActorBase::ShowFigure(char sign, float amount, engine::Color color, const H
     HitTextManager::Instance().Spawn({at.x, at.y, 0.0f}, sign + GameUtils::FloatToUnit(amount), color, look);
 }
 
-engine::Vec2 ActorBase::Node() const {
-    const engine::Vec3 position = transform().localPosition();
-    return {position.x, position.y};
-}
-
-float ActorBase::direction() const { return transform().localScale().x; }
-
-bool ActorBase::active() const { return unitData != nullptr && !unitData->dead(); }
-
 HealthObject ActorBase::changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam,
                                      bool triggerAnime, bool triggerSound) {
     HealthObject healthObject(sourceUnit, *this, change, source, sourceParam, triggerAnime, triggerSound);

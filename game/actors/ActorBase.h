@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Transform.h"
 #include "game/data/CombatUnit.h"
+#include "game/data/HealthData.h"
 #include "game/data/HealthObject.h"
 
 namespace engine {
@@ -15,7 +17,6 @@ class SkeletonAnimation;
 
 namespace flankfist {
 
-class HealthData;
 struct HitTextLook;
 
 // Everything that fights: the hero and every foe. An actor stands on the stage plane at its
@@ -52,11 +53,14 @@ public:
     float PlayAnimation(std::string_view name, bool loop);
 
     // The actor's local position on the stage plane.
-    engine::Vec2 Node() const;
+    engine::Vec2 Node() const {
+        const engine::Vec3 position = transform().localPosition();
+        return {position.x, position.y};
+    }
     // The x component of the local scale; its sign is the facing.
-    float direction() const;
+    float direction() const { return transform().localScale().x; }
     // True while the actor's health model is not dead (false without one).
-    virtual bool active() const;
+    bool active() const { return unitData != nullptr && !unitData->dead(); }
 
     // Applies one blow (change < 0) or heal (change > 0) from `sourceUnit` (may be null) to this
     // actor: builds the HealthObject, works it out against this actor's defence, calls

@@ -164,22 +164,28 @@ HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int sour
     return result;
 }
 
-EnemyBase* Player::findFrontTarget(int d) const {
+Player::FrontTargets Player::FindFrontTargets() const {
     const engine::Vec2 hero = Node();
-    EnemyBase* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
+    FrontTargets fronts;
+    float rightDistance = std::numeric_limits<float>::infinity();
+    float leftDistance = std::numeric_limits<float>::infinity();
     for (const auto& [key, foe] : EnemyManager::Instance().EnemyDict()) {
         if (foe == nullptr || !foe->active()) continue;
         const engine::Vec2 at = foe->Node();
-        if ((hero.x - at.x) * static_cast<float>(d) < 0) continue;
         if (std::fabs(hero.y - at.y) > TARGET_HEIGHT_TOLERANCE) continue;
-        const float distance = d > 0 ? hero.x - at.x : at.x - hero.x;
-        if (distance < nearestDistance) {  // strictly nearer: the first found keeps a tie
-            nearest = foe;
-            nearestDistance = distance;
+        // Strictly nearer: the first found keeps a tie.
+        const float toRight = at.x - hero.x;
+        if (toRight >= 0 && toRight < rightDistance) {
+            fronts.right = foe;
+            rightDistance = toRight;
+        }
+        const float toLeft = hero.x - at.x;
+        if (toLeft >= 0 && toLeft < leftDistance) {
+            fronts.left = foe;
+            leftDistance = toLeft;
         }
     }
-    return nearest;
+    return fronts;
 }
 
 void Player::findEnemy() { SetTarget(ChooseTarget(_isFaceRight)); }
@@ -191,12 +197,10 @@ EnemyBase* Player::WithinAttackRange(EnemyBase* front) const {
     return nullptr;
 }
 
-EnemyBase* Player::StrikeWouldLand(int dir) const {
+EnemyBase* Player::StrikeWouldLand(int dir, const FrontTargets& fronts) const {
     const bool faceRight = dir >= 0;
-    EnemyBase* front = findFrontTarget(faceRight ? -1 : 1);
-    // A tap to one side looks for the very foe the retreat test looks for on the tapped side.
-    if (IsBack(dir, dir == 1 || dir == -1 ? front : findFrontTarget(-dir))) return nullptr;
-    EnemyBase* target = WithinAttackRange(front);
+    if (IsBack(dir, fronts)) return nullptr;
+    EnemyBase* target = WithinAttackRange(fronts.Of(faceRight ? -1 : 1));
     if (target == nullptr) return nullptr;
     // The wind-up's frames, counted as the input gate counts them: each one closes in and nudges
     // exactly as the attack state does, and the blow is tested where the last one leaves the hero.
@@ -205,26 +209,23 @@ EnemyBase* Player::StrikeWouldLand(int dir) const {
     const float targetHalf = target->Size().x * 0.5f;
     const float dt = engine::Time::deltaTime();
     engine::Vec2 hero = Node();
+    const engine::Vec2 targetAt = target->Node();
     if (dt > 0) {
         float waited = 0;
         do {
-            const std::optional<float> x = HeroReach::Approach(hero.x, faceRight, facing, heroHalf, target->Node().x,
+            const std::optional<float> x = HeroReach::Approach(hero.x, faceRight, facing, heroHalf, targetAt.x,
                                                                targetHalf, _curPlayerVo, _curPlayerVo.MoveGap, dt);
             if (x.has_value()) hero.x = *x;
             hero.x = HeroReach::Nudge(hero.x, facing, true, _curPlayerVo, dt);
             waited += dt;
         } while (waited < _curPlayerVo.AtkDelay);
     }
-    return HeroReach::Reaches(hero, faceRight, heroHalf, target->Node(), targetHalf, _curPlayerVo.Range) ? target
-                                                                                                          : nullptr;
+    return HeroReach::Reaches(hero, faceRight, heroHalf, targetAt, targetHalf, _curPlayerVo.Range) ? target : nullptr;
 }
 
-bool Player::IsBack(int dir) const { return IsBack(dir, findFrontTarget(-dir)); }
-
-bool Player::IsBack(int dir, const EnemyBase* onTappedSide) const {
-    // The cheap tests first: the search behind the hero is the same whatever the order.
-    return onTappedSide == nullptr && static_cast<float>(dir) * transform().localScale().x < 0 &&
-           findFrontTarget(dir) != nullptr;
+bool Player::IsBack(int dir, const FrontTargets& fronts) const {
+    return fronts.Of(-dir) == nullptr && static_cast<float>(dir) * transform().localScale().x < 0 &&
+           fronts.Of(dir) != nullptr;
 }
 
 bool Player::inAttackRange(const ActorBase& target, float range) const {

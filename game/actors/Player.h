@@ -49,10 +49,18 @@ public:
     HealthObject changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam, bool triggerAnime,
                               bool triggerSound) override;
 
-    // The nearest live foe on the side opposite to the sign of `d` (d = -1 searches right of the
-    // hero, +1 left of it) within 0.5 units of the hero's height; ties go to the first in the foe
-    // registry's order. Null when there is none.
-    EnemyBase* findFrontTarget(int d) const;
+    // The nearest live foe on each side of the hero within 0.5 units of its height, found in one
+    // pass over the foe registry; ties go to the first in the registry's order, and a foe level
+    // with the hero stands on both sides. Null for a side with none.
+    struct FrontTargets {
+        EnemyBase* right = nullptr;
+        EnemyBase* left = nullptr;
+        // The side opposite to the sign of `d`: right for d < 0, left otherwise.
+        EnemyBase* Of(int d) const { return d < 0 ? right : left; }
+    };
+    FrontTargets FindFrontTargets() const;
+    // FindFrontTargets().Of(d): d = -1 searches right of the hero, +1 left of it.
+    EnemyBase* findFrontTarget(int d) const { return FindFrontTargets().Of(d); }
     // Target ← the nearest foe in front when it is within PlayerVo.AtkRange, else none.
     void findEnemy();
     // The target a command facing that way would choose (findEnemy without keeping it).
@@ -62,10 +70,13 @@ public:
     // wind-up's closing-in frame by frame at this frame's time step, then the blow's own reach
     // test. Null for a retreat, no target, or a blow that would fall short. The input gate is not
     // asked: this is about reach, not about whether a command is taken right now.
-    EnemyBase* StrikeWouldLand(int dir) const;
+    EnemyBase* StrikeWouldLand(int dir) const { return StrikeWouldLand(dir, FindFrontTargets()); }
+    // The same with the front targets of this frame already found, so that asking for both sides
+    // scans the foes once.
+    EnemyBase* StrikeWouldLand(int dir, const FrontTargets& fronts) const;
     // A command towards `dir` is a retreat: foes only on the side away from the tap, none on the
     // tapped side, and the tap is against the hero's facing.
-    bool IsBack(int dir) const;
+    bool IsBack(int dir) const { return IsBack(dir, FindFrontTargets()); }
     // Whether `target` is within `range` beyond the two half footprints in front of the hero (a
     // target behind counts as in range); never when more than 10 units apart in height.
     bool inAttackRange(const ActorBase& target, float range) const;
@@ -77,8 +88,7 @@ protected:
 private:
     // `front` when it is within PlayerVo.AtkRange of the hero, else null.
     EnemyBase* WithinAttackRange(EnemyBase* front) const;
-    // IsBack with the tapped side's findFrontTarget(-dir) already found.
-    bool IsBack(int dir, const EnemyBase* onTappedSide) const;
+    bool IsBack(int dir, const FrontTargets& fronts) const;
     void SetHpBarShown(bool shown);
     // "BG_VIEW_MVOE" with `distance` as a fraction of the visible width.
     void SendBackgroundMove(float distance);

@@ -219,8 +219,6 @@ void PlayerManager::PlayerAttack(int dir) {
     player->SetPlayerState(PlayerBase::State::Attack);
 }
 
-Player* PlayerManager::CurPlayer() const { return _curPlayer.get(); }
-
 engine::Camera* PlayerManager::cam() const { return engine::Camera::Main(); }
 
 void PlayerManager::AimCamera(engine::Vec2 centre) const {

@@ -56,7 +56,7 @@ public:
     void PlayerAttack(int dir);
 
     // The current hero, or null before its template has loaded (or after its world is gone).
-    Player* CurPlayer() const;
+    Player* CurPlayer() const { return _curPlayer.get(); }
     PlayerType curPlayerType() const { return _curPlayerType; }
     const PlayerVo& curPlayerVo() const { return _curPlayerVo; }
     // The main camera, or null when the scene has none.

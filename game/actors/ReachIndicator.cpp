@@ -60,9 +60,10 @@ void ReachIndicator::LateUpdate() {
     // How far in front of the hero's footprint a foe's may begin and still be struck: the blow's
     // reach plus what the wind-up closes in, never past the distance a target is chosen from.
     const float depth = std::max(0.0f, std::min(vo.Range + vo.MoveSpeed * vo.AtkDelay, vo.AtkRange - heroHalf));
+    const Player::FrontTargets fronts = _hero->FindFrontTargets();
     for (const int dir : {-1, 1}) {
         const std::size_t side = Side(dir);
-        _lit[side] = _hero->StrikeWouldLand(dir) != nullptr;
+        _lit[side] = _hero->StrikeWouldLand(dir, fronts) != nullptr;
         const float from = static_cast<float>(dir) * heroHalf;
         const float to = static_cast<float>(dir) * (heroHalf + depth);
         _zones[side]->transform().SetLocalPosition({from, 0, 0});

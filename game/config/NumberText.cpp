@@ -1,16 +1,32 @@
 #include "game/config/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace flankfist::number_text {
+namespace {
+
+// Every whole number below 10^15 is exact in a double.
+constexpr int MAX_EXACT_DIGITS = 15;
+constexpr double POWERS_OF_TEN[MAX_EXACT_DIGITS + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
 
 std::string GeneralText(double value, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
     if (precision < 1) precision = 1;
+    // A whole number of at most `precision` digits prints as itself: the rounding below keeps
+    // every digit, and the fixed form applies. Figures and bars are mostly such numbers.
+    if (precision <= MAX_EXACT_DIGITS && std::fabs(value) < POWERS_OF_TEN[precision] && value == std::trunc(value)) {
+        char whole[24];
+        const auto written = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value));
+        return std::string(whole, written.ptr);
+    }
 
     // "%.*e" does the rounding to `precision` digits; the digits and exponent are rearranged below.
     char buffer[64];

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/CopyTextures.h"
+#include "engine/backend/sdl/DrawingInto.h"
 #include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/PictureCache.h"
 #include "engine/backend/sdl/RectCopy.h"
+#include "engine/backend/sdl/ScratchTargets.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/PixelMapping.h"
@@ -47,11 +50,11 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
       _fonts(std::make_unique<FontCache>(std::move(settings.font), std::move(settings.fontPath))),
       _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))),
       _texts(std::make_unique<TextCache>(renderer, *_fonts, !IsSoftware(renderer))),
+      _copies(std::make_unique<CopyTextures>(renderer)),
+      _scratches(std::make_unique<ScratchTargets>(renderer)),
       _software(IsSoftware(renderer)) {}
 
-SdlDrawer::~SdlDrawer() {
-    if (_scratch != nullptr) SDL_DestroyTexture(_scratch);
-}
+SdlDrawer::~SdlDrawer() = default;
 
 std::size_t SdlDrawer::cachedTexts() const { return _texts->size(); }
 
@@ -66,6 +69,12 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
 
     _width = width;
     _height = height;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_RenderGetViewport(_renderer, &_viewport);
+    _outputKnown = scaleX == 1.0f && scaleY == 1.0f &&
+                   SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight) == 0;
     const PixelMapping mapping(camera, width, height);
     for (const DrawItem& item : list.items()) {
         if (item.kind == DrawItem::Kind::Triangles) {
@@ -166,40 +175,29 @@ bool SdlDrawer::BlendThroughScratch(const DrawItem& item, const SDL_Vertex* vert
     const SDL_Rect target{0, 0, _width, _height};
     SDL_Rect box{};
     if (!SDL_IntersectRect(&bounds, &target, &box)) return true;  // wholly outside
-    if (_scratch == nullptr || _scratchWidth != _width || _scratchHeight != _height) {
-        if (_scratch != nullptr) SDL_DestroyTexture(_scratch);
-        _scratch = nullptr;
-        if (_scratchWidth == _width && _scratchHeight == _height) return false;  // could not be made at this size
-        _scratchWidth = _width;
-        _scratchHeight = _height;
-        _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
-        if (_scratch == nullptr) return false;
-        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
-    }
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(_renderer, &viewport);
-    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(_renderer, &clip);
-    if (SDL_SetRenderTarget(_renderer, _scratch) != 0) return false;
-
-    SDL_RenderSetClipRect(_renderer, &box);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(_renderer, &box);
     const Uint8 alpha = vertices[0].color.a;
-    _opaque.assign(vertices, vertices + count);
-    for (SDL_Vertex& v : _opaque) v.color.a = 255;
-    const bool drawn = SDL_RenderGeometry(_renderer, nullptr, _opaque.data(), count, nullptr, 0) == 0;
-    SDL_RenderSetClipRect(_renderer, nullptr);
-
-    SDL_SetRenderTarget(_renderer, previous);
-    SDL_RenderSetViewport(_renderer, &viewport);
-    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    const SDL_Color tint{255, 255, 255, alpha};
+    SDL_Texture* scratch =
+        _scratches->Get(SDL_PIXELFORMAT_ARGB8888, BlitterOf(SDL_BLENDMODE_BLEND, tint), _width, _height);
+    if (scratch == nullptr) return false;
+    bool drawn = false;
+    {
+        const DrawingInto into(_renderer, scratch);
+        if (!into.switched()) return false;
+        SDL_RenderSetClipRect(_renderer, &box);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(_renderer, &box);
+        _opaque.assign(vertices, vertices + count);
+        for (SDL_Vertex& v : _opaque) v.color.a = 255;
+        drawn = SDL_RenderGeometry(_renderer, nullptr, _opaque.data(), count, nullptr, 0) == 0;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(_scratch, alpha);
-    if ((!drawn || SDL_RenderCopy(_renderer, _scratch, &box, &box) != 0) && !_geometryFailureLogged) {
+    Modulate(scratch, tint, SDL_BLENDMODE_BLEND);
+    drawn = drawn && SDL_RenderCopy(_renderer, scratch, &box, &box) == 0;
+    Unmodulate(scratch);
+    if (!drawn && !_geometryFailureLogged) {
         _geometryFailureLogged = true;
         log::PlatformError("drawing \"" + item.source + "\" failed: " + SDL_GetError());
     }
@@ -218,18 +216,72 @@ bool SdlDrawer::Copy(const RectCopy& rect, const SDL_Rect& source, const CachedP
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return drawn;
     }
-    SDL_Texture* texture = picture->texture;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, picture->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = picture->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const bool scaled = source.w != rect.destination.w || source.h != rect.destination.h;
+    bool drawn = false;
+    if (_software && scaled && rect.flip == SDL_FLIP_NONE && PastTheEdge(rect.destination) &&
+        ScaleThroughScratch(rect, source, *picture, blend, drawn)) {
+        return drawn;
+    }
+    // On a software renderer each way of copying a picture has a texture of its own (see
+    // CopyTextures).
+    SDL_Texture* texture =
+        _software ? _copies->For(picture->texture, scaled ? CopyKind::Scaled : CopyKind::AtSize, BlitterOf(blend, c))
+                  : picture->texture;
+    Modulate(texture, c, blend);
     const int result = rect.flip == SDL_FLIP_NONE
                            ? SDL_RenderCopy(_renderer, texture, &source, &rect.destination)
                            : SDL_RenderCopyEx(_renderer, texture, &source, &rect.destination, 0.0, nullptr, rect.flip);
+    Unmodulate(texture);
+    return result == 0;
+}
+
+bool SdlDrawer::PastTheEdge(const SDL_Rect& to) const {
+    if (!_outputKnown) return false;
+    const int left = _viewport.x + to.x;
+    const int top = _viewport.y + to.y;
+    return left < 0 || top < 0 || left + to.w > _outputWidth || top + to.h > _outputHeight;
+}
+
+bool SdlDrawer::ScaleThroughScratch(const RectCopy& rect, const SDL_Rect& source, const CachedPicture& picture,
+                                    SDL_BlendMode blend, bool& drawn) {
+    const SDL_Rect& to = rect.destination;
+    Uint32 format = 0;
+    if (to.w > _width || to.h > _height || SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return false;
+    }
+    // Of the picture's own format, so that the scaled texels land in it as they are.
+    const int blitter = BlitterOf(blend, rect.colour);
+    SDL_Texture* scratch = _scratches->Get(format, blitter, _width, _height);
+    if (scratch == nullptr) return false;
+    constexpr SDL_Color WHITE{255, 255, 255, 255};
+    SDL_Texture* texture =
+        _copies->For(picture.texture, CopyKind::ScaledIntoScratch, BlitterOf(SDL_BLENDMODE_NONE, WHITE));
+    const SDL_Rect scaled{0, 0, to.w, to.h};
+    {
+        const DrawingInto into(_renderer, scratch);
+        if (!into.switched()) return false;
+        Modulate(texture, WHITE, SDL_BLENDMODE_NONE);
+        drawn = SDL_RenderCopy(_renderer, texture, &source, &scaled) == 0;
+        Unmodulate(texture);
+    }
+    Modulate(scratch, rect.colour, blend);
+    drawn = drawn && SDL_RenderCopy(_renderer, scratch, &scaled, &to) == 0;
+    Unmodulate(scratch);
+    return true;
+}
+
+void SdlDrawer::Modulate(SDL_Texture* texture, const SDL_Color& colour, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_SetTextureBlendMode(texture, blend);
+}
+
+void SdlDrawer::Unmodulate(SDL_Texture* texture) {
     // Triangles drawn with the texture later take their colour from their vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return result == 0;
 }
 
 void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {

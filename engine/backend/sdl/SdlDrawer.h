@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <SDL_blendmode.h>
 #include <SDL_rect.h>
 
 #include "engine/backend/sdl/RectCopy.h"
@@ -19,9 +20,11 @@ struct SDL_Vertex;
 namespace engine {
 
 struct CachedPicture;
+class CopyTextures;
 class FontCache;
 class PictureCache;
 class PixelMapping;
+class ScratchTargets;
 class TextCache;
 
 // Draws a draw list with an SDL renderer: triangles through SDL_RenderGeometry (textured when
@@ -67,12 +70,25 @@ private:
     bool BlendThroughScratch(const DrawItem& item, const SDL_Vertex* vertices, int count);
     // `source`: the picture's texels shown (unused without a picture). False when SDL fails.
     bool Copy(const RectCopy& rect, const SDL_Rect& source, const CachedPicture* picture);
+    // Whether `to` runs past the edge of what the renderer draws into (not merely of the
+    // viewport). False when that cannot be told.
+    bool PastTheEdge(const SDL_Rect& to) const;
+    // A scaled copy past the edge, scaled whole into a scratch texture and copied over from
+    // there, as a software renderer does through a surface it makes and frees for every such
+    // copy: the same pixels. False, with nothing drawn, when the scratch cannot be had; else
+    // `drawn` says whether SDL drew it.
+    bool ScaleThroughScratch(const RectCopy& rect, const SDL_Rect& source, const CachedPicture& picture,
+                             SDL_BlendMode blend, bool& drawn);
+    static void Modulate(SDL_Texture* texture, const SDL_Color& colour, SDL_BlendMode blend);
+    static void Unmodulate(SDL_Texture* texture);
     void DrawText(const TextRun& text, const PixelMapping& mapping);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<FontCache> _fonts;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextCache> _texts;
+    std::unique_ptr<CopyTextures> _copies;  // used on a software renderer only
+    std::unique_ptr<ScratchTargets> _scratches;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _opaque;  // BlendThroughScratch's triangles at full alpha
     std::vector<Piece> _pieces;
@@ -80,9 +96,12 @@ private:
     bool _software;  // the renderer draws in software
     int _width = 0;  // the target being drawn, in pixels
     int _height = 0;
-    SDL_Texture* _scratch = nullptr;  // _width x _height, for BlendThroughScratch; made on first use
-    int _scratchWidth = 0;
-    int _scratchHeight = 0;
+    // What the renderer draws into: the viewport within it and its size, in pixels, known when
+    // the renderer does not scale.
+    SDL_Rect _viewport{};
+    int _outputWidth = 0;
+    int _outputHeight = 0;
+    bool _outputKnown = false;
     bool _geometryFailureLogged = false;
     bool _textFailureLogged = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,19 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// One frame: the change made before it, if any, then a step of `dt` seconds. A track skips the
+// event search while it knows nothing can happen; each change must make it look again.
+struct Step {
+    Step(float seconds, char what = ' ') : dt(seconds), change(what) {}
+    float dt;
+    char change;  // 'L' loop on, 'l' loop off, 'T' restart "tick" once, 'H' "hold" looping
+};
+
 struct Crossing {
     const char* what;
     const char* animation;
     bool loop;
-    std::vector<float> frames;
+    std::vector<Step> frames;
     Names fired;
 
     friend void PrintTo(const Crossing& c, std::ostream* os) { *os << c.what; }
@@ -33,8 +42,15 @@ TEST_P(EventCrossings, EachEventFiresOncePerCrossing) {
     ASSERT_TRUE(state.SetAnimation(c.animation, c.loop, error)) << error;
     Names fired;
     state.events().Subscribe([&fired](const AnimationEvent& e) { fired.emplace_back(e.name); });
-    for (const float dt : c.frames) {
-        state.Advance(dt);
+    for (const Step& step : c.frames) {
+        switch (step.change) {
+            case 'L': state.current()->SetLoop(true); break;
+            case 'l': state.current()->SetLoop(false); break;
+            case 'T': ASSERT_TRUE(state.SetAnimation("tick", false, error)) << error; break;
+            case 'H': ASSERT_TRUE(state.SetAnimation("hold", true, error)) << error; break;
+            default: break;
+        }
+        state.Advance(step.dt);
     }
     EXPECT_EQ(fired, c.fired);
 }
@@ -52,11 +68,58 @@ INSTANTIATE_TEST_SUITE_P(
         Crossing{"start_fires_on_first_frame", "tick", false, {0.1f, 0.3f}, {"start"}},
         Crossing{"end_fires_when_passed", "tick", false, {0.5f, 0.01f, 1.0f}, {"start", "end"}},
         Crossing{"loop_end_before_next_start", "tick", true, {0.5f, 0.5f}, {"start", "end", "start"}},
-        Crossing{"many_small_frames_over_a_wrap", "tick", true, std::vector<float>(40, 1.0f / 60.0f),
+        Crossing{"many_small_frames_over_a_wrap", "tick", true, std::vector<Step>(40, Step{1.0f / 60.0f}),
                  {"start", "end", "start"}},
         Crossing{"animation_of_no_length_fires_once", "blink", true, {0.1f, 0.1f, 1.0f}, {"once"}},
-        Crossing{"events_in_time_order", "swing", false, {1.0f}, {"atk.move.start", "event.atk.trigger", "atk.move.stop"}}),
+        Crossing{"events_in_time_order", "swing", false, {1.0f}, {"atk.move.start", "event.atk.trigger", "atk.move.stop"}},
+        Crossing{"loop_turned_on_after_the_last_event", "tick", false, {0.6f, 5.0f, {0.5f, 'L'}},
+                 {"start", "end", "end", "start"}},
+        Crossing{"loop_turned_off_before_the_next_pass", "hold", true, {0.3f, {0.1f, 'l'}, 2.0f}, {"a", "b"}},
+        Crossing{"restart_of_a_played_animation", "tick", false, {0.6f, 1.0f, {0.1f, 'T'}}, {"start", "end", "start"}},
+        Crossing{"other_animation_mid_quiet_stretch", "tick", false, {0.1f, {0.2f, 'H'}, 0.1f}, {"start", "a"}},
+        Crossing{"quiet_frames_up_to_the_event", "hold", true, std::vector<Step>(30, Step{0.01f}), {"a"}},
+        Crossing{"event_just_past_a_quiet_stretch", "hold", true, {0.2f, 0.05f, 0.0001f}, {"a"}}),
     testsupport::NamedBy(&Crossing::what));
+
+// However the frames fall and whatever changes between them, the track fires exactly what a search
+// over every step would find.
+TEST(EventCrossingsAfterChanges, MatchTheSearchOverEveryStep) {
+    const std::shared_ptr<const SkeletonData> data = test::LoadStick();
+    const std::vector<std::string> animations = {"hold", "tick", "blink", "swing"};
+    std::mt19937 rng(18);
+    for (int run = 0; run < 200; ++run) {
+        AnimationState state;
+        state.SetData(data);
+        std::string error;
+        std::vector<std::size_t> fired;
+        state.events().Subscribe([&](const AnimationEvent& e) {
+            const auto& events = state.current()->animation().events;
+            for (std::size_t i = 0; i < events.size(); ++i) {
+                if (events[i].name == e.name) fired.push_back(i);
+            }
+        });
+        std::vector<std::size_t> expected;
+        ASSERT_TRUE(state.SetAnimation(animations[rng() % animations.size()], rng() % 2 == 0, error)) << error;
+        for (int frame = 0; frame < 120; ++frame) {
+            const unsigned change = rng() % 20;
+            if (change == 0) {
+                ASSERT_TRUE(state.SetAnimation(animations[rng() % animations.size()], rng() % 2 == 0, error)) << error;
+            } else if (change == 1) {
+                state.current()->SetLoop(!state.current()->loop());
+            }
+            const float dt = rng() % 10 == 0 ? 0.0f : std::uniform_real_distribution<float>(0.001f, 0.4f)(rng);
+            const TrackEntry& track = *state.current();
+            std::vector<EventCrossing> crossings;
+            if (dt > 0.0f) {
+                CollectEventCrossings(track.animation(), track.loop(), track.trackTime(), track.trackTime() + dt,
+                                      crossings);
+            }
+            for (const EventCrossing& crossing : crossings) expected.push_back(crossing.event);
+            state.Advance(dt);
+            ASSERT_EQ(fired, expected) << "run " << run << ", frame " << frame;
+        }
+    }
+}
 
 class AnimationEventDelivery : public ::testing::Test {
 protected:

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace flankfist {
 namespace {
@@ -204,6 +207,32 @@ TEST(NumberText, GeneralFormSwitchesToExponentAtThePrecision) {
     EXPECT_EQ(GeneralText(1e15, 15), "1E+15");
     EXPECT_EQ(GeneralText(123456789012345, 15), "123456789012345");
     EXPECT_EQ(GeneralText(-0.0, 7), "0");
+}
+
+// Whole numbers take a short way; it must write what the C library's %G writes, at every
+// precision, on both sides of each digit count and of the precision.
+TEST(NumberText, WholeNumbersReadAsTheLibraryWritesThem) {
+    std::vector<double> values;
+    for (double power = 1; power <= 1e17; power *= 10) {
+        for (const double near : {power - 1, power, power + 1, 2 * power, 9.5 * power}) {
+            values.push_back(near);
+            values.push_back(-near);
+        }
+    }
+    std::mt19937_64 rng(18);
+    for (int i = 0; i < 2000; ++i) {
+        const auto whole = static_cast<double>(rng() % 2'000'000'000'000'000ULL) / std::pow(10.0, rng() % 16);
+        values.push_back(std::trunc(whole));
+        values.push_back(whole);  // mostly not whole: the long way, for comparison
+    }
+    for (const double value : values) {
+        if (value == 0) continue;  // zero of either sign is "0" by design, where the library writes "-0"
+        for (int precision = 1; precision <= 17; ++precision) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*G", precision, value);
+            ASSERT_EQ(number_text::GeneralText(value, precision), expected) << value << " at precision " << precision;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/CopyTextures.h"
 #include "engine/backend/sdl/RectCopy.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/TextCache.h"
@@ -162,6 +163,7 @@ protected:
     }
 
     SDL_Renderer* rendererForTest() const { return _renderer; }
+    const SDL_Surface* surface() const { return _surface; }
     // From the leftmost to the rightmost column with a pixel that is not the background's blue.
     int LitWidth() const {
         int first = SIDE;
@@ -338,6 +340,141 @@ TEST_F(SdlDrawerTest, WhatCannotBeDrawnIsSaidOnlyAmongThePlatformsLines) {
     EXPECT_TRUE(game.empty()) << game.front();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_NE(all[0].find("Pics.Missing.png"), std::string::npos) << all[0];
+}
+
+// ---- Copies a software renderer would make its blitter anew for ----
+
+// Counts SDL's own allocations (its blitters, scratch surfaces) while it lives.
+class SdlAllocations {
+public:
+    SdlAllocations() {
+        SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
+        s_malloc = _malloc;
+        s_calloc = _calloc;
+        s_realloc = _realloc;
+        s_count = 0;
+        SDL_SetMemoryFunctions(
+            [](std::size_t size) { return ++s_count, s_malloc(size); },
+            [](std::size_t n, std::size_t size) { return ++s_count, s_calloc(n, size); },
+            [](void* p, std::size_t size) { return ++s_count, s_realloc(p, size); }, _free);
+    }
+    ~SdlAllocations() { SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free); }
+    SdlAllocations(const SdlAllocations&) = delete;
+    SdlAllocations& operator=(const SdlAllocations&) = delete;
+
+    long count() const { return s_count; }
+
+private:
+    static inline SDL_malloc_func s_malloc = nullptr;
+    static inline SDL_calloc_func s_calloc = nullptr;
+    static inline SDL_realloc_func s_realloc = nullptr;
+    static inline long s_count = 0;
+    SDL_malloc_func _malloc = nullptr;
+    SDL_calloc_func _calloc = nullptr;
+    SDL_realloc_func _realloc = nullptr;
+    SDL_free_func _free = nullptr;
+};
+
+// The red-green picture copied onto `pixels` (in the target's pixels) in `colour`.
+struct PictureCopy {
+    const char* name;
+    SDL_Rect pixels;
+    SDL_Color colour;
+};
+
+DrawItem PictureAt(const PictureCopy& copy) {
+    const SDL_Rect& r = copy.pixels;
+    const auto world = [](int pixel) { return static_cast<float>(pixel) / 10.0f; };
+    const Color colour{copy.colour.r / 255.0f, copy.colour.g / 255.0f, copy.colour.b / 255.0f, copy.colour.a / 255.0f};
+    return Quad(world(r.x) - 2.0f, 2.0f - world(r.y + r.h), world(r.x + r.w) - 2.0f, 2.0f - world(r.y), colour,
+                "Pics.RedGreen.png");
+}
+
+// The 4 x 2 picture copied every way a battle copies its backdrop and panels: at its own size,
+// scaled (a piece rounding one pixel off), across the edges, tinted and faded.
+const std::vector<PictureCopy> EVERY_WAY{
+    {"at its size", {2, 2, 4, 2}, {255, 255, 255, 255}},
+    {"one pixel wider", {8, 2, 5, 2}, {255, 255, 255, 255}},
+    {"one pixel narrower", {14, 2, 3, 2}, {255, 255, 255, 255}},
+    {"grown", {2, 6, 13, 7}, {255, 255, 255, 255}},
+    {"across the right edge", {37, 2, 7, 3}, {255, 255, 255, 255}},
+    {"across the left edge", {-3, 14, 6, 2}, {255, 255, 255, 255}},
+    {"tinted at its size", {20, 2, 4, 2}, {255, 128, 64, 255}},
+    {"tinted and faded, scaled", {18, 16, 9, 5}, {255, 128, 255, 128}},
+    {"faded across the bottom edge", {24, 36, 11, 6}, {255, 255, 255, 200}},
+};
+
+TEST_F(SdlDrawerTest, APictureCopiedEveryWayAllocatesNothingOnceEachWayHasBeenDrawn) {
+    DrawList list;
+    for (const PictureCopy& copy : EVERY_WAY) list.Add(PictureAt(copy));
+    Draw(list);
+    Draw(list);
+    const SdlAllocations allocations;
+    for (int frame = 0; frame < 5; ++frame) Draw(list);
+    EXPECT_EQ(allocations.count(), 0) << "SDL allocated while drawing the same copies again";
+}
+
+// What SDL itself draws for the same copies, one texture serving them all, is what the drawer
+// draws with its twins and scratch textures: pixel for pixel, on the first frame and later.
+TEST_F(SdlDrawerTest, CopiesShowThePixelsSdlsOwnCopiesShow) {
+    DrawList list;
+    for (const PictureCopy& copy : EVERY_WAY) list.Add(PictureAt(copy));
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+    const std::vector<unsigned char> png = RedGreenPng();
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Texture* picture = SDL_CreateTextureFromSurface(sdl, rgba);
+    ASSERT_NE(picture, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 255, 255);
+    SDL_RenderClear(sdl);
+    const SDL_Rect whole{0, 0, 4, 2};
+    for (const PictureCopy& copy : EVERY_WAY) {
+        const SDL_Color& c = copy.colour;
+        SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(picture, c.a);
+        SDL_SetTextureBlendMode(picture, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(sdl, picture, &whole, &copy.pixels);
+    }
+    SDL_RenderFlush(sdl);
+
+    for (int frame = 1; frame <= 2; ++frame) {
+        Draw(list);
+        int differing = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            const auto* mine = static_cast<const Uint32*>(surface()->pixels) + y * (surface()->pitch / 4);
+            const auto* theirs = static_cast<const Uint32*>(expected->pixels) + y * (expected->pitch / 4);
+            for (int x = 0; x < SIDE; ++x) differing += mine[x] != theirs[x] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << "pixels differing on frame " << frame;
+    }
+    SDL_DestroyTexture(picture);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(decoded);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(expected);
+}
+
+TEST_F(SdlDrawerTest, EachWayOfCopyingKeepsItsTextureUntilTheTwinsBudgetIsSpent) {
+    SDL_Renderer* renderer = rendererForTest();
+    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 2);
+    ASSERT_NE(picture, nullptr);
+    CopyTextures copies(renderer, 8);  // room for one twin of a 4 x 2 picture
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color faded{255, 255, 255, 100};
+    const int plain = BlitterOf(SDL_BLENDMODE_NONE, white);
+    const int blended = BlitterOf(SDL_BLENDMODE_BLEND, faded);
+    EXPECT_NE(plain, blended);
+
+    EXPECT_EQ(copies.For(picture, CopyKind::AtSize, plain), picture) << "the first way takes the picture itself";
+    SDL_Texture* scaled = copies.For(picture, CopyKind::Scaled, plain);
+    EXPECT_NE(scaled, picture) << "another way takes a twin";
+    EXPECT_EQ(copies.For(picture, CopyKind::Scaled, plain), scaled) << "and keeps it";
+    EXPECT_EQ(copies.For(picture, CopyKind::AtSize, plain), picture);
+    EXPECT_EQ(copies.For(picture, CopyKind::AtSize, blended), picture) << "past the budget, the picture itself";
+    EXPECT_EQ(copies.twins(), 1u);
+    SDL_DestroyTexture(picture);
 }
 
 }  // namespace
