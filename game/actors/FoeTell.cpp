@@ -67,11 +67,16 @@ void FoeTell::LateUpdate() {
     }
     if (drawn == _drawn) return;
     _drawn = drawn;
-    _showing = showing;
-    const bool mirrored = drawn.mirrored;
-    const engine::Color colour = drawn.look == Look::FlashA ? FLASH_A : FLASH_B;
+    LayOut();
+}
+
+void FoeTell::LayOut() {
+    const bool live = _drawn.live;
+    const bool showing = _drawn.look != Look::Plain;
+    const bool mirrored = _drawn.mirrored;
+    const engine::Color colour = _drawn.look == Look::FlashA ? FLASH_A : FLASH_B;
     if (_body != nullptr) {
-        if (_showing) {
+        if (showing) {
             _body->SetHighlight(engine::SkeletonHighlight{colour, OUTLINE_WIDTH, TELL_ORDER});
         } else if (_rim.has_value() && live) {
             _body->SetHighlight(engine::SkeletonHighlight{*_rim, RIM_WIDTH, _body->sortingOrder()});
@@ -92,8 +97,8 @@ void FoeTell::LateUpdate() {
         _foe->HpParent->transform().SetLocalPosition({at.x, labelY, at.z});
     }
 
-    _mark->gameObject().SetActive(_showing);
-    if (_showing) {
+    _mark->gameObject().SetActive(showing);
+    if (showing) {
         const float mirror = mirrored ? -1.0f : 1.0f;
         const float shift = back * STACK_STEP_X * static_cast<float>(_spot.below) * mirror;
         _mark->transform().SetLocalPosition({shift, labelY + MARK_ABOVE_LABEL, 0});

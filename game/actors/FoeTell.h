@@ -28,7 +28,7 @@ public:
     // Adds the tell to `foe`'s own object (its mark is a child of it).
     static FoeTell& Attach(EnemyBase& foe);
 
-    bool showing() const { return _showing; }
+    bool showing() const { return _drawn.look != Look::Plain; }
     // The "!" over the foe's head, shown for its whole wind-up.
     const engine::TextRenderer& mark() const { return *_mark; }
     // How many live foes earlier in the registry stand on this foe's spot.
@@ -70,13 +70,15 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
+    // Draws the tell as _drawn says.
+    void LayOut();
+
     EnemyBase* _foe = nullptr;
     engine::SkeletonRenderer* _body = nullptr;
     engine::TextRenderer* _mark = nullptr;
     float _labelY = 0;  // the health label's own height above the feet
     std::optional<engine::Color> _rim;
     float _drawScale = 1.0f;
-    bool _showing = false;
     FoeSpots::Spot _spot;              // this foe's spot in the table of _spotsVersion
     std::uint64_t _spotsVersion = 0;  // 0: asked of no table yet
     Drawn _drawn;
