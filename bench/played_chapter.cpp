@@ -2,11 +2,13 @@
 // first foe on, fought by the perfect autopilot, waves walking in from both sides, foes falling
 // and leaving and new ones coming. Each frame's heap allocations (the
 // allocator is replaced by a counting one), the game step's and the drawing's, are counted by
-// whether the frame had a spawn, a blow, a removal or none of them; the run fails if a frame with
-// none of them allocated, and prints where. (The crowd of bench_render_frame has blows only: its
-// foes cannot fall.) It is counted twice: from the battle's first foe on, and again after a
-// battle's worth of frames played and drawn, which separates what grows on first use from what
-// repeats. The game is the process's, so this is a program of its own.
+// whether the frame had a spawn, a blow, a removal, a stage's start (the chapter has three
+// stages), no battle (the chapter won, its result screen) or none of them; the run fails if a
+// frame with none of them allocated, and prints where. (The crowd of bench_render_frame has blows
+// only: its foes cannot fall.) It is counted twice: from the battle's first foe on, and again
+// after a battle's worth of frames played and drawn, which separates what grows on first use from
+// what repeats (that count reaches the chapter's end). The game is the process's, so this is a
+// program of its own.
 //
 //   build/release/bench/bench_played_chapter
 

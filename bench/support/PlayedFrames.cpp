@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/flankfist/GameDrawing.h"
 #include "bench/support/CountingAllocator.h"
@@ -20,15 +21,44 @@
 #include "game/feedback/AttackEffect1.h"
 #include "game/feedback/AttackEffect2.h"
 #include "game/feedback/EffectManager.h"
+#include "game/level/LevelManager.h"
+#include "game/progress/GameGlobalData.h"
 
 namespace bench {
 namespace {
 
-// What a frame of a played battle had, by the trace's kinds: the name each set of them goes by.
+// Kinds of frame beside the trace's: a stage started or the battle ended in it (a set-up or a
+// tear-down, as a spawn is), or no battle was fought in it at all (the result screen).
+constexpr unsigned STAGE = 8;
+constexpr unsigned NO_BATTLE = 16;
+constexpr unsigned KINDS = 5;
+constexpr const char* KIND_NAMES[KINDS] = {"spawn", "blow", "removal", "stage", "no-battle"};
+
+// What a frame of a played battle had: the name each set of kinds goes by ("none" for none).
 const char* FrameKind(unsigned events) {
-    static constexpr const char* NAMES[] = {"none", "spawn", "blow", "spawn+blow", "removal", "spawn+removal",
-                                            "blow+removal", "spawn+blow+removal"};
-    return NAMES[events & 7u];
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all(1u << KINDS);
+        for (unsigned set = 0; set < all.size(); ++set) {
+            for (unsigned kind = 0; kind < KINDS; ++kind) {
+                if ((set & (1u << kind)) == 0) continue;
+                all[set] += (all[set].empty() ? "" : "+") + std::string(KIND_NAMES[kind]);
+            }
+            if (all[set].empty()) all[set] = "none";
+        }
+        return all;
+    }();
+    return names[events & ((1u << KINDS) - 1)].c_str();
+}
+
+// Which stage is being fought: a new StageData, or the next stage's number.
+struct StageMark {
+    const void* stage;
+    int number;
+    bool operator==(const StageMark&) const = default;
+};
+
+StageMark CurrentStage() {
+    return {flankfist::LevelManager::Instance().stageData.get(), flankfist::GameGlobalData::CurEnterLevelID};
 }
 
 // The hit effect instances alive: a blow asks for one when none is idle, and it is made on a later
@@ -52,6 +82,8 @@ public:
         engine::Engine& engine = _battle.engine();
         SoftwareTarget& target = _drawing.target;
         const long long asked = flankfist::EnemyManager::Instance().spawnsRequested();
+        const StageMark stage = CurrentStage();
+        const bool fighting = flankfist::LevelManager::Instance().IsFighting();
         const std::size_t effects = HitEffects();
         const long long before = HeapAllocations();
         engine.Frame();
@@ -61,6 +93,9 @@ public:
         const long long made = HeapAllocations() - before;
         _spawnAsked = flankfist::EnemyManager::Instance().spawnsRequested() != asked;
         _hitEffectMade = HitEffects() > effects;
+        const bool fightingAfter = flankfist::LevelManager::Instance().IsFighting();
+        _stageChanged = !(CurrentStage() == stage) || fighting != fightingAfter;
+        _noBattle = !fighting && !fightingAfter;
         return made;
     }
 
@@ -69,6 +104,10 @@ public:
     bool spawnAsked() const { return _spawnAsked; }
     // Likewise a hit effect made on the last frame is the blow's that asked for it.
     bool hitEffectMade() const { return _hitEffectMade; }
+    // A stage started or the battle ended on the last frame.
+    bool stageChanged() const { return _stageChanged; }
+    // No battle was fought on the last frame (the chapter is over).
+    bool noBattle() const { return _noBattle; }
 
 private:
     CrowdedBattle& _battle;
@@ -76,6 +115,8 @@ private:
     long long _frames = 0;
     bool _spawnAsked = false;
     bool _hitEffectMade = false;
+    bool _stageChanged = false;
+    bool _noBattle = false;
 };
 
 }  // namespace
@@ -122,11 +163,12 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, Pla
         long long allocating = 0;  // frames that allocated at all
     };
     Count quiet;
-    Count with[3];  // a spawn, a blow, a removal: a frame may count in more than one
+    Count with[KINDS];  // a frame may count in more than one
     for (auto _ : state) {
         const long long made = player.Play();
         const unsigned had = events->Take() | (player.spawnAsked() ? FrameEvents::SPAWN : 0u) |
-                             (player.hitEffectMade() ? FrameEvents::BLOW : 0u);
+                             (player.hitEffectMade() ? FrameEvents::BLOW : 0u) | (player.stageChanged() ? STAGE : 0u) |
+                             (player.noBattle() ? NO_BATTLE : 0u);
         sites.Close(FrameKind(had));
         const auto add = [made](Count& count) {
             ++count.frames;
@@ -134,7 +176,7 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, Pla
             count.allocating += made > 0 ? 1 : 0;
         };
         if (had == 0) add(quiet);
-        for (int kind = 0; kind < 3; ++kind) {
+        for (unsigned kind = 0; kind < KINDS; ++kind) {
             if ((had & (1u << kind)) != 0) add(with[kind]);
         }
     }
@@ -146,14 +188,12 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, Pla
         state.counters[name + "_frames"] = static_cast<double>(count.frames);
         state.counters[name + "_allocs_per_frame"] = perFrame;
         char line[160];
-        std::snprintf(line, sizeof line, "  %-8s %5lld frames, %5lld of them allocating, %8.2f allocations a frame\n",
+        std::snprintf(line, sizeof line, "  %-9s %5lld frames, %5lld of them allocating, %8.2f allocations a frame\n",
                       name.c_str(), count.frames, count.allocating, perFrame);
         summary += line;
     };
     put("quiet", quiet);
-    put("spawn", with[0]);
-    put("blow", with[1]);
-    put("removal", with[2]);
+    for (unsigned kind = 0; kind < KINDS; ++kind) put(KIND_NAMES[kind], with[kind]);
     std::fprintf(stderr, "played frames by what they had (a frame may have more than one):\n%s", summary.c_str());
     if (std::getenv("FLANKFIST_ALLOCATION_SITES") != nullptr) std::fputs(sites.Report(20).c_str(), stderr);
     const flankfist::Player* hero = flankfist::PlayerManager::Instance().CurPlayer();

@@ -55,11 +55,13 @@ constexpr int PLAYED_WARM_UP_FRAMES = 60;
 // Plays `battle` on, the hero striking both ways (or as its autopilot fights), each frame stepped and drawn at the
 // benchmark's two arguments (width, height) as a window plays it; time is the step and the
 // drawing together. Each frame's allocations, the game's and the drawing's, are counted by what
-// the frame had, as the game tells its trace: a spawn, a blow, a removal (a fallen foe leaving),
-// or none of them. What a spawn or a blow starts and a later frame finishes counts with it: the
-// frame a foe is asked for is a spawn's, the frame a blow's hit effect is made a blow's. A frame
-// with none of them must allocate nothing: when one does, the run fails and prints the call
-// stacks of what it allocated (FLANKFIST_ALLOCATION_SITES=1 prints those of every kind of frame).
+// the frame had, as the game tells its trace: a spawn, a blow, a removal (a fallen foe leaving);
+// or beside the trace, a stage's start or the battle's end, or no battle at all (the chapter is
+// over: the result screen); or none of them. What a spawn or a blow starts and a later frame
+// finishes counts with it: the frame a foe is asked for is a spawn's, the frame a blow's hit
+// effect is made a blow's. A frame with none of them must allocate nothing: when one does, the
+// run fails and prints the call stacks of what it allocated (FLANKFIST_ALLOCATION_SITES=1 prints
+// those of every kind of frame).
 void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle);
 // The same, drawn with `drawing` (sized as the benchmark's arguments say).
 void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, PlayedDrawing& drawing);

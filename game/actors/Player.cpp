@@ -170,17 +170,21 @@ Player::FrontTargets Player::FindFrontTargets() const {
     float rightDistance = std::numeric_limits<float>::infinity();
     float leftDistance = std::numeric_limits<float>::infinity();
     for (const auto& [key, foe] : EnemyManager::Instance().EnemyDict()) {
-        if (foe == nullptr || !foe->active()) continue;
+        if (foe == nullptr) continue;
         const engine::Vec2 at = foe->Node();
         if (std::fabs(hero.y - at.y) > TARGET_HEIGHT_TOLERANCE) continue;
-        // Strictly nearer: the first found keeps a tie.
+        // Strictly nearer: the first found keeps a tie. Only a foe that would be chosen is asked
+        // whether it lives, which picks the same foes as skipping the fallen first.
         const float toRight = at.x - hero.x;
-        if (toRight >= 0 && toRight < rightDistance) {
+        const float toLeft = hero.x - at.x;
+        const bool nearerRight = toRight >= 0 && toRight < rightDistance;
+        const bool nearerLeft = toLeft >= 0 && toLeft < leftDistance;
+        if (!(nearerRight || nearerLeft) || !foe->active()) continue;
+        if (nearerRight) {
             fronts.right = foe;
             rightDistance = toRight;
         }
-        const float toLeft = hero.x - at.x;
-        if (toLeft >= 0 && toLeft < leftDistance) {
+        if (nearerLeft) {
             fronts.left = foe;
             leftDistance = toLeft;
         }

@@ -21,24 +21,26 @@ WaveConfig WaveConfigFor(int waveId) {
 StageData::StageData(std::shared_ptr<const ChapterStageConfig> chapterStageConfig)
     : _chapterStageConfig(std::move(chapterStageConfig)) {
     totalEnemyCount = _chapterStageConfig->getTotalEnemyCount();
+    _waves.reserve(_chapterStageConfig->waveIds.size());
+    for (const int waveId : _chapterStageConfig->waveIds) {
+        WaveConfig config = WaveConfigFor(waveId);
+        _waveFoeCounts.push_back(config.totalEnemyCount());
+        _waves.push_back(std::make_shared<WaveData>(std::move(config), _chapterStageConfig, _chapterStageConfig->interval));
+    }
 }
 
 std::shared_ptr<WaveData> StageData::checkStageOver() {
-    const auto& waveIds = _chapterStageConfig->waveIds;
-    if (waveIndex >= static_cast<int>(waveIds.size())) {
+    if (waveIndex >= static_cast<int>(_waves.size())) {
         over = true;
         return nullptr;
     }
-    WaveConfig config = WaveConfigFor(waveIds[static_cast<std::size_t>(waveIndex)]);
-    ++waveIndex;
-    return std::make_shared<WaveData>(std::move(config), _chapterStageConfig, _chapterStageConfig->interval);
+    return std::move(_waves[static_cast<std::size_t>(waveIndex++)]);
 }
 
 void StageData::revive() {
-    const auto& waveIds = _chapterStageConfig->waveIds;
     int defeated = 0;
-    for (int i = 0; i + 1 < waveIndex && i < static_cast<int>(waveIds.size()); ++i) {
-        defeated += WaveConfigFor(waveIds[static_cast<std::size_t>(i)]).totalEnemyCount();
+    for (int i = 0; i + 1 < waveIndex && i < static_cast<int>(_waveFoeCounts.size()); ++i) {
+        defeated += _waveFoeCounts[static_cast<std::size_t>(i)];
     }
     curEnemyCount = defeated;
     over = false;

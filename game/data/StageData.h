@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/config/ChapterStageConfig.h"
 
@@ -9,7 +10,8 @@ namespace flankfist {
 class WaveData;
 
 // One stage being fought: hands out its waves one at a time and counts the foes defeated. Owned
-// by the level controller for the length of the stage. Main thread only.
+// by the level controller for the length of the stage. Every wave is made from the tables when
+// the stage starts, so a wave's start makes nothing in the middle of the battle. Main thread only.
 class StageData {
 public:
     explicit StageData(std::shared_ptr<const ChapterStageConfig> chapterStageConfig);
@@ -35,6 +37,10 @@ public:
 
 private:
     std::shared_ptr<const ChapterStageConfig> _chapterStageConfig;
+    // In the stage's order; each is let go of when handed out (its foes keep only a weak link to
+    // it, so it ends with the level's hold on it).
+    std::vector<std::shared_ptr<WaveData>> _waves;
+    std::vector<int> _waveFoeCounts;
 };
 
 }  // namespace flankfist

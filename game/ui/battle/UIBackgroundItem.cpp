@@ -28,12 +28,14 @@ void UIBackgroundItem::ShakeBg() {
     }
     engine::TweenManager& tweens = engine::TweenManager::Current();
     _shake.Kill();
+    _settle.Kill();
     engine::Transform& tran = transform();
-    // The settle tween is made inside the completion; both die with the backdrop's object.
+    // Both die with the backdrop's object. The settle is made now, waiting for the passes to end,
+    // so that the frames after the blow that shook the backdrop make nothing.
     _shake = tweens.MoveX(tran, SHAKE_X, SHAKE_PASS_SECONDS)
                  .SetEase(engine::Ease::InOutBack)
-                 .SetLoops(SHAKE_PASSES, engine::LoopType::Yoyo)
-                 .OnComplete([&tran] { engine::TweenManager::Current().MoveX(tran, 0.0f, SETTLE_SECONDS); });
+                 .SetLoops(SHAKE_PASSES, engine::LoopType::Yoyo);
+    _settle = tweens.MoveX(tran, 0.0f, SETTLE_SECONDS).SetDelay(SHAKE_PASSES * SHAKE_PASS_SECONDS);
 }
 
 }  // namespace flankfist

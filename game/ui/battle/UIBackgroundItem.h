@@ -23,6 +23,7 @@ public:
 
 private:
     engine::Tween _shake;
+    engine::Tween _settle;
 };
 
 }  // namespace flankfist

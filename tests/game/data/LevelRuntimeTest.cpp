@@ -247,6 +247,33 @@ TEST_F(LevelRuntimeTest, AStageHandsOutItsWavesThenIsOver) {
     EXPECT_DOUBLE_EQ(stage.waveBarValue(), 1.0 / 3.0);
 }
 
+// A wave's start in the middle of a battle reads no table: each wave is made when the stage starts.
+// The stage lets go of a wave it has handed out, so a wave replaced by the next one ends (its foes'
+// weak links then find no wave).
+TEST_F(LevelRuntimeTest, EveryWaveIsMadeWhenTheStageStartsAndLetGoOnceHandedOut) {
+    AddFoe({.id = 1});
+    AddGroup(1, {1}, {});
+    AddGroup(2, {1, 1}, {});
+    AddWave(1, {1}, 0);
+    AddWave(2, {2, 1}, 0);
+    AddStage(1, 1, {1, 2});
+    StageData stage(std::make_shared<const ChapterStageConfig>(0, GameJson::ChapterJson[0], 1.0F, 1.0F, 1.0F));
+    GameJson::WaveJson.clear();
+    GameJson::GroupJson.clear();
+
+    std::shared_ptr<WaveData> first = stage.checkStageOver();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->waveConfig().id, 1);
+    const std::weak_ptr<WaveData> handedOut = first;
+    first = stage.checkStageOver();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->waveConfig().id, 2);
+    EXPECT_EQ(first->waveConfig().totalEnemyCount(), 3);
+    EXPECT_EQ(Run(*first, 20, true).size(), 3U);
+    EXPECT_TRUE(handedOut.expired());
+    EXPECT_TRUE(problems.empty());
+}
+
 TEST_F(LevelRuntimeTest, AContinueReplaysTheCurrentWaveThenTheNextFollows) {
     AddFoe({.id = 1});
     AddGroup(1, {1}, {});
