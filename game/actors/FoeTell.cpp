@@ -48,17 +48,35 @@ FoeTell& FoeTell::Attach(EnemyBase& foe) {
 void FoeTell::LateUpdate() {
     const bool live = _foe->active();
     const bool showing = live && _foe->IsWindingUp();
-    const Drawn drawn{true, live, live ? EnemyManager::Instance().SpotsVersion() : 0, _foe->CurFoeData.get(),
-                      _body != nullptr ? _body->sortingOrder() : 0};
-    if (!showing && !_showing && drawn == _drawn) return;
+    // The spot is asked again only once the table may have changed, and the drawing laid out again
+    // only if this foe's own spot did: a foe walking elsewhere moves nobody else's tell.
+    if (!live) {
+        _spot = FoeSpots::Spot{};
+        _spotsVersion = 0;
+    } else if (const std::uint64_t version = EnemyManager::Instance().SpotsVersion(); version != _spotsVersion) {
+        _spot = EnemyManager::Instance().SpotOf(*_foe);
+        _spotsVersion = version;
+    }
+    Drawn drawn{true, live, _spot.below, _spot.size, _foe->CurFoeData.get(), _body != nullptr ? _body->sortingOrder() : 0};
+    if (showing) {
+        // The fraction of the flash's beat: t - trunc(t) is exact, and so the very value fmod(t, 1) gives.
+        const double beat = engine::Time::unscaledTime() * FLASH_RATE;
+        drawn.look = beat - std::trunc(beat) < 0.5 ? Look::FlashA : Look::FlashB;
+        // The mark is a child of the mirrored foe: its x is given in the foe's own turned frame.
+        drawn.mirrored = transform().localScale().x < 0;
+    }
+    if (drawn == _drawn) return;
     _drawn = drawn;
-    _showing = showing;
-    // The fraction of the flash's beat: t - trunc(t) is exact, and so the very value fmod(t, 1) gives.
-    const double beat = engine::Time::unscaledTime() * FLASH_RATE;
-    const bool flash = beat - std::trunc(beat) < 0.5;
-    const engine::Color colour = flash ? FLASH_A : FLASH_B;
+    LayOut();
+}
+
+void FoeTell::LayOut() {
+    const bool live = _drawn.live;
+    const bool showing = _drawn.look != Look::Plain;
+    const bool mirrored = _drawn.mirrored;
+    const engine::Color colour = _drawn.look == Look::FlashA ? FLASH_A : FLASH_B;
     if (_body != nullptr) {
-        if (_showing) {
+        if (showing) {
             _body->SetHighlight(engine::SkeletonHighlight{colour, OUTLINE_WIDTH, TELL_ORDER});
         } else if (_rim.has_value() && live) {
             _body->SetHighlight(engine::SkeletonHighlight{*_rim, RIM_WIDTH, _body->sortingOrder()});
@@ -67,13 +85,10 @@ void FoeTell::LateUpdate() {
         }
     }
 
-    const FoeSpots::Spot spot = live ? EnemyManager::Instance().SpotOf(*_foe) : FoeSpots::Spot{};
-    _stackIndex = spot.below;
-    _spotSize = spot.size;
     // Back along the way the foe came, so the first of a stack stays in front.
     const float back = -(_foe->CurFoeData != nullptr ? _foe->CurFoeData->direction : 1.0f);
     if (_body != nullptr) {
-        _body->SetDrawOffset({back * STACK_STEP_X * static_cast<float>(_stackIndex), 0.0f});
+        _body->SetDrawOffset({back * STACK_STEP_X * static_cast<float>(_spot.below), 0.0f});
         _body->SetDrawScale(_drawScale);
     }
     const float labelY = _labelY + labelRaise();
@@ -82,22 +97,21 @@ void FoeTell::LateUpdate() {
         _foe->HpParent->transform().SetLocalPosition({at.x, labelY, at.z});
     }
 
-    _mark->gameObject().SetActive(_showing);
-    if (_showing) {
-        // The mark is a child of the mirrored foe: its x is given in the foe's own turned frame.
-        const float mirror = transform().localScale().x < 0 ? -1.0f : 1.0f;
-        const float shift = back * STACK_STEP_X * static_cast<float>(_stackIndex) * mirror;
+    _mark->gameObject().SetActive(showing);
+    if (showing) {
+        const float mirror = mirrored ? -1.0f : 1.0f;
+        const float shift = back * STACK_STEP_X * static_cast<float>(_spot.below) * mirror;
         _mark->transform().SetLocalPosition({shift, labelY + MARK_ABOVE_LABEL, 0});
         _mark->SetColor(colour);
     }
 }
 
 float FoeTell::labelRaise() const {
-    return _labelY * (_drawScale - 1.0f) + STACK_STEP_LABEL * static_cast<float>(_stackIndex);
+    return _labelY * (_drawScale - 1.0f) + STACK_STEP_LABEL * static_cast<float>(_spot.below);
 }
 
 float FoeTell::spotLabelRaise() const {
-    return _labelY * (_drawScale - 1.0f) + STACK_STEP_LABEL * static_cast<float>(std::max(_spotSize - 1, _stackIndex));
+    return _labelY * (_drawScale - 1.0f) + STACK_STEP_LABEL * static_cast<float>(std::max(_spot.size - 1, _spot.below));
 }
 
 }  // namespace flankfist

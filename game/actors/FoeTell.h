@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 #include "engine/core/Component.h"
+#include "game/actors/FoeSpots.h"
 
 namespace engine {
 class SkeletonRenderer;
@@ -27,9 +28,11 @@ public:
     // Adds the tell to `foe`'s own object (its mark is a child of it).
     static FoeTell& Attach(EnemyBase& foe);
 
-    bool showing() const { return _showing; }
+    bool showing() const { return _drawn.look != Look::Plain; }
+    // The "!" over the foe's head, shown for its whole wind-up.
+    const engine::TextRenderer& mark() const { return *_mark; }
     // How many live foes earlier in the registry stand on this foe's spot.
-    int stackIndex() const { return _stackIndex; }
+    int stackIndex() const { return _spot.below; }
     // How much higher than its own place the foe's health label is drawn.
     float labelRaise() const;
     // How much higher than its own place the topmost label of this foe's spot is drawn: a figure
@@ -51,16 +54,24 @@ protected:
     void LateUpdate() override;
 
 private:
-    // What the tell's drawing depends on outside a wind-up, as it was when last laid out: while it
-    // holds and no wind-up shows or just ended, the drawing is left as it is.
+    enum class Look { Plain, FlashA, FlashB };
+    // Everything the tell's drawing depends on, as it was when last laid out: while it holds, the
+    // drawing is left as it is. In a wind-up that includes the flash's colour of the moment and the
+    // way the foe faces; outside one, the look is plain and the facing does not matter.
     struct Drawn {
         bool valid = false;
         bool live = false;
-        std::uint64_t spots = 0;
+        int spotBelow = 0;
+        int spotSize = 0;
         const void* data = nullptr;
         int bodyOrder = 0;
+        Look look = Look::Plain;
+        bool mirrored = false;
         bool operator==(const Drawn&) const = default;
     };
+
+    // Draws the tell as _drawn says.
+    void LayOut();
 
     EnemyBase* _foe = nullptr;
     engine::SkeletonRenderer* _body = nullptr;
@@ -68,9 +79,8 @@ private:
     float _labelY = 0;  // the health label's own height above the feet
     std::optional<engine::Color> _rim;
     float _drawScale = 1.0f;
-    bool _showing = false;
-    int _stackIndex = 0;
-    int _spotSize = 0;
+    FoeSpots::Spot _spot;              // this foe's spot in the table of _spotsVersion
+    std::uint64_t _spotsVersion = 0;  // 0: asked of no table yet
     Drawn _drawn;
 };
 

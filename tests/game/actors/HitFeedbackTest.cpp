@@ -262,6 +262,88 @@ TEST_F(HitFeedbackTest, AStandingFoesTellTakesEveryLaterChangeOnTheNextFrame) {
     }
 }
 
+// While a foe winds up, its tell is laid out again only when what it draws changed too: the
+// flash's colour of the moment, its spot, the way it faces. Each must still show on the next frame.
+TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
+    // The second foe of a spot stands one step back and one label higher, so its mark sits off
+    // the foe's middle, where turning round moves it.
+    EnemyBase* striker = SpawnFoe(foe->Node().x, -1);
+    ASSERT_NE(striker, nullptr);
+    const FoeTell& tell = *striker->gameObject().GetComponent<FoeTell>();
+    auto& body = *striker->gameObject().GetComponent<engine::SkeletonRenderer>();
+    const engine::TextRenderer& mark = tell.mark();
+    striker->SetEnemyState(Vextor::Framework::Fsm::EnemyState::Attack);
+    Step();
+    ASSERT_TRUE(tell.showing());
+    ASSERT_EQ(tell.stackIndex(), 1);
+    const auto outline = [&] { return body.highlight().has_value() ? body.highlight()->outline : engine::Color{}; };
+    const auto markMatchesOutline = [&] {
+        EXPECT_TRUE(mark.gameObject().activeSelf());
+        EXPECT_EQ(mark.color(), outline()) << "the mark flashes with the outline";
+    };
+    markMatchesOutline();
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;  // then frames are stepped until `seen` holds, at most `within`
+        std::function<bool()> seen;
+        int within;
+    };
+    engine::Color outlineBefore{};
+    float markXBefore = 0;
+    float markYBefore = 0;
+    const std::vector<Case> cases = {
+        // Six flashes a second, each colour half of one: a turn within six frames of 1/60 s.
+        {"the flash turns", [&] { outlineBefore = outline(); }, [&] { return outline() != outlineBefore; }, 6},
+        {"the foe turns round",
+         [&] {
+             markXBefore = mark.transform().localPosition().x;
+             const engine::Vec3 scale = striker->transform().localScale();
+             striker->transform().SetLocalScale({-scale.x, scale.y, scale.z});
+         },
+         [&] { return mark.transform().localPosition().x == -markXBefore && markXBefore != 0; }, 1},
+        {"a third foe steps onto its spot",
+         [&] {
+             markYBefore = mark.transform().localPosition().y;
+             ASSERT_NE(SpawnFoe(striker->Node().x, -1), nullptr);
+         },
+         // The label and mark of the second of three stay where they were; the top of the spot rises.
+         [&] {
+             return tell.spotLabelRaise() - tell.labelRaise() == 0.5f &&
+                    mark.transform().localPosition().y == markYBefore;
+         },
+         1},
+        {"the foe in front of it falls",
+         [&] {
+             markYBefore = mark.transform().localPosition().y;
+             foe->changeHealth(hero, -1e6, 0, 0, true, true);
+         },
+         [&] { return tell.stackIndex() == 0 && mark.transform().localPosition().y < markYBefore; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        int frames = 0;
+        while (frames < c.within && !c.seen()) {
+            Step();
+            ++frames;
+            ASSERT_TRUE(tell.showing()) << "the wind-up ended before the case was seen";
+        }
+        EXPECT_TRUE(c.seen()) << "not seen within " << c.within << " frames";
+        markMatchesOutline();
+    }
+
+    // The wind-up ends with the strike: mark and outline go on the next frame.
+    int frames = 0;
+    while (tell.showing() && frames < 600) {
+        Step();
+        ++frames;
+    }
+    ASSERT_FALSE(tell.showing());
+    EXPECT_FALSE(mark.gameObject().activeSelf());
+    EXPECT_FALSE(body.highlight().has_value());
+}
+
 TEST_F(HitFeedbackTest, TheReachIndicatorHangsUnderTheBarAndLightsTheSideAStrikeWouldReach) {
     ReachIndicator* indicator = hero->HpParent->GetComponentInChildren<ReachIndicator>();
     ASSERT_NE(indicator, nullptr);
