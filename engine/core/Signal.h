@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -72,9 +75,17 @@ public:
     std::size_t Count() const { return _subscribers.size(); }
 
     void Raise(Args... args) const {
-        const auto snapshot = _subscribers;  // shared entries: copying costs no closure copies
-        for (const auto& s : snapshot) {
-            if (!s->removed && s->handler) s->handler(args...);
+        // The subscribers as the raise began, held by the raise itself (shared entries: no closure
+        // copies), so that the list may change or the signal go away meanwhile. A few are held
+        // without the heap: raising a signal every frame (a foe's move) allocates nothing.
+        const std::size_t count = _subscribers.size();
+        if (count <= HELD_INLINE) {
+            std::array<std::shared_ptr<Subscriber>, HELD_INLINE> held;
+            std::copy(_subscribers.begin(), _subscribers.end(), held.begin());
+            Call(held.data(), count, args...);
+        } else {
+            const std::vector<std::shared_ptr<Subscriber>> held = _subscribers;
+            Call(held.data(), count, args...);
         }
     }
 
@@ -84,6 +95,14 @@ private:
         Handler handler;
         bool removed;
     };
+
+    static constexpr std::size_t HELD_INLINE = 8;
+
+    static void Call(const std::shared_ptr<Subscriber>* held, std::size_t count, const Args&... args) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!held[i]->removed && held[i]->handler) held[i]->handler(args...);
+        }
+    }
 
     std::vector<std::shared_ptr<Subscriber>> _subscribers;
     std::vector<std::shared_ptr<Subscriber>> _spare;  // removed entries nothing else holds, for reuse

@@ -80,6 +80,42 @@ TEST(Signal, ASubscriberMayDestroyTheEvent) {
     EXPECT_EQ(later, 0);
 }
 
+// A raise holds its subscribers in place up to a few and on the heap past that: the rules of a
+// list changed or gone during a raise hold either way.
+TEST(Signal, ChangesDuringARaiseFollowTheRulesWhateverTheNumberOfSubscribers) {
+    for (const int subscribers : {2, 8, 9, 20}) {
+        SCOPED_TRACE(subscribers);
+        Signal<int> event;
+        std::vector<int> calls;
+        std::vector<Signal<int>::Handle> handles;
+        bool changed = false;
+        handles.push_back(event.Add([&](int) {
+            calls.push_back(0);
+            if (changed) return;
+            changed = true;
+            event.Remove(handles.back());
+            event.Add([&](int) { calls.push_back(-1); });
+        }));
+        for (int i = 1; i < subscribers; ++i) handles.push_back(event.Add([&calls, i](int) { calls.push_back(i); }));
+        event.Raise(1);
+        std::vector<int> expected;
+        for (int i = 0; i + 1 < subscribers; ++i) expected.push_back(i);
+        EXPECT_EQ(calls, expected) << "the removed one is not called, the added one not yet";
+        calls.clear();
+        event.Raise(2);
+        expected.push_back(-1);
+        EXPECT_EQ(calls, expected);
+
+        auto owned = std::make_unique<Signal<>>();
+        int later = 0;
+        owned->Add([&] { owned.reset(); });
+        for (int i = 1; i < subscribers; ++i) owned->Add([&] { ++later; });
+        owned->Raise();
+        EXPECT_EQ(owned, nullptr);
+        EXPECT_EQ(later, 0);
+    }
+}
+
 TEST(Signal, ARemovedSubscribersClosureIsFreedAtOnceAndALaterOneRunsAlone) {
     Signal<> event;
     std::vector<std::string> calls;

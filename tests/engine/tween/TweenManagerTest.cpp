@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,47 @@ TEST_F(TweenTest, KillTweensOfAnObjectLeavesOthersRunning) {
     EXPECT_EQ(other.transform().localScale().x, 2.0f);
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
+
+// However a tween dies, the next Tick lets go of it and of what its track holds; the list is only
+// compacted after a death, so each way of dying must be seen.
+struct Death {
+    const char* how;
+    std::function<void(TweenManager&, Tween&, GameObject&)> kill;
+    bool othersLive = true;
+
+    friend void PrintTo(const Death& d, std::ostream* os) { *os << d.how; }
+};
+
+class DeadTweens : public ::testing::TestWithParam<Death> {};
+
+TEST_P(DeadTweens, AreLetGoByTheNextTick) {
+    World world;
+    TweenManager tweens;
+    GameObject& object = GameObject::Create("holder");
+    GameObject& bystander = GameObject::Create("bystander");
+    const auto held = std::make_shared<int>(0);
+    Tween tween = tweens.Value(0.0f, 1.0f, 0.5f, [held](float) {}).SetLink(object);
+    const Tween other = tweens.Scale(bystander.transform(), 2.0f, 5.0f);
+    tweens.Tick(FRAME, FRAME);
+    ASSERT_EQ(held.use_count(), 2);
+
+    GetParam().kill(tweens, tween, object);
+    tweens.Tick(FRAME, FRAME);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(held.use_count(), 1) << "the dead tween is still kept";
+    EXPECT_EQ(other.IsActive(), GetParam().othersLive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeadTweens,
+    ::testing::Values(
+        Death{"ends_on_its_own", [](TweenManager& m, Tween&, GameObject&) { m.Tick(1.0f, 1.0f); }},
+        Death{"killed", [](TweenManager&, Tween& t, GameObject&) { t.Kill(); }},
+        Death{"killed_with_completion", [](TweenManager&, Tween& t, GameObject&) { t.Kill(true); }},
+        Death{"killed_with_its_object", [](TweenManager& m, Tween&, GameObject& o) { m.KillTweensOf(o); }},
+        Death{"its_object_destroyed", [](TweenManager&, Tween&, GameObject& o) { GameObject::Destroy(o); }},
+        Death{"all_killed", [](TweenManager& m, Tween&, GameObject&) { m.KillAll(); }, false}),
+    testsupport::NamedBy(&Death::how));
 
 TEST_F(TweenTest, CompletionCallbacksMayChainTweensThatStartOnTheNextTick) {
     // The hit-number show: up for 0.5 s, then away for 0.5 s.
