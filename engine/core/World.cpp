@@ -6,26 +6,19 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-World* g_current = nullptr;
+World::World() : _previous(s_current) {
+    s_current = this;
+    Time::s_state = &_time;
 }
-
-World::World() : _previous(g_current) { g_current = this; }
 
 World::~World() {
     // Tear down like a scene unload: every live component hears OnDisable and OnDestroy.
     while (!_roots.empty()) {
         DestroyNow(*_roots.back());
     }
-    g_current = _previous;
+    s_current = _previous;
+    Time::s_state = _previous ? &_previous->_time : nullptr;
 }
-
-World& World::Current() {
-    assert(g_current && "no engine::World exists");
-    return *g_current;
-}
-
-bool World::HasCurrent() { return g_current != nullptr; }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));

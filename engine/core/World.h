@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,8 +26,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static bool HasCurrent();
+    // Inline: read on the per-frame path of many components.
+    static World& Current() {
+        assert(s_current && "no engine::World exists");
+        return *s_current;
+    }
+    static bool HasCurrent() { return s_current != nullptr; }
 
     TimeState& time() { return _time; }
     const TimeState& time() const { return _time; }
@@ -79,6 +84,9 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void AttachAsRoot(std::unique_ptr<GameObject> object);
     void PerformSceneLoad(const std::string& name);
+
+    // The world made last and not yet destroyed; worlds nest, so the one before comes back.
+    static inline World* s_current = nullptr;
 
     World* _previous = nullptr;
     TimeState _time;

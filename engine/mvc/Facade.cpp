@@ -28,10 +28,6 @@ struct Facade::MediatorEntry {
     std::unique_ptr<Mediator> mediator;
     std::vector<std::string> interests;  // sorted, no repeats
     bool removed = false;
-
-    bool IsInterestedIn(const std::string& name) const {
-        return std::binary_search(interests.begin(), interests.end(), name);
-    }
 };
 
 Facade::Facade() : _interestedAtDepth(MAX_DEPTH) {}
@@ -77,9 +73,14 @@ void Facade::Adopt(Facade& old) {
             log::Warning("Facade: command \"" + name + "\" of the replaced facade is overridden by the new one");
             continue;
         }
-        _commands.emplace(name, std::move(factory));
+        _routes[name].command = &_commands.emplace(name, std::move(factory)).first->second;
     }
     old._commands.clear();
+    // Emptied, not erased: a delivery still running on the old facade holds one of its routes.
+    for (auto& [name, route] : old._routes) {
+        route.command = nullptr;
+        route.listeners.clear();
+    }
     std::vector<std::shared_ptr<MediatorEntry>> moving;
     moving.swap(old._mediators);
     for (auto& entry : moving) {
@@ -91,6 +92,7 @@ void Facade::Adopt(Facade& old) {
             continue;
         }
         entry->mediator->_facade = this;
+        Listen(entry);
         _mediators.push_back(std::move(entry));
     }
     if (!_observer) {
@@ -107,10 +109,16 @@ void Facade::RegisterCommand(const std::string& name, CommandFactory factory) {
     if (_commands.contains(name)) {
         log::Warning("Facade: command \"" + name + "\" registered again; the new one replaces it");
     }
-    _commands.insert_or_assign(name, std::move(factory));
+    _routes[name].command = &_commands.insert_or_assign(name, std::move(factory)).first->second;
 }
 
-bool Facade::RemoveCommand(const std::string& name) { return _commands.erase(name) > 0; }
+bool Facade::RemoveCommand(const std::string& name) {
+    if (_commands.erase(name) == 0) {
+        return false;
+    }
+    _routes.at(name).command = nullptr;
+    return true;
+}
 
 bool Facade::HasCommand(const std::string& name) const { return _commands.contains(name); }
 
@@ -146,6 +154,7 @@ bool Facade::RegisterMediator(std::unique_ptr<Mediator> mediator) {
     mediator->_facade = this;
     entry->mediator = std::move(mediator);
     _mediators.push_back(entry);
+    Listen(entry);
     // `entry` keeps the mediator alive should OnRegister remove it again.
     entry->mediator->OnRegister();
     return true;
@@ -158,6 +167,7 @@ bool Facade::RemoveMediator(const std::string& name) {
     }
     const std::shared_ptr<MediatorEntry> entry = *it;
     _mediators.erase(it);
+    Unlisten(*entry);
     entry->removed = true;
     entry->mediator->OnRemove();
     return true;
@@ -169,6 +179,18 @@ Mediator* Facade::RetrieveMediator(const std::string& name) const {
 }
 
 bool Facade::HasMediator(const std::string& name) const { return FindEntry(name) != _mediators.end(); }
+
+void Facade::Listen(const std::shared_ptr<MediatorEntry>& entry) {
+    for (const std::string& interest : entry->interests) {
+        _routes[interest].listeners.push_back(entry);
+    }
+}
+
+void Facade::Unlisten(const MediatorEntry& entry) {
+    for (const std::string& interest : entry.interests) {
+        std::erase_if(_routes.at(interest).listeners, [&entry](const auto& listener) { return listener.get() == &entry; });
+    }
+}
 
 void Facade::ReportWrongMediatorType(const Mediator& mediator, const std::type_info& wanted) {
     log::Error("Facade: mediator \"" + mediator.mediatorName() + "\" is a " + TypeName::Readable(typeid(mediator)) +
@@ -197,8 +219,13 @@ void Facade::Deliver(const Notification& notification) {
         const SendObserver observer = _observer;  // it may replace itself
         observer(notification);
     }
-    if (const auto it = _commands.find(notification.name()); it != _commands.end()) {
-        const CommandFactory factory = it->second;  // the command may remove its own registration
+    const auto found = _routes.find(notification.name());
+    if (found == _routes.end()) {
+        return;
+    }
+    const Route& route = found->second;
+    if (route.command) {
+        const CommandFactory factory = *route.command;  // the command may remove its own registration
         if (std::unique_ptr<Command> command = factory()) {
             command->_facade = this;
             command->Execute(notification);
@@ -208,11 +235,7 @@ void Facade::Deliver(const Notification& notification) {
     }
     // SendNotification has counted this delivery in _depth and never lets it pass MAX_DEPTH.
     std::vector<std::shared_ptr<MediatorEntry>>& interested = _interestedAtDepth[static_cast<std::size_t>(_depth - 1)];
-    for (const auto& entry : _mediators) {
-        if (entry->IsInterestedIn(notification.name())) {
-            interested.push_back(entry);
-        }
-    }
+    interested.assign(route.listeners.begin(), route.listeners.end());
     for (const auto& entry : interested) {
         if (!entry->removed) {
             entry->mediator->HandleNotification(notification);

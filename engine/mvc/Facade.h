@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -104,16 +105,27 @@ public:
 
 private:
     struct MediatorEntry;
+    // What one notification name reaches: its command (into _commands) and the mediators
+    // interested in it, in registration order, so a send looks its name up once. A route is
+    // made when something first registers under its name and is never erased, so a reference
+    // to it stays valid while commands and mediators come and go during a delivery.
+    struct Route {
+        const CommandFactory* command = nullptr;
+        std::vector<std::shared_ptr<MediatorEntry>> listeners;
+    };
 
     static Facade* Installed();
     static void Install(std::unique_ptr<Facade> fresh);
     void Adopt(Facade& old);
     void Deliver(const Notification& notification);
+    void Listen(const std::shared_ptr<MediatorEntry>& entry);
+    void Unlisten(const MediatorEntry& entry);
     std::vector<std::shared_ptr<MediatorEntry>>::iterator FindEntry(const std::string& name);
     std::vector<std::shared_ptr<MediatorEntry>>::const_iterator FindEntry(const std::string& name) const;
     static void ReportWrongMediatorType(const Mediator& mediator, const std::type_info& wanted);
 
     std::map<std::string, CommandFactory> _commands;
+    std::unordered_map<std::string, Route> _routes;
     // Registration order. Entries are shared with the deliveries walking them.
     std::vector<std::shared_ptr<MediatorEntry>> _mediators;
     // For each delivery depth, the mediators that were interested when the delivery at that

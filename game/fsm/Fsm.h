@@ -62,7 +62,7 @@ public:
     int fsmStateCount() const override { return static_cast<int>(_states.size()); }
     bool isRunning() const override { return _currentState != nullptr; }
     bool isDestroyed() const override { return FsmBase::isDestroyed(); }
-    FsmState<T>* currentState() const override { return _currentState; }
+    using IFsm<T>::currentState;
     std::string_view currentStateName() const override {
         return _currentName != nullptr ? std::string_view(_currentName->full) : std::string_view();
     }

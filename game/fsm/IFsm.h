@@ -21,13 +21,14 @@ class IFsm {
 public:
     virtual ~IFsm() = default;
 
-    // Not virtual, like currentStateTime: states ask for them every tick.
+    // Not virtual, like currentState and currentStateTime: states and owners ask for them every
+    // frame.
     T& owner() const { return _owner; }
     virtual int fsmStateCount() const = 0;
     virtual bool isRunning() const = 0;
     virtual bool isDestroyed() const = 0;
     // Null when not running.
-    virtual FsmState<T>* currentState() const = 0;
+    FsmState<T>* currentState() const { return _currentState; }
     virtual std::string_view currentStateName() const = 0;
     virtual std::string_view currentStatePlainName() const = 0;
     // Seconds since the current state was entered.

@@ -67,6 +67,10 @@ TEST_F(FacadeInstance, APlainFacadeMadeEarlierIsTakenOverWithItsRegistrations) {
     game.SendNotification("SHOW");
     game.SendNotification("EARLY");
     EXPECT_EQ(g_heard, (std::vector<std::string>{"screen:SHOW", "start:EARLY"}));
+    g_heard.clear();
+    early.SendNotification("SHOW");
+    early.SendNotification("EARLY");
+    EXPECT_TRUE(g_heard.empty()) << "what moved to the new facade is no longer reached through the old one";
 }
 
 TEST_F(FacadeInstance, DestroyInstanceDuringADeliveryIsRefused) {

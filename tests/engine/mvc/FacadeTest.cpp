@@ -124,6 +124,46 @@ TEST_F(FacadeTest, ObserverThenCommandThenInterestedMediatorsInRegistrationOrder
     EXPECT_EQ(log, (Log{"early:Z"}));
 }
 
+TEST_F(FacadeTest, ListenersKeepRegistrationOrderThroughRemovalsAndReturns) {
+    Add("a", {"X", "Y"});
+    Add("b", {"X"});
+    Add("c", {"Y", "X"});
+    EXPECT_TRUE(facade.RemoveMediator("a"));
+    Add("a", {"X"});  // back, now last
+    facade.RegisterCommand<CountingCommand>("X");
+    CountingCommand::log = &log;
+    EXPECT_TRUE(facade.RemoveCommand("X"));  // its name still reaches the mediators
+    log.clear();
+    facade.SendNotification("X");
+    facade.SendNotification("Y");
+    EXPECT_EQ(log, (Log{"b:X", "c:X", "a:X", "c:Y"}));
+}
+
+TEST_F(FacadeTest, ACommandChangesTheMediatorsOfItsOwnNotificationBeforeTheyHearIt) {
+    Add("stays", {"X"});
+    Add("leaves", {"X"});
+    facade.RegisterCommand("X", [this] {
+        struct Reshuffle : Command {
+            Facade* hub;
+            Log* log;
+            Reshuffle(Facade* f, Log* l) : hub(f), log(l) {}
+            void Execute(const Notification&) override {
+                hub->RemoveMediator("leaves");
+                if (!hub->HasMediator("joins")) {
+                    hub->RegisterMediator(std::make_unique<Recorder>("joins", std::vector<std::string>{"X", "NEW_NAME"}, *log));
+                }
+            }
+        };
+        return std::make_unique<Reshuffle>(&facade, &log);
+    });
+    log.clear();
+    facade.SendNotification("X");
+    EXPECT_EQ(log, (Log{"leaves.OnRemove", "joins.OnRegister", "stays:X", "joins:X"}));
+    log.clear();
+    facade.SendNotification("NEW_NAME");
+    EXPECT_EQ(log, (Log{"joins:NEW_NAME"}));
+}
+
 TEST_F(FacadeTest, DeliveryIsSynchronousAndDepthFirst) {
     Recorder& loader = Add("loader", {"LOAD_SCENE"});
     Add("bg", {"BG_VIEW_INIT", "LOAD_SCENE_FINISH"});
