@@ -58,6 +58,7 @@ void EnemyAttack::OnLeave(Vextor::Framework::Fsm::IFsm<EnemyBase>& /*fsm*/, bool
     }
     Unsubscribe();
     _status = FoeAttackStatus::None;
+    if (_enemy != nullptr) _enemy->CountWindUpChange();
     _moveStatus = FoeAttackMoveStatus::None;
 }
 
@@ -67,6 +68,7 @@ void EnemyAttack::setStatus(FoeAttackStatus status) {
     }
     _status = status;
     _currentDelay = 0.0f;
+    if (_enemy != nullptr) _enemy->CountWindUpChange();
     switch (status) {
         case FoeAttackStatus::Prepare:
             runPrepareAction();
@@ -110,6 +112,7 @@ void EnemyAttack::runPrepareAction() { setStatus(FoeAttackStatus::Anime); }
 void EnemyAttack::runAtkAction() {
     ++_currentCount;
     _struck = false;
+    _enemy->CountWindUpChange();
     _delay = config != nullptr ? _enemy->PlayAnimation(_enemy->getAttackAnime(*config), false) : 0.0f;
 }
 
@@ -145,6 +148,7 @@ void EnemyAttack::eventAtkTrigger() {
 
 void EnemyAttack::triggerAttack() {
     _struck = true;
+    _enemy->CountWindUpChange();
     if (attackTarget == nullptr || _enemy->CurFoeData == nullptr || !_enemy->inAttackRange(*attackTarget)) {
         return;
     }

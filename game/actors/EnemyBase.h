@@ -137,6 +137,10 @@ public:
     bool IsAttacking() const;
     // Attacking, and the current attack's strike is still to come (the wind-up a player reads).
     bool IsWindingUp() const;
+    // Moves on whenever IsWindingUp may have changed: the foe's attack counts each change of its
+    // status and of its strike, so a tell that saw this count and no wind-up need not ask again.
+    std::uint32_t windUpChanges() const { return _windUpChanges; }
+    void CountWindUpChange() { ++_windUpChanges; }
 
     // The machine key once set, so trace lines name the foe as the registry does.
     std::string traceKey() const override;
@@ -176,6 +180,7 @@ private:
     float _currentAttackDelay = 0.0f;
     float _currentMoveDelay = 0.0f;
     float _currentResetDirectionDelay = 0.0f;
+    std::uint32_t _windUpChanges = 0;
 };
 
 }  // namespace flankfist

@@ -45,7 +45,17 @@ FoeTell& FoeTell::Attach(EnemyBase& foe) {
     return tell;
 }
 
+bool FoeTell::StandsAsDrawn() const {
+    if (!_drawn.valid || showing() || _windUpsSeen != _foe->windUpChanges()) return false;
+    const bool live = _foe->active();
+    if (live != _drawn.live || _foe->CurFoeData.get() != _drawn.data) return false;
+    if (_body != nullptr && _body->sortingOrder() != _drawn.bodyOrder) return false;
+    return !live || EnemyManager::Instance().SpotsVersion() == _spotsVersion;
+}
+
 void FoeTell::LateUpdate() {
+    if (StandsAsDrawn()) return;
+    _windUpsSeen = _foe->windUpChanges();
     const bool live = _foe->active();
     const bool showing = live && _foe->IsWindingUp();
     // The spot is asked again only once the table may have changed, and the drawing laid out again

@@ -70,6 +70,10 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
+    // Outside a wind-up, nothing the drawing depends on can have changed since it was laid out: the
+    // foe's wind-up count, life, data and drawing order and its spot table's version are as seen
+    // then. Asks the foe nothing else, so a standing crowd's tells cost a few loads each.
+    bool StandsAsDrawn() const;
     // Draws the tell as _drawn says.
     void LayOut();
 
@@ -81,6 +85,7 @@ private:
     float _drawScale = 1.0f;
     FoeSpots::Spot _spot;              // this foe's spot in the table of _spotsVersion
     std::uint64_t _spotsVersion = 0;  // 0: asked of no table yet
+    std::uint32_t _windUpsSeen = 0;   // the foe's windUpChanges when last laid out
     Drawn _drawn;
 };
 

@@ -262,6 +262,28 @@ TEST_F(HitFeedbackTest, AStandingFoesTellTakesEveryLaterChangeOnTheNextFrame) {
     }
 }
 
+// A standing tell asks its foe nothing until the foe's attack reports a change: every wind-up,
+// the first and one after the foe has stood again, shows on the frame it starts.
+TEST_F(HitFeedbackTest, AStandingFoesTellShowsEachWindUpOnTheFrameItStarts) {
+    const FoeTell& tell = *foe->gameObject().GetComponent<FoeTell>();
+    for (int windUp = 1; windUp <= 2; ++windUp) {
+        SCOPED_TRACE(windUp);
+        Step(3);
+        ASSERT_FALSE(tell.showing());
+        foe->SetEnemyState(Vextor::Framework::Fsm::EnemyState::Attack);
+        Step();
+        EXPECT_TRUE(tell.showing());
+        EXPECT_TRUE(tell.mark().gameObject().activeSelf());
+        int frames = 0;
+        while (tell.showing() && frames < 600) {
+            Step();
+            ++frames;
+        }
+        ASSERT_FALSE(tell.showing()) << "the wind-up never ended";
+        foe->SetEnemyState(Vextor::Framework::Fsm::EnemyState::Move);
+    }
+}
+
 // While a foe winds up, its tell is laid out again only when what it draws changed too: the
 // flash's colour of the moment, its spot, the way it faces. Each must still show on the next frame.
 TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
