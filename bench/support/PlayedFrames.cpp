@@ -200,9 +200,9 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, Pla
     if (hero == nullptr || !hero->active()) {
         state.SkipWithError("the hero fell during the measurement: what came after was no battle (shorten it)");
     } else if (quiet.allocations > 0) {
-        std::fprintf(stderr, "frames without a spawn, blow or removal allocated:\n%s",
+        std::fprintf(stderr, "battle frames without a spawn, blow, removal or stage change allocated:\n%s",
                      sites.Report().c_str());
-        state.SkipWithError(("frames without a spawn, blow or removal allocated on the heap: " +
+        state.SkipWithError(("battle frames without a spawn, blow, removal or stage change allocated on the heap: " +
                              std::to_string(quiet.allocations) + " times in " + std::to_string(quiet.frames) +
                              " frames")
                                 .c_str());
