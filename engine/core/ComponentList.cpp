@@ -13,8 +13,11 @@ void ComponentList::Insert(Component& component, std::uint64_t order) {
     }
     const auto index = static_cast<std::size_t>(at - _entries.begin());
     _entries.insert(at, Entry{order, &component});
-    // An entry slipped in at or before the one being visited moves it one place on.
-    if (_cursor != NOT_WALKING && index <= _cursor) ++_cursor;
+    if (_cursor == NOT_WALKING) return;
+    // An entry slipped in at or before the one being visited moves it one place on; one below
+    // the walk's limit lands before the walk's end (after it come only those at or past it).
+    if (index <= _cursor) ++_cursor;
+    if (order < _limit) ++_passEnd;
 }
 
 }  // namespace engine

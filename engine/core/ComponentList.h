@@ -25,10 +25,12 @@ public:
     // while it runs; none may be removed.
     template <class Visit>
     void Walk(std::uint64_t limit, Visit&& visit) {
-        for (_cursor = 0; _cursor < _entries.size(); ++_cursor) {
-            const Entry entry = _entries[_cursor];
-            if (entry.order >= limit) break;
-            visit(*entry.component);
+        // Every entry listed now is below `limit` (it is the world's next order), and what joins
+        // below it moves the pass's end one on: the walk never reads an entry's order.
+        _limit = limit;
+        _passEnd = _entries.size();
+        for (_cursor = 0; _cursor < _passEnd; ++_cursor) {
+            visit(*_entries[_cursor].component);
         }
         _cursor = NOT_WALKING;
     }
@@ -58,7 +60,10 @@ private:
     };
 
     std::vector<Entry> _entries;
+    // While a walk runs: the entry being visited, the index the walk stops at, and its limit.
     std::size_t _cursor = NOT_WALKING;
+    std::size_t _passEnd = 0;
+    std::uint64_t _limit = 0;
 };
 
 }  // namespace engine

@@ -57,7 +57,8 @@ void World::Activate(Component& c) {
 void World::Deactivate(Component& c) {
     if (c._live) {
         c._live = false;
-        _stale = _stale || c._inUpdates || c._inLateUpdates;
+        _staleUpdates = _staleUpdates || c._inUpdates;
+        _staleLateUpdates = _staleLateUpdates || c._inLateUpdates;
         c.OnDisable();
     }
 }
@@ -90,7 +91,7 @@ void World::RunStartsAndUpdates() {
         if (!c._started) {
             c._started = true;
             ListForLateUpdates(c);
-            _stale = _stale || (c._work & Component::WORK_UPDATE) == 0;
+            _staleUpdates = _staleUpdates || (c._work & Component::WORK_UPDATE) == 0;
             c.Start();
             if (c._destroyed || !c._live) {
                 return;
@@ -109,15 +110,17 @@ void World::RunLateUpdates() {
 }
 
 void World::DropStaleEntries() {
-    if (!_stale) {
-        return;
+    if (_staleUpdates) {
+        _staleUpdates = false;
+        _updates.Compact(
+            [](const Component& c) { return c._live && !c._destroyed && WantsUpdatePass(c); },
+            [](Component& c) { c._inUpdates = false; });
     }
-    _stale = false;
-    _updates.Compact(
-        [](const Component& c) { return c._live && !c._destroyed && WantsUpdatePass(c); },
-        [](Component& c) { c._inUpdates = false; });
-    _lateUpdates.Compact([](const Component& c) { return c._live && !c._destroyed; },
-                         [](Component& c) { c._inLateUpdates = false; });
+    if (_staleLateUpdates) {
+        _staleLateUpdates = false;
+        _lateUpdates.Compact([](const Component& c) { return c._live && !c._destroyed; },
+                             [](Component& c) { c._inLateUpdates = false; });
+    }
 }
 
 void World::MarkForDestroy(GameObject& object) {
@@ -209,7 +212,8 @@ void World::ForgetComponents(GameObject& object) {
     }
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
     // Destroyed components leave the passes now: their memory goes with the object.
-    _stale = true;
+    _staleUpdates = true;
+    _staleLateUpdates = true;
     DropStaleEntries();
     std::erase_if(_destroyQueue, [&object](GameObject* queued) {
         for (GameObject* p = queued; p; p = p->_parent) {

@@ -99,10 +99,11 @@ private:
     std::uint64_t _nextOrder = 0;
     // The per-frame passes: live components that still need Start or have an Update; live,
     // started components with a LateUpdate. Entries that stopped qualifying leave at the end of
-    // the frame (`_stale` says some may have).
+    // the frame (the `_stale` flags say which list may hold some).
     ComponentList _updates;
     ComponentList _lateUpdates;
-    bool _stale = false;
+    bool _staleUpdates = false;
+    bool _staleLateUpdates = false;
     std::vector<GameObject*> _destroyQueue;
     std::map<std::string, SceneBuilder> _scenes;
     std::string _activeScene;

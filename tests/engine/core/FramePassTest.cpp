@@ -176,5 +176,32 @@ TEST(FramePass, OrderAndMidPassChangesFollowTheOrderOfAddition) {
                         "c.LateUpdate", "new.LateUpdate", "d.LateUpdate"}));
 }
 
+TEST(FramePass, AnObjectShownAgainAfterAComponentWasAddedInThePassIsStillVisited) {
+    Log log;
+    World world;
+    GameObject& first = GameObject::Create("first");
+    auto& a = first.AddComponent<Busy>(log, "a");
+    GameObject& last = GameObject::Create("last");
+    last.AddComponent<Busy>(log, "b");
+    StepFrame(world);
+    last.SetActive(false);
+    StepFrame(world);
+
+    // b goes back between the pass's own entries and the one added just before it: it is
+    // behind a, so it is visited now; the new one waits.
+    a.onUpdate = [&] {
+        first.AddComponent<Busy>(log, "new");
+        last.SetActive(true);
+        a.onUpdate = nullptr;
+    };
+    log.clear();
+    StepFrame(world);
+    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    log.clear();
+    StepFrame(world);
+    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "new.Start", "new.Update", "a.LateUpdate", "b.LateUpdate",
+                        "new.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace engine
