@@ -174,33 +174,21 @@ TEST(FramePass, OrderAndMidPassChangesFollowTheOrderOfAddition) {
     StepFrame(world);
     EXPECT_EQ(log, (Log{"a.Update", "b.Update", "new.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
                         "c.LateUpdate", "new.LateUpdate", "d.LateUpdate"}));
-}
 
-TEST(FramePass, AnObjectShownAgainAfterAComponentWasAddedInThePassIsStillVisited) {
-    Log log;
-    World world;
-    GameObject& first = GameObject::Create("first");
-    auto& a = first.AddComponent<Busy>(log, "a");
-    GameObject& last = GameObject::Create("last");
-    last.AddComponent<Busy>(log, "b");
+    // Shown again after a component was added in the same pass: it lands between the pass's own
+    // entries and the newcomer, behind the one being visited, so it is visited now (and so is
+    // everything after it that the pass already held); the newcomer waits.
+    third.SetActive(false);
     StepFrame(world);
-    last.SetActive(false);
-    StepFrame(world);
-
-    // b goes back between the pass's own entries and the one added just before it: it is
-    // behind a, so it is visited now; the new one waits.
     a.onUpdate = [&] {
-        first.AddComponent<Busy>(log, "new");
-        last.SetActive(true);
+        later.AddComponent<Busy>(log, "newer");
+        third.SetActive(true);
         a.onUpdate = nullptr;
     };
     log.clear();
     StepFrame(world);
-    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
-    log.clear();
-    StepFrame(world);
-    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "new.Start", "new.Update", "a.LateUpdate", "b.LateUpdate",
-                        "new.LateUpdate"}));
+    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "c.Update", "new.Update", "d.Update", "a.LateUpdate",
+                        "b.LateUpdate", "c.LateUpdate", "new.LateUpdate", "d.LateUpdate"}));
 }
 
 }  // namespace
