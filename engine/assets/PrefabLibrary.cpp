@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -18,6 +19,9 @@ struct KeptPrefabs {
     std::shared_ptr<const ComponentRegistry> registry;
     std::string signature;
     std::map<std::string, std::pair<std::string, std::shared_ptr<const Prefab>>, std::less<>> byKey;
+    // Counts the times prefabs were kept, so that a library's answer to Fits is asked again
+    // after a later KeepParsed.
+    std::uint64_t generation = 0;
 
     static KeptPrefabs& Instance() {
         static KeptPrefabs kept;
@@ -45,8 +49,10 @@ struct PrefabLibrary::Impl {
     const ComponentRegistry& registry;
     // Null entries are prefabs that failed to parse.
     std::unordered_map<std::string, std::shared_ptr<const Prefab>> cache;
-    // Whether the kept prefabs fit `registry`; asked once, on the first prefab resolved.
+    // Whether the kept prefabs fit `registry`, asked on the first prefab resolved and again once
+    // other prefabs were kept (keptFitGeneration behind KeptPrefabs::generation).
     std::optional<bool> keptFit;
+    std::uint64_t keptFitGeneration = 0;
 
     const Prefab* Resolve(const std::string& key, const Asset* asset) {
         if (asset == nullptr) {
@@ -56,7 +62,10 @@ struct PrefabLibrary::Impl {
             return cached->second.get();
         }
         const KeptPrefabs& kept = KeptPrefabs::Instance();
-        if (!keptFit) keptFit = kept.Fits(registry);
+        if (!keptFit || keptFitGeneration != kept.generation) {
+            keptFit = kept.Fits(registry);
+            keptFitGeneration = kept.generation;
+        }
         std::shared_ptr<const Prefab> prefab = *keptFit ? kept.Find(key, asset->bytes) : nullptr;
         if (prefab == nullptr) {
             std::vector<std::string> errors;
@@ -70,7 +79,7 @@ struct PrefabLibrary::Impl {
 };
 
 PrefabLibrary::PrefabLibrary(AssetSystem& assets, const ComponentRegistry& registry)
-    : _impl(std::make_shared<Impl>(Impl{assets, registry, {}, std::nullopt})) {}
+    : _impl(std::make_shared<Impl>(Impl{assets, registry, {}, std::nullopt, 0})) {}
 
 PrefabLibrary::~PrefabLibrary() = default;
 
@@ -112,6 +121,7 @@ void PrefabLibrary::Instantiate(const std::string& key, GameObject* parent, Inst
 std::size_t PrefabLibrary::KeepParsed(std::shared_ptr<const ComponentRegistry> registry, const AssetSystem& assets) {
     KeptPrefabs& kept = KeptPrefabs::Instance();
     kept.byKey.clear();
+    ++kept.generation;
     kept.registry = std::move(registry);
     kept.signature = kept.registry->Signature();
     for (const std::string& key : assets.ListKeys(".prefab")) {

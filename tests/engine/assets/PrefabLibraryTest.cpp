@@ -180,6 +180,19 @@ TEST_F(KeptPrefabsTest, ALaterLibraryWithTheSameTypesTakesTheKeptPrefab) {
     EXPECT_EQ(ErrorsMentioning("sped"), 1);
 }
 
+TEST_F(KeptPrefabsTest, ALibraryThatResolvedBeforePrefabsWereKeptTakesThemOnceKept) {
+    AssetSystem none;
+    PrefabLibrary::KeepParsed(std::make_shared<ComponentRegistry>(), none);
+    PrefabLibrary early(assets, registry);
+    EXPECT_EQ(LoadWith(early, BROKEN), nullptr);  // resolved while nothing that fits is kept
+
+    PrefabLibrary::KeepParsed(kept, assets);
+    PrefabLibrary later(assets, registry);
+    const Prefab* keptEnemy = LoadWith(later, ENEMY);
+    ASSERT_NE(keptEnemy, nullptr);
+    EXPECT_EQ(LoadWith(early, ENEMY), keptEnemy);
+}
+
 TEST_F(KeptPrefabsTest, OtherTypesOrOtherBytesAreParsedAfresh) {
     PrefabLibrary usual(assets, registry);
     const Prefab* keptEnemy = LoadWith(usual, ENEMY);
