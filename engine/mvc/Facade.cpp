@@ -68,16 +68,15 @@ void Facade::DestroyInstance() {
 }
 
 void Facade::Adopt(Facade& old) {
-    for (auto& [name, factory] : old._commands) {
-        if (_commands.contains(name)) {
-            log::Warning("Facade: command \"" + name + "\" of the replaced facade is overridden by the new one");
-            continue;
-        }
-        _routes[name].command = &_commands.emplace(name, std::move(factory)).first->second;
-    }
-    old._commands.clear();
     // Emptied, not erased: a delivery still running on the old facade holds one of its routes.
     for (auto& [name, route] : old._routes) {
+        if (route.command) {
+            if (HasCommand(name)) {
+                log::Warning("Facade: command \"" + name + "\" of the replaced facade is overridden by the new one");
+            } else {
+                _routes[name].command = std::move(route.command);
+            }
+        }
         route.command = nullptr;
         route.listeners.clear();
     }
@@ -106,21 +105,26 @@ void Facade::RegisterCommand(const std::string& name, CommandFactory factory) {
         log::Error("Facade: RegisterCommand needs a name and a factory; refused (name \"" + name + "\")");
         return;
     }
-    if (_commands.contains(name)) {
+    CommandFactory& command = _routes[name].command;
+    if (command) {
         log::Warning("Facade: command \"" + name + "\" registered again; the new one replaces it");
     }
-    _routes[name].command = &_commands.insert_or_assign(name, std::move(factory)).first->second;
+    command = std::move(factory);
 }
 
 bool Facade::RemoveCommand(const std::string& name) {
-    if (_commands.erase(name) == 0) {
+    const auto found = _routes.find(name);
+    if (found == _routes.end() || !found->second.command) {
         return false;
     }
-    _routes.at(name).command = nullptr;
+    found->second.command = nullptr;
     return true;
 }
 
-bool Facade::HasCommand(const std::string& name) const { return _commands.contains(name); }
+bool Facade::HasCommand(const std::string& name) const {
+    const auto found = _routes.find(name);
+    return found != _routes.end() && found->second.command;
+}
 
 std::vector<std::shared_ptr<Facade::MediatorEntry>>::iterator Facade::FindEntry(const std::string& name) {
     return std::find_if(_mediators.begin(), _mediators.end(),
@@ -225,7 +229,7 @@ void Facade::Deliver(const Notification& notification) {
     }
     const Route& route = found->second;
     if (route.command) {
-        const CommandFactory factory = *route.command;  // the command may remove its own registration
+        const CommandFactory factory = route.command;  // the command may remove its own registration
         if (std::unique_ptr<Command> command = factory()) {
             command->_facade = this;
             command->Execute(notification);

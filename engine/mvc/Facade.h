@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -105,12 +104,12 @@ public:
 
 private:
     struct MediatorEntry;
-    // What one notification name reaches: its command (into _commands) and the mediators
+    // What one notification name reaches: its command (empty: none) and the mediators
     // interested in it, in registration order, so a send looks its name up once. A route is
     // made when something first registers under its name and is never erased, so a reference
     // to it stays valid while commands and mediators come and go during a delivery.
     struct Route {
-        const CommandFactory* command = nullptr;
+        CommandFactory command;
         std::vector<std::shared_ptr<MediatorEntry>> listeners;
     };
 
@@ -124,7 +123,6 @@ private:
     std::vector<std::shared_ptr<MediatorEntry>>::const_iterator FindEntry(const std::string& name) const;
     static void ReportWrongMediatorType(const Mediator& mediator, const std::type_info& wanted);
 
-    std::map<std::string, CommandFactory> _commands;
     std::unordered_map<std::string, Route> _routes;
     // Registration order. Entries are shared with the deliveries walking them.
     std::vector<std::shared_ptr<MediatorEntry>> _mediators;
