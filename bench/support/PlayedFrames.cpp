@@ -155,6 +155,7 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, Pla
     FramePlayer player(battle, drawing);
     for (int i = 0; i < PLAYED_WARM_UP_FRAMES; ++i) player.Play();
     events->Take();
+    FrameKind(0);  // its names are made on first use: not inside the first counted frame
 
     AllocationSites sites(1 << 15);
     struct Count {
