@@ -6,13 +6,14 @@
 namespace flankfist::app {
 
 // How evenly a window run's frames came and what drawing them cost: the intervals between drawn
-// frames and the time each took to build, draw and present, in histograms (no allocation per
-// frame), and the steps taken to catch up a late frame.
+// frames and the time each took to build and draw (not the present, which a vsynced renderer
+// holds until the display's refresh), in histograms (no allocation per frame), and the steps
+// taken to catch up a late frame.
 class FramePacing {
 public:
     // A frame drawn `milliseconds` after the one before.
     void Drawn(double milliseconds);
-    // A frame took `milliseconds` from building its draw list to presenting it.
+    // A frame took `milliseconds` from building its draw list to having drawn it.
     void Drew(double milliseconds);
     // A frame took `extra` steps beyond its own to catch up.
     void CaughtUp(int extra) { _caughtUp += extra; }

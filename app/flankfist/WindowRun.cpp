@@ -87,7 +87,6 @@ void Render(engine::SdlWindow& window, const engine::World& world, engine::DrawL
     builder.Build(world, list);
     const engine::Camera* camera = engine::Camera::Main(world);
     window.Draw(list, camera ? camera->view() : engine::CameraView{});
-    window.Present();
 }
 
 }  // namespace
@@ -218,8 +217,10 @@ int RunWindow(const WindowOptions& options) {
             if (running) {
                 const Uint64 started = SDL_GetPerformanceCounter();
                 Render(*window, engine.world(), builder, list);
+                // The drawing's cost, not the wait for the display a vsynced present may add.
+                pacing.Drew(static_cast<double>(SDL_GetPerformanceCounter() - started) * 1000.0 / ticksPerSecond);
+                window->Present();
                 const Uint64 drawn = SDL_GetPerformanceCounter();
-                pacing.Drew(static_cast<double>(drawn - started) * 1000.0 / ticksPerSecond);
                 if (lastDrawn != 0) pacing.Drawn(static_cast<double>(drawn - lastDrawn) * 1000.0 / ticksPerSecond);
                 lastDrawn = drawn;
             }
