@@ -9,8 +9,7 @@
 namespace engine {
 
 int BlitterOf(SDL_BlendMode blend, const SDL_Color& colour) {
-    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255;
-    return (blend == SDL_BLENDMODE_NONE ? 0 : 1) | (tinted ? 2 : 0) | (colour.a != 255 ? 4 : 0);
+    return (blend == SDL_BLENDMODE_NONE ? 0 : 1) | (Tinted(colour) ? 2 : 0) | (colour.a != 255 ? 4 : 0);
 }
 
 CopyTextures::CopyTextures(SDL_Renderer* renderer, long long twinPixels) : _renderer(renderer), _budget(twinPixels) {}

@@ -22,6 +22,8 @@ enum class CopyKind { AtSize, Scaled, ScaledIntoScratch };
 // mode, and with or without modulated colour and alpha. What BlitterOf answers.
 inline constexpr int BLITTERS = 8;
 int BlitterOf(SDL_BlendMode blend, const SDL_Color& colour);
+// Whether copying with `colour` modulates the texels' colour (its alpha aside).
+inline bool Tinted(const SDL_Color& colour) { return colour.r != 255 || colour.g != 255 || colour.b != 255; }
 
 // The texture a picture is copied with on a software renderer. That renderer remakes a texture's
 // blitter, and allocates, each time the texture is copied another way than the time before:

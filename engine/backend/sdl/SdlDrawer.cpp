@@ -47,12 +47,12 @@ Color Desaturated(Color c) {
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
     : _renderer(renderer),
+      _software(IsSoftware(renderer)),
       _fonts(std::make_unique<FontCache>(std::move(settings.font), std::move(settings.fontPath))),
       _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))),
-      _texts(std::make_unique<TextCache>(renderer, *_fonts, !IsSoftware(renderer))),
+      _texts(std::make_unique<TextCache>(renderer, *_fonts, !_software)),
       _copies(std::make_unique<CopyTextures>(renderer)),
-      _scratches(std::make_unique<ScratchTargets>(renderer)),
-      _software(IsSoftware(renderer)) {}
+      _scratches(std::make_unique<ScratchTargets>(renderer)) {}
 
 SdlDrawer::~SdlDrawer() = default;
 
@@ -303,8 +303,7 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
         }
         std::string error;
         const SDL_Color tint = ToSdl(colour);
-        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-        const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), growth, tinted, error);
+        const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), growth, Tinted(tint), error);
         if (!line) {
             if (!error.empty() && !_textFailureLogged) {
                 _textFailureLogged = true;

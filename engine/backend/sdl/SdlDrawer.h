@@ -84,6 +84,7 @@ private:
     void DrawText(const TextRun& text, const PixelMapping& mapping);
 
     SDL_Renderer* _renderer;
+    bool _software;  // the renderer draws in software
     std::unique_ptr<FontCache> _fonts;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextCache> _texts;
@@ -93,7 +94,6 @@ private:
     std::vector<SDL_Vertex> _opaque;  // BlendThroughScratch's triangles at full alpha
     std::vector<Piece> _pieces;
     std::vector<std::pair<RectCopy, SDL_Rect>> _rects;
-    bool _software;  // the renderer draws in software
     int _width = 0;  // the target being drawn, in pixels
     int _height = 0;
     // What the renderer draws into: the viewport within it and its size, in pixels, known when
