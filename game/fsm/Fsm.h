@@ -54,9 +54,6 @@ public:
     using IFsm<T>::Start;
     using IFsm<T>::GetState;
 
-    // Machines of one owner type live side by side in one pool, so the registry's tick, which
-    // visits them in creation order, walks neighbouring memory rather than wherever the heap put
-    // each one among its states and lookup tables.
     std::type_index ownerType() const override { return typeid(T); }
     using IFsm<T>::owner;
     int fsmStateCount() const override { return static_cast<int>(_states.size()); }
