@@ -117,7 +117,7 @@ void EnemyBase::OnEnterState() {}
 
 void EnemyBase::SetFsmKey(const std::string& key) {
     _fsmKey = key;
-    _checkedRegistry = nullptr;  // the machine is looked up under the new key
+    _checkedVersion = 0;  // the machine is looked up under the new key
 }
 
 const std::string& EnemyBase::GetFsmKey() const { return _fsmKey; }
@@ -134,14 +134,13 @@ Vextor::Framework::Fsm::IFsm<EnemyBase>* EnemyBase::fsm() const {
     if (_fsm == nullptr || registry == nullptr) {
         return nullptr;
     }
-    if (registry == _checkedRegistry && registry->version() == _checkedVersion) {
+    if (registry->version() == _checkedVersion) {
         return _fsm;
     }
     // Told by the machine's identity, which needs no cast: the one under the key is this foe's.
     if (registry->GetFsm(std::type_index(typeid(EnemyBase)), _fsmKey) != _machine) {
         return nullptr;
     }
-    _checkedRegistry = registry;
     _checkedVersion = registry->version();
     return _fsm;
 }

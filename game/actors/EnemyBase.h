@@ -173,8 +173,8 @@ private:
     std::string _fsmKey;
     Vextor::Framework::Fsm::IFsm<EnemyBase>* _fsm = nullptr;
     const Vextor::Framework::Fsm::FsmBase* _machine = nullptr;  // _fsm as the registry holds it
-    // The registry and its version when _machine was last found under _fsmKey (see fsm()).
-    mutable const Vextor::Framework::Fsm::FsmManager* _checkedRegistry = nullptr;
+    // The registry's version when _machine was last found under _fsmKey (see fsm()); versions
+    // never repeat across registries and start at 1, so 0 is none.
     mutable std::uint64_t _checkedVersion = 0;
     bool _canTrrigerNext = true;
     float _currentAttackDelay = 0.0f;
