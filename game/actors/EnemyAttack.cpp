@@ -112,7 +112,6 @@ void EnemyAttack::runPrepareAction() { setStatus(FoeAttackStatus::Anime); }
 void EnemyAttack::runAtkAction() {
     ++_currentCount;
     _struck = false;
-    _enemy->CountWindUpChange();
     _delay = config != nullptr ? _enemy->PlayAnimation(_enemy->getAttackAnime(*config), false) : 0.0f;
 }
 
