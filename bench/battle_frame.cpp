@@ -45,6 +45,13 @@ using namespace flankfist;
 
 constexpr int kTapEveryFrames = 15;
 
+// Markers a profiler dumps after (valgrind --dump-after=*CountedQuietFrame*). Each stores its own
+// kind, so the compiler neither drops them nor folds them into one function.
+volatile int lastCountedKind = 0;
+[[gnu::noinline]] void CountedQuietFrame() { lastCountedKind = 1; }
+[[gnu::noinline]] void CountedSwitchFrame() { lastCountedKind = 2; }
+[[gnu::noinline]] void CountedEventfulFrame() { lastCountedKind = 3; }
+
 // Everything that tells a spawn or a blow from the outside: the foe count and every health value.
 struct Snapshot {
     std::size_t foes = 0;
@@ -108,6 +115,7 @@ void BM_BattleFrame(benchmark::State& state) {
 
         if (after.foes != before.foes || after.health != before.health) {
             ++eventfulFrames;
+            CountedEventfulFrame();
             continue;
         }
         bool switched = false;
@@ -116,9 +124,11 @@ void BM_BattleFrame(benchmark::State& state) {
         }
         if (switched) {
             ++switchFrames;
+            CountedSwitchFrame();
             switchAllocs += allocs;
         } else {
             ++quietFrames;
+            CountedQuietFrame();
             quietAllocs += allocs;
             quietMicros += micros;
         }
