@@ -90,6 +90,7 @@ void Canvas::AppendTo(DrawList& list) const {
     if (!isRootCanvas()) {
         return;
     }
+    const DrawRoom before{list.size(), list.vertexCount()};
     CollectCanvasTree(*this, _nodes, _childRects);
     const Camera* camera = Camera::Main();
     _context.Start(list, CanvasToWorld{ScreenScale(), CurrentScreenSize(), camera ? camera->view() : CameraView{}});
@@ -106,6 +107,8 @@ void Canvas::AppendTo(DrawList& list) const {
             }
         }
     }
+    _mostAdded.items = std::max(_mostAdded.items, list.size() - before.items);
+    _mostAdded.vertices = std::max(_mostAdded.vertices, list.vertexCount() - before.vertices);
 }
 
 }  // namespace engine

@@ -98,12 +98,12 @@ SDL_Texture* SdlDrawer::TextureOf(const DrawItem& item) {
 }
 
 void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping) {
-    if (item.vertices.size() < 3) {
+    if (item.vertices().size() < 3) {
         return;
     }
     const CachedPicture* picture = PictureOf(item);
     _vertices.clear();
-    for (const DrawVertex& v : item.vertices) {
+    for (const DrawVertex& v : item.vertices()) {
         const Vec2 p = mapping.ToPixels(v.position);
         const Color colour = item.greyscale ? Desaturated(v.color) : v.color;
         _vertices.push_back(SDL_Vertex{{p.x, p.y}, ToSdl(colour), {v.uv.x, v.uv.y}});
