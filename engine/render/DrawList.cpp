@@ -9,10 +9,16 @@ namespace {
 // Items made at once when the list runs out: at least this many, or a quarter more.
 constexpr std::size_t BATCH = 16;
 
+// An item's strings, in the order DrawList::_characters keeps their room.
+std::array<std::string*, 4> StringsOf(DrawItem& item) {
+    return {&item.source, &item.part, &item.picture, &item.text.text};
+}
+
 }  // namespace
 
 DrawList::DrawList(const DrawList& other)
-    : _items(other._items), _order(other._order), _vertices(other._vertices), _characters(other._characters) {
+    : _items(other._items), _order(other._order), _vertices(other._vertices), _characters(other._characters),
+      _mostInOneItem(other._mostInOneItem) {
     Adopt();
 }
 
@@ -22,6 +28,7 @@ DrawList& DrawList::operator=(const DrawList& other) {
         _order = other._order;
         _vertices = other._vertices;
         _characters = other._characters;
+        _mostInOneItem = other._mostInOneItem;
         Adopt();
     }
     return *this;
@@ -31,7 +38,8 @@ DrawList::DrawList(DrawList&& other) noexcept
     : _items(std::move(other._items)),
       _order(std::move(other._order)),
       _vertices(std::move(other._vertices)),
-      _characters(other._characters) {
+      _characters(other._characters),
+      _mostInOneItem(other._mostInOneItem) {
     Adopt();
     other._order.clear();
     other._vertices.clear();
@@ -43,6 +51,7 @@ DrawList& DrawList::operator=(DrawList&& other) noexcept {
         _order = std::move(other._order);
         _vertices = std::move(other._vertices);
         _characters = other._characters;
+        _mostInOneItem = other._mostInOneItem;
         Adopt();
         other._order.clear();
         other._vertices.clear();
@@ -57,14 +66,15 @@ void DrawList::Adopt() {
 void DrawList::Reserve(const DrawRoom& room) {
     if (room.items > _items.size()) MakeItems(room.items - _items.size());
     _vertices.reserve(room.vertices);
+    _mostInOneItem = std::max(_mostInOneItem, room.mostInOneItem);
 }
 
 void DrawList::KeepRoom() {
-    std::size_t characters = _characters;
+    std::array<std::size_t, 4> characters = _characters;
     for (const std::size_t at : _order) {
-        const DrawItem& item = _items[at];
-        for (const std::string* text : {&item.source, &item.part, &item.picture, &item.text.text}) {
-            characters = std::max(characters, std::min(text->size(), ROOM_CHARACTERS));
+        const std::array<std::string*, 4> strings = StringsOf(_items[at]);
+        for (std::size_t s = 0; s < strings.size(); ++s) {
+            characters[s] = std::max(characters[s], std::min(strings[s]->size(), ROOM_CHARACTERS));
         }
     }
     if (characters == _characters) return;
@@ -74,10 +84,8 @@ void DrawList::KeepRoom() {
 
 void DrawList::MakeRoom(DrawItem& item) const {
     // reserve does nothing once there is room.
-    item.source.reserve(_characters);
-    item.part.reserve(_characters);
-    item.picture.reserve(_characters);
-    item.text.text.reserve(_characters);
+    const std::array<std::string*, 4> strings = StringsOf(item);
+    for (std::size_t s = 0; s < strings.size(); ++s) strings[s]->reserve(_characters[s]);
 }
 
 void DrawList::MakeItems(std::size_t count) {

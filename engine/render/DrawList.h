@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -76,9 +78,11 @@ private:
 struct DrawRoom {
     std::size_t items = 0;
     std::size_t vertices = 0;
+    std::size_t mostInOneItem = 0;  // vertices: what a backend's scratch for one item needs
     DrawRoom& operator+=(const DrawRoom& other) {
         items += other.items;
         vertices += other.vertices;
+        mostInOneItem = std::max(mostInOneItem, other.mostInOneItem);
         return *this;
     }
     friend bool operator==(const DrawRoom&, const DrawRoom&) = default;
@@ -90,7 +94,8 @@ struct DrawRoom {
 // at once (BuildDrawList reserves what the renderers in the world may draw, so the list grows in
 // the frame a renderer arrives, not in a later one that draws more); past that, items are made a
 // batch at a time and the vertex buffer doubles. With KeepRoom after each frame's build, every
-// item's strings keep room for the longest one the list has held (within ROOM_CHARACTERS), so
+// item's strings keep room for the longest of their kind the list has held (a source for the
+// longest source, and so on, within ROOM_CHARACTERS), so
 // items moving between positions as others come and go allocate nothing. Sorting orders the
 // items' positions, not the items.
 class DrawList {
@@ -148,10 +153,10 @@ public:
     // Room for `room` items and vertices in all, kept from then on; allocates only when that is
     // more than the list has room for.
     void Reserve(const DrawRoom& room);
-    // What the list has room for without allocating.
-    DrawRoom capacity() const { return {_items.size(), _vertices.capacity()}; }
-    // Gives every item's strings room for the longest of this frame's, when it is longer than any
-    // before (so the storage grows in the frame that needed it, not in the frames after).
+    // What the list has room for without allocating, and the most vertices in one item reserved for.
+    DrawRoom capacity() const { return {_items.size(), _vertices.capacity(), _mostInOneItem}; }
+    // Gives every item's strings room for the longest of their kind this frame, when it is longer
+    // than any before (so the storage grows in the frame that needed it, not in the frames after).
     void KeepRoom();
     // A new item at the end, emptied (kind and sorting order set, the rest cleared, no vertices)
     // but keeping the storage an earlier frame gave it. The reference holds until the next Add.
@@ -182,7 +187,7 @@ public:
 private:
     DrawItem& Next();
     DrawItem& Last() { return _items[_order.back()]; }
-    // Makes `count` more items, each with room for `_characters` characters in its strings.
+    // Makes `count` more items, their strings with room for `_characters`.
     void MakeItems(std::size_t count);
     void MakeRoom(DrawItem& item) const;
     // Points every item at this list's vertex buffer (after a copy or a move).
@@ -191,7 +196,9 @@ private:
     std::vector<DrawItem> _items;  // built this frame (as many as _order holds), then kept for reuse
     std::vector<std::size_t> _order;  // positions in _items, in drawing order
     std::vector<DrawVertex> _vertices;  // the vertices of this frame's items, in the order added
-    std::size_t _characters = 0;  // what every item's strings keep room for
+    // What every item's source, part, picture and text keep room for, each its own.
+    std::array<std::size_t, 4> _characters{};
+    std::size_t _mostInOneItem = 0;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ DrawRoom ParticleRenderer::MostAdded() const {
         return {};
     }
     const std::size_t most = std::max<std::size_t>(system->particles().size(), std::max(system->maxParticles, 0));
-    return {1, most * 6};
+    return {1, most * 6, most * 6};
 }
 
 }  // namespace engine

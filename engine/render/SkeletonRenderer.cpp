@@ -40,9 +40,9 @@ DrawRoom SkeletonRenderer::MostAdded() const {
     for (const SlotData& slot : data->slots) {
         std::size_t most = 0;
         for (const AttachmentData& attachment : slot.attachments) most = std::max(most, attachment.triangles.size());
-        if (!slot.attachments.empty()) pose += {1, most};
+        if (!slot.attachments.empty()) pose += {1, most, most};
     }
-    return {pose.items * POSES_HIGHLIGHTED, pose.vertices * POSES_HIGHLIGHTED};
+    return {pose.items * POSES_HIGHLIGHTED, pose.vertices * POSES_HIGHLIGHTED, pose.mostInOneItem};
 }
 
 void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optional<Color>& color, int order) const {

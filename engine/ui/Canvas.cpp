@@ -109,6 +109,9 @@ void Canvas::AppendTo(DrawList& list) const {
     }
     _mostAdded.items = std::max(_mostAdded.items, list.size() - before.items);
     _mostAdded.vertices = std::max(_mostAdded.vertices, list.vertexCount() - before.vertices);
+    for (std::size_t i = before.items; i < list.size(); ++i) {  // in the order added: the list is not sorted yet
+        _mostAdded.mostInOneItem = std::max(_mostAdded.mostInOneItem, list.items()[i].vertices().size());
+    }
 }
 
 }  // namespace engine

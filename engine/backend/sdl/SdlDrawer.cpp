@@ -76,6 +76,9 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
     _outputKnown = scaleX == 1.0f && scaleY == 1.0f &&
                    SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight) == 0;
     const PixelMapping mapping(camera, width, height);
+    // Room for the largest item the list's renderers may draw, made in the frame they arrive.
+    _vertices.reserve(list.capacity().mostInOneItem);
+    _rects.reserve(list.capacity().mostInOneItem / 6);
     for (const DrawItem& item : list.items()) {
         if (item.kind == DrawItem::Kind::Triangles) {
             DrawTriangles(item, mapping);

@@ -115,19 +115,22 @@ TEST(DrawListBuilder, AFrameBuiltIntoTheLastOnesStorageShowsOnlyItself) {
 }
 
 // Items move between positions as others come and go (a hit figure drawn before them, say): each
-// keeps room for the longest strings the list has held, so the move grows nothing.
-TEST(DrawList, EveryItemKeepsRoomForTheLongestStringsHeld) {
+// keeps room for the longest strings of each kind the list has held, so the move grows nothing.
+TEST(DrawList, EveryItemKeepsRoomForTheLongestStringsOfEachKindHeld) {
     DrawList list;
-    const std::string longest(DrawList::ROOM_CHARACTERS * 2, 'x');
-    list.Add(DrawItem::Kind::Triangles, 0).source = "Back";
-    list.Add(DrawItem::Kind::Triangles, 0).part = "Layer/Foe/Body";
-    list.Add(DrawItem::Kind::Text, 0).text.text = longest;
+    const std::string source = "Layer70/Enemies/Enemy_12/Body";
+    const std::string picture = "Assets.Project.Pics.Foe.Arm.png";
+    list.Add(DrawItem::Kind::Triangles, 0).source = source;
+    list.Add(DrawItem::Kind::Triangles, 0).picture = picture;
+    list.Add(DrawItem::Kind::Text, 0).text.text = std::string(DrawList::ROOM_CHARACTERS * 2, 'x');
     list.KeepRoom();
     for (int i = 0; i < 20; ++i) list.Add(DrawItem::Kind::Text, 0);
     list.KeepRoom();
     for (const DrawItem& item : list.items()) {
-        EXPECT_GE(item.source.capacity(), DrawList::ROOM_CHARACTERS) << "room up to the cap";
-        EXPECT_GE(item.picture.capacity(), DrawList::ROOM_CHARACTERS);
+        EXPECT_GE(item.source.capacity(), source.size());
+        EXPECT_GE(item.picture.capacity(), picture.size());
+        EXPECT_GE(item.text.text.capacity(), DrawList::ROOM_CHARACTERS) << "room up to the cap";
+        EXPECT_LT(item.part.capacity(), source.size()) << "a part keeps room for parts, not for sources";
     }
 }
 
@@ -209,6 +212,7 @@ TEST(DrawListBuilder, AListThatReservedItsRenderersRoomDrawsTheirFullestFrameInP
     // Figure: 2 slots (the hand's largest 3 triangles), ten times; 40 particles; a sprite; a rim.
     EXPECT_GE(reserved.items, 2u * 10u + 1u + 1u + 9u);
     EXPECT_GE(reserved.vertices, (6u + 9u) * 10u + 40u * 6u + SpriteRenderer::MOST_CLIPPED_VERTICES);
+    EXPECT_EQ(reserved.mostInOneItem, 40u * 6u) << "the burst is the largest item";
     const DrawItem* items = &list.items()[0];
     const DrawVertex* vertices = list.items()[0].vertices().data();
 
@@ -224,6 +228,7 @@ TEST(DrawListBuilder, AListThatReservedItsRenderersRoomDrawsTheirFullestFrameInP
     EXPECT_EQ(list.capacity(), reserved);
     EXPECT_EQ(&list.items()[0], items) << "the items moved";
     EXPECT_EQ(list.items()[0].vertices().data(), vertices) << "the vertices moved";
+    for (const DrawItem& item : list.items()) EXPECT_LE(item.vertices().size(), reserved.mostInOneItem) << item.source;
 }
 
 TEST(DrawList, AReusedItemDrawsAtItsOwnSizeNotTheGrowthOfTheOneBefore) {

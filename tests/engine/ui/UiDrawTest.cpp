@@ -105,6 +105,22 @@ TEST_F(UiDrawTest, UiLayersInterleaveWithSpritesBySortingOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"Canvas/LayerUI_20/Screen", "Hero", "Canvas/LayerUI_90/Screen"}));
 }
 
+// A tree's texts and layouts change at any time, so the canvas tells the most it has drawn: the
+// list keeps that room when the screen draws less for a while (a panel faded out) and wants it back.
+TEST_F(UiDrawTest, ACanvasTellsTheMostItsTreeHasDrawnInOneFrame) {
+    GameObject& panel = ui.Box("Panel", nullptr, 0, 0, 300, 150).gameObject();
+    SlicedPanel("Sliced", 0, 200, 300, 150);
+    panel.AddComponent<Image>();
+    auto& group = panel.AddComponent<CanvasGroup>();
+    const Canvas& canvas = ui.canvas;
+    Draw();
+    EXPECT_EQ(canvas.MostAdded(), (DrawRoom{2, 6 + 9 * 6, 9 * 6}));
+    group.SetAlpha(0.0f);
+    Draw();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(canvas.MostAdded(), (DrawRoom{2, 6 + 9 * 6, 9 * 6})) << "the most so far, not the last frame's";
+}
+
 TEST_F(UiDrawTest, CanvasGroupAlphaMultipliesEverythingUnderIt) {
     GameObject& panel = ui.Box("Panel", nullptr, 0, 0, 100, 100).gameObject();
     panel.AddComponent<Image>().SetColor({1, 1, 1, 0.8f});
