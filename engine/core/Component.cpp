@@ -17,6 +17,6 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return _live; }
+bool Component::isActiveAndEnabled() const { return IsLive(); }
 
 }  // namespace engine

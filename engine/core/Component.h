@@ -80,9 +80,19 @@ private:
     bool _inLateUpdates = false;
     bool _enabled = true;
     bool _awoken = false;
-    bool _started = false;
-    bool _live = false;  // between OnEnable and OnDisable
-    bool _destroyed = false;
+    // Bits of `_phase`: where the component is in its life. The per-frame passes read them at once.
+    enum Phase : std::uint8_t { PHASE_STARTED = 1, PHASE_LIVE = 2, PHASE_DESTROYED = 4 };
+    bool IsStarted() const { return (_phase & PHASE_STARTED) != 0; }
+    bool IsLive() const { return (_phase & PHASE_LIVE) != 0; }  // between OnEnable and OnDisable
+    bool IsDestroyed() const { return (_phase & PHASE_DESTROYED) != 0; }
+    // Started, live and not destroyed: what a pass asks of a component before its Update or LateUpdate.
+    bool IsRunning() const {
+        return (_phase & (PHASE_STARTED | PHASE_LIVE | PHASE_DESTROYED)) == (PHASE_STARTED | PHASE_LIVE);
+    }
+    void SetPhase(Phase phase, bool on) {
+        _phase = static_cast<std::uint8_t>(on ? _phase | phase : _phase & ~phase);
+    }
+    std::uint8_t _phase = 0;
 };
 
 }  // namespace engine

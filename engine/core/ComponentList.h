@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -11,8 +12,8 @@ class Component;
 
 // The components one per-frame pass of the world visits, kept in the order they were added to
 // the world (`order`, a number that only grows). The world adds a component when it starts
-// needing the pass and drops it with Compact when it no longer does, so a frame in which nothing
-// joined or left touches the list only to walk it.
+// needing the pass, marks it stale when it may no longer, and drops it with Compact, so a frame in
+// which nothing joined or left touches the list only to walk it.
 //
 // A pass walks by index: a component that joins during the pass behind the one being visited is
 // visited in that pass too, one that joins ahead of it is not, and one whose order is at or past
@@ -35,31 +36,67 @@ public:
         _cursor = NOT_WALKING;
     }
 
+    // Notes that the entry of `order` may have stopped qualifying for the pass. Compact looks only
+    // from the lowest order noted, and stops once it dropped as many entries as were noted.
+    void MarkStale(std::uint64_t order) {
+        _staleFrom = order < _staleFrom ? order : _staleFrom;
+        _staleCount += _staleCount != ALL_STALE ? 1 : 0;
+    }
+    // Any entry may have stopped qualifying (components were destroyed).
+    void MarkAllStale() {
+        _staleFrom = 0;
+        _staleCount = ALL_STALE;
+    }
+
     // Drops every entry for which keep(component) is false (and calls dropped(component) for it).
+    // Only an entry marked since the last Compact can fail `keep`, so entries below the lowest
+    // mark, and those after the last of the marked count was dropped, are kept without asking. A
+    // frame with nothing marked costs one test.
     template <class Keep, class Dropped>
     void Compact(Keep&& keep, Dropped&& dropped) {
-        std::size_t kept = 0;
-        for (const Entry& entry : _entries) {
+        if (_staleCount == 0) {
+            return;
+        }
+        std::size_t kept = FirstAtOrAfter(_staleFrom);
+        std::size_t left = _staleCount;
+        std::size_t read = kept;
+        for (; read < _entries.size() && left != 0; ++read) {
+            const Entry entry = _entries[read];
             if (keep(*entry.component)) {
                 _entries[kept++] = entry;
             } else {
                 dropped(*entry.component);
+                --left;
             }
         }
-        _entries.resize(kept);
+        // Past the last drop nothing failed: the rest moves down in one block.
+        const auto rest = _entries.begin() + static_cast<std::ptrdiff_t>(read);
+        std::copy(rest, _entries.end(), _entries.begin() + static_cast<std::ptrdiff_t>(kept));
+        _entries.resize(kept + static_cast<std::size_t>(_entries.end() - rest));
+        _staleFrom = NO_STALE;
+        _staleCount = 0;
     }
 
     std::size_t size() const { return _entries.size(); }
 
 private:
     static constexpr std::size_t NOT_WALKING = std::numeric_limits<std::size_t>::max();
+    static constexpr std::uint64_t NO_STALE = std::numeric_limits<std::uint64_t>::max();
+    static constexpr std::size_t ALL_STALE = std::numeric_limits<std::size_t>::max();
 
     struct Entry {
         std::uint64_t order;
         Component* component;
     };
 
+    // The index of the first entry whose order is `order` or more.
+    std::size_t FirstAtOrAfter(std::uint64_t order) const;
+
     std::vector<Entry> _entries;
+    // Marks since the last Compact: the lowest order marked and how many marks (an entry marked
+    // twice counts twice, so this is never fewer than the entries that stopped qualifying).
+    std::uint64_t _staleFrom = NO_STALE;
+    std::size_t _staleCount = 0;
     // While a walk runs: the entry being visited, the index the walk stops at, and its limit.
     std::size_t _cursor = NOT_WALKING;
     std::size_t _passEnd = 0;

@@ -38,6 +38,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     _active = active;
+    _world.SceneChanged();
     PropagateActivation();
 }
 

@@ -79,7 +79,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = As<T>(c.get()); t && !c->_destroyed) {
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) {
                 return t;
             }
         }
@@ -90,7 +90,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
-            if (auto* t = As<T>(c.get()); t && !c->_destroyed) {
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) {
                 out.push_back(t);
             }
         }
@@ -118,7 +118,7 @@ public:
             return;
         }
         for (const auto& c : _components) {
-            if (auto* t = As<T>(c.get()); t && !c->_destroyed) {
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) {
                 out.push_back(t);
             }
         }
@@ -135,7 +135,7 @@ public:
             return nullptr;
         }
         for (const auto& c : _components) {
-            if (auto* t = As<T>(c.get()); t && !c->_destroyed && match(*t)) {
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed() && match(*t)) {
                 return t;
             }
         }

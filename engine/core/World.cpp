@@ -7,6 +7,7 @@
 
 namespace engine {
 World::World() : _previous(s_current) {
+    SceneChanged();
     s_current = this;
     Time::s_state = &_time;
 }
@@ -23,6 +24,7 @@ World::~World() {
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& ref = *owned;
+    SceneChanged();
     if (parent) {
         ref._parent = parent;
         parent->_children.push_back(std::move(owned));
@@ -39,15 +41,16 @@ void World::Register(Component& component) {
 }
 
 void World::Activate(Component& c) {
-    if (c._destroyed || !c._owner->activeInHierarchy()) {
+    if (c.IsDestroyed() || !c._owner->activeInHierarchy()) {
         return;
     }
     if (!c._awoken) {
         c._awoken = true;
         c.Awake();
     }
-    if (c._enabled && !c._live && !c._destroyed && c._owner->activeInHierarchy()) {
-        c._live = true;
+    if (c._enabled && !c.IsLive() && !c.IsDestroyed() && c._owner->activeInHierarchy()) {
+        c.SetPhase(Component::PHASE_LIVE, true);
+        SceneChanged();
         ListForUpdates(c);
         ListForLateUpdates(c);
         c.OnEnable();
@@ -55,10 +58,11 @@ void World::Activate(Component& c) {
 }
 
 void World::Deactivate(Component& c) {
-    if (c._live) {
-        c._live = false;
-        _staleUpdates = _staleUpdates || c._inUpdates;
-        _staleLateUpdates = _staleLateUpdates || c._inLateUpdates;
+    if (c.IsLive()) {
+        c.SetPhase(Component::PHASE_LIVE, false);
+        SceneChanged();
+        if (c._inUpdates) _updates.MarkStale(c._order);
+        if (c._inLateUpdates) _lateUpdates.MarkStale(c._order);
         c.OnDisable();
     }
 }
@@ -66,7 +70,7 @@ void World::Deactivate(Component& c) {
 bool World::WantsUpdatePass(const Component& c) {
     // Start itself, and the start a LateUpdate waits for, need one visit; Update needs them all.
     constexpr std::uint8_t startWork = Component::WORK_START | Component::WORK_LATE_UPDATE;
-    return (c._work & Component::WORK_UPDATE) != 0 || (!c._started && (c._work & startWork) != 0);
+    return (c._work & Component::WORK_UPDATE) != 0 || (!c.IsStarted() && (c._work & startWork) != 0);
 }
 
 void World::ListForUpdates(Component& c) {
@@ -77,7 +81,7 @@ void World::ListForUpdates(Component& c) {
 }
 
 void World::ListForLateUpdates(Component& c) {
-    if (c._started && (c._work & Component::WORK_LATE_UPDATE) != 0 && !c._inLateUpdates) {
+    if (c.IsStarted() && (c._work & Component::WORK_LATE_UPDATE) != 0 && !c._inLateUpdates) {
         c._inLateUpdates = true;
         _lateUpdates.Insert(c, c._order);
     }
@@ -85,42 +89,36 @@ void World::ListForLateUpdates(Component& c) {
 
 void World::RunStartsAndUpdates() {
     _updates.Walk(_nextOrder, [this](Component& c) {
-        if (c._destroyed || !c._live) {
+        if (c.IsRunning()) {
+            c.Update();
             return;
         }
-        if (!c._started) {
-            c._started = true;
-            ListForLateUpdates(c);
-            _staleUpdates = _staleUpdates || (c._work & Component::WORK_UPDATE) == 0;
-            c.Start();
-            if (c._destroyed || !c._live) {
-                return;
-            }
+        if (c.IsDestroyed() || !c.IsLive()) {
+            return;
         }
-        c.Update();
+        c.SetPhase(Component::PHASE_STARTED, true);
+        ListForLateUpdates(c);
+        if ((c._work & Component::WORK_UPDATE) == 0) _updates.MarkStale(c._order);
+        c.Start();
+        if (c.IsRunning()) {
+            c.Update();
+        }
     });
 }
 
 void World::RunLateUpdates() {
     _lateUpdates.Walk(_nextOrder, [](Component& c) {
-        if (!c._destroyed && c._live && c._started) {
+        if (c.IsRunning()) {
             c.LateUpdate();
         }
     });
 }
 
 void World::DropStaleEntries() {
-    if (_staleUpdates) {
-        _staleUpdates = false;
-        _updates.Compact(
-            [](const Component& c) { return c._live && !c._destroyed && WantsUpdatePass(c); },
-            [](Component& c) { c._inUpdates = false; });
-    }
-    if (_staleLateUpdates) {
-        _staleLateUpdates = false;
-        _lateUpdates.Compact([](const Component& c) { return c._live && !c._destroyed; },
-                             [](Component& c) { c._inLateUpdates = false; });
-    }
+    _updates.Compact([](const Component& c) { return c.IsLive() && !c.IsDestroyed() && WantsUpdatePass(c); },
+                     [](Component& c) { c._inUpdates = false; });
+    _lateUpdates.Compact([](const Component& c) { return c.IsLive() && !c.IsDestroyed(); },
+                         [](Component& c) { c._inLateUpdates = false; });
 }
 
 void World::MarkForDestroy(GameObject& object) {
@@ -185,8 +183,9 @@ void World::DestroyNow(GameObject& object) {
     for (GameObject* o : order) {
         for (std::size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            if (!c._destroyed) {
-                c._destroyed = true;
+            if (!c.IsDestroyed()) {
+                c.SetPhase(Component::PHASE_DESTROYED, true);
+                SceneChanged();
                 if (c._awoken) {
                     c.OnDestroy();
                 }
@@ -204,16 +203,17 @@ void World::ForgetComponents(GameObject& object) {
         GameObject* o = stack.back();
         stack.pop_back();
         for (auto& c : o->_components) {
-            c->_destroyed = true;
+            c->SetPhase(Component::PHASE_DESTROYED, true);
         }
+        SceneChanged();
         for (auto& ch : o->_children) {
             stack.push_back(ch.get());
         }
     }
-    std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_components, [](Component* c) { return c->IsDestroyed(); });
     // Destroyed components leave the passes now: their memory goes with the object.
-    _staleUpdates = true;
-    _staleLateUpdates = true;
+    _updates.MarkAllStale();
+    _lateUpdates.MarkAllStale();
     DropStaleEntries();
     std::erase_if(_destroyQueue, [&object](GameObject* queued) {
         for (GameObject* p = queued; p; p = p->_parent) {
@@ -232,6 +232,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
     assert(it != siblings.end());
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
+    SceneChanged();
     object._parent = nullptr;
     return owned;
 }
@@ -241,7 +242,7 @@ void World::AttachAsRoot(std::unique_ptr<GameObject> object) { _roots.push_back(
 void World::SendApplicationPause(bool paused) {
     _snapshot.assign(_components.begin(), _components.end());
     for (Component* c : _snapshot) {
-        if (!c->_destroyed && c->_live) {
+        if (!c->IsDestroyed() && c->IsLive()) {
             c->OnApplicationPause(paused);
         }
     }
@@ -250,7 +251,7 @@ void World::SendApplicationPause(bool paused) {
 void World::SendApplicationFocus(bool focused) {
     _snapshot.assign(_components.begin(), _components.end());
     for (Component* c : _snapshot) {
-        if (!c->_destroyed && c->_live) {
+        if (!c->IsDestroyed() && c->IsLive()) {
             c->OnApplicationFocus(focused);
         }
     }
@@ -259,7 +260,7 @@ void World::SendApplicationFocus(bool focused) {
 void World::SendApplicationQuit() {
     _snapshot.assign(_components.begin(), _components.end());
     for (Component* c : _snapshot) {
-        if (!c->_destroyed && c->_live) {
+        if (!c->IsDestroyed() && c->IsLive()) {
             c->OnApplicationQuit();
         }
     }

@@ -62,6 +62,12 @@ public:
     std::size_t updateListSize() const { return _updates.size(); }
     std::size_t lateUpdateListSize() const { return _lateUpdates.size(); }
 
+    // Moves on whenever an object is made, re-parented, shown, hidden or destroyed, or a component
+    // becomes live or stops being live: what decides which components a walk of the scene finds.
+    // No two states of any worlds share a number, so a lookup over the scene may keep its answer
+    // for as long as the number it was found at holds (Camera::Main does).
+    std::uint64_t sceneVersion() const { return _sceneVersion; }
+
     std::size_t rootCount() const { return _roots.size(); }
     GameObject& root(std::size_t index) const { return *_roots.at(index); }
     GameObject* FindRoot(std::string_view name) const;
@@ -84,11 +90,15 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void AttachAsRoot(std::unique_ptr<GameObject> object);
     void PerformSceneLoad(const std::string& name);
+    void SceneChanged() { _sceneVersion = ++s_sceneChanges; }
 
     // The world made last and not yet destroyed; worlds nest, so the one before comes back.
     static inline World* s_current = nullptr;
+    // The last scene version handed out, in any world.
+    static inline std::uint64_t s_sceneChanges = 0;
 
     World* _previous = nullptr;
+    std::uint64_t _sceneVersion = 0;
     TimeState _time;
     InputState _input;
     std::vector<std::unique_ptr<GameObject>> _roots;
@@ -98,12 +108,10 @@ private:
     std::vector<Component*> _snapshot;
     std::uint64_t _nextOrder = 0;
     // The per-frame passes: live components that still need Start or have an Update; live,
-    // started components with a LateUpdate. Entries that stopped qualifying leave at the end of
-    // the frame (the `_stale` flags say which list may hold some).
+    // started components with a LateUpdate. Entries that stopped qualifying are marked stale
+    // where they stop and leave at the end of the frame.
     ComponentList _updates;
     ComponentList _lateUpdates;
-    bool _staleUpdates = false;
-    bool _staleLateUpdates = false;
     std::vector<GameObject*> _destroyQueue;
     std::map<std::string, SceneBuilder> _scenes;
     std::string _activeScene;

@@ -19,15 +19,29 @@ CameraView Camera::view() const {
     return CameraView{{p.x + _shake.x, p.y + _shake.y}, _orthographicSize, _background};
 }
 
+namespace {
+
+// The last answer and the scene version it was found at (0 is never a version).
+struct MainCamera {
+    std::uint64_t sceneVersion = 0;
+    Camera* camera = nullptr;
+};
+MainCamera g_main;
+
+}  // namespace
+
 Camera* Camera::Main(const World& world) {
-    // Walked in place rather than gathered into a list: the game asks for the camera every frame.
-    const auto usable = [](const Camera& camera) { return camera.isActiveAndEnabled(); };
-    for (std::size_t i = 0; i < world.rootCount(); ++i) {
-        if (Camera* camera = world.root(i).FindComponentInChildren<Camera>(usable)) {
-            return camera;
-        }
+    // The game asks several times a frame; the answer only changes with the scene.
+    if (world.sceneVersion() == g_main.sceneVersion) {
+        return g_main.camera;
     }
-    return nullptr;
+    const auto usable = [](const Camera& camera) { return camera.isActiveAndEnabled(); };
+    Camera* found = nullptr;
+    for (std::size_t i = 0; i < world.rootCount() && !found; ++i) {
+        found = world.root(i).FindComponentInChildren<Camera>(usable);
+    }
+    g_main = {world.sceneVersion(), found};
+    return found;
 }
 
 Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }

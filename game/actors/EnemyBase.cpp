@@ -66,8 +66,6 @@ void EnemyBase::OnDestroy() {
     EnemyManager::Instance().Forget(*this);
 }
 
-ActorBase* EnemyBase::CurrentHero() { return PlayerManager::Instance().CurPlayer(); }
-
 std::string EnemyBase::traceKey() const { return _fsmKey.empty() ? ActorBase::traceKey() : _fsmKey; }
 
 void EnemyBase::Init(std::shared_ptr<FoeData> foeData) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game/actors/ActorBase.h"
+#include "game/actors/Player.h"
+#include "game/actors/PlayerManager.h"
 #include "game/config/FoeAttackConfig.h"
 #include "game/data/FoeData.h"
 #include "game/data/HealthObject.h"
@@ -78,8 +80,8 @@ public:
     // `target` is in front and within `offset` beyond the two half footprints; 0.28 closer is
     // needed when the target is the hero with its back to this foe.
     virtual bool nearbyTarget(const ActorBase& target, float offset) const;
-    virtual bool hasShield() const { return false; }
-    virtual bool canAttack() const { return !hasShield(); }
+    bool hasShield() const { return false; }
+    bool canAttack() const { return !hasShield(); }
     // Turns the art towards the current hero; the travel direction stays.
     virtual void resetDirection();
     // The attack's own animation name, else the generated one (reloadAtkAniName).
@@ -151,8 +153,9 @@ public:
     // The machine key once set, so trace lines name the foe as the registry does.
     std::string traceKey() const override;
 
-    // The current hero as the foes see it; null before its template has loaded.
-    static ActorBase* CurrentHero();
+    // The current hero as the foes see it; null before its template has loaded. Inline: every
+    // waiting foe asks it every frame.
+    static ActorBase* CurrentHero() { return PlayerManager::Instance().CurPlayer(); }
 
     EnemyState enemyState = EnemyState::Hold;
     std::shared_ptr<FoeData> CurFoeData;

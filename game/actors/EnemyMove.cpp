@@ -136,9 +136,10 @@ bool EnemyMove::updateStayAction(float dt) {
 }
 
 void EnemyMove::updateCheckAttackAction(float dt) {
-    ActorBase* hero = EnemyBase::CurrentHero();
-    if (!_target || _target.get() != hero || !hero->isActiveAndEnabled() || !hero->active() ||
-        !_enemy->canAttack()) {
+    // Only a live target can be the hero, so the target's lifetime is asked once.
+    ActorBase* const target = _target.get();
+    if (target == nullptr || target != EnemyBase::CurrentHero() || !target->isActiveAndEnabled() ||
+        !target->active() || !_enemy->canAttack()) {
         return;
     }
     _enemy->updateAttackDelay(dt);

@@ -18,7 +18,7 @@ enum class FoeMoveStatus { None = 0, Prepare = 1, Stay = 2, Over = 3, CheckAttac
 // A foe finds whom to walk at (the hero, or the nearest foe ahead of it on its way), walks up to
 // it and waits out its attack cooldown there, then attacks. Against another foe it only waits:
 // it follows when that foe moves on and chooses again when it dies.
-class EnemyMove : public Vextor::Framework::Fsm::FsmState<EnemyBase> {
+class EnemyMove final : public Vextor::Framework::Fsm::FsmState<EnemyBase> {
 public:
     ~EnemyMove() override;
 
@@ -29,22 +29,22 @@ public:
     // Watches the new target's death and movement instead of the old one's.
     void setTarget(ActorBase* target);
 
-protected:
+private:
     using FsmState::OnEnter;
     void OnEnter(EnemyBase& owner) override;
     void OnUpdate(Vextor::Framework::Fsm::IFsm<EnemyBase>& fsm, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(Vextor::Framework::Fsm::IFsm<EnemyBase>& fsm, bool isShutdown) override;
 
-    virtual void runPrepareAction();
-    virtual void onUnitChanged();
-    virtual void onUnitPosChanged();
-    virtual void runStayAction();
-    virtual void runOverAction();
-    virtual void runCheckAttackAction();
-    virtual void updateCheckAttackAction(float dt);
+    void runPrepareAction();
+    void onUnitChanged();
+    void onUnitPosChanged();
+    void runStayAction();
+    void runOverAction();
+    void runCheckAttackAction();
+    void updateCheckAttackAction(float dt);
     // Returns whether the foe walked.
-    virtual bool updateStayAction(float dt);
-    virtual void updatePrepareAction(float dt);
+    bool updateStayAction(float dt);
+    void updatePrepareAction(float dt);
 
     // The target by the foe's "target" setting: 1 the hero; 0 the nearest blocking foe ahead,
     // else the hero; anything else nobody.
@@ -52,12 +52,11 @@ protected:
     ActorBase* getFrontTarget() const;
     void getMoveTarget();
 
+    void Unwatch();
+
     float _currentDelay = 0.0f;
     float _delay = 0.0f;
     EnemyBase* _enemy = nullptr;
-
-private:
-    void Unwatch();
 
     // A target whose object is gone is not touched again.
     engine::ComponentRef<ActorBase> _target;

@@ -47,7 +47,8 @@ protected:
     ~Singleton() = default;
 
 private:
-    static T& Make() {
+    // Out of line and cold, so that Instance() inlines into its callers as the bare load and test.
+    [[gnu::cold, gnu::noinline]] static T& Make() {
         static std::mutex making;
         const std::lock_guard<std::mutex> lock(making);
         T* made = _instance.load(std::memory_order_relaxed);

@@ -29,6 +29,22 @@ SDL_Texture* CopyTextures::For(SDL_Texture* picture, CopyKind kind, int blitter)
     return mine;
 }
 
+void CopyTextures::Forget(SDL_Texture* picture) {
+    const auto it = _uses.find(picture);
+    if (it == _uses.end()) return;
+    // Each way has a twin of its own, or the picture.
+    for (SDL_Texture* twin : it->second) {
+        if (twin == nullptr || twin == picture) continue;
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(twin, nullptr, nullptr, &width, &height);
+        _twinPixels -= static_cast<long long>(width) * height;
+        _twins.erase(std::find(_twins.begin(), _twins.end(), twin));
+        SDL_DestroyTexture(twin);
+    }
+    _uses.erase(it);
+}
+
 SDL_Texture* CopyTextures::Twin(SDL_Texture* picture) {
     Uint32 format = 0;
     int width = 0;

@@ -31,9 +31,10 @@ inline bool Tinted(const SDL_Color& colour) { return colour.r != 255 || colour.g
 // and then), tinted after untinted, faded after opaque. A picture copied more than one way is
 // given twins holding the same pixels, one texture for each way, so that none of them switches;
 // a picture copied one way only keeps its one texture. Twins are made on first need and kept
-// while the cache lives, up to a budget of pixels; past it a picture's own texture serves (the
-// same picture, with the allocations). Main thread only; the renderer and the pictures must
-// outlive the cache.
+// until the picture is forgotten or the cache goes, up to a budget of pixels; past it a picture's
+// own texture serves (the same picture, with the allocations). Main thread only; the renderer must
+// outlive the cache, and a picture must be forgotten before it is destroyed (another texture made
+// later may have its address).
 class CopyTextures {
 public:
     // The pixels all twins together may hold, unless told otherwise.
@@ -47,6 +48,9 @@ public:
     // The texture to copy `picture` with, in the way of `kind` and `blitter` (BlitterOf):
     // `picture` itself for the first way it is copied, a twin for each other way.
     SDL_Texture* For(SDL_Texture* picture, CopyKind kind, int blitter);
+    // Destroys `picture`'s twins and returns their pixels to the budget; the picture itself is the
+    // caller's, to destroy next.
+    void Forget(SDL_Texture* picture);
     // Twins made so far (for tests).
     std::size_t twins() const { return _twins.size(); }
 
@@ -59,7 +63,7 @@ private:
 
     SDL_Renderer* _renderer;
     std::unordered_map<SDL_Texture*, Uses> _uses;
-    std::vector<SDL_Texture*> _twins;
+    std::vector<SDL_Texture*> _twins;  // of every picture
     long long _budget;  // pixels
     long long _twinPixels = 0;
 };

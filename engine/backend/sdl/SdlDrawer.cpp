@@ -50,8 +50,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlDrawSettings settings)
       _software(IsSoftware(renderer)),
       _fonts(std::make_unique<FontCache>(std::move(settings.font), std::move(settings.fontPath))),
       _pictures(std::make_unique<PictureCache>(renderer, std::move(settings.pictures))),
-      _texts(std::make_unique<TextCache>(renderer, *_fonts, !_software)),
       _copies(std::make_unique<CopyTextures>(renderer)),
+      _texts(std::make_unique<TextCache>(renderer, *_fonts, *_copies, !_software)),
       _scratches(std::make_unique<ScratchTargets>(renderer)) {}
 
 SdlDrawer::~SdlDrawer() = default;
@@ -302,8 +302,7 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
             return;
         }
         std::string error;
-        const SDL_Color tint = ToSdl(colour);
-        const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), growth, Tinted(tint), error);
+        const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), growth, error);
         if (!line) {
             if (!error.empty() && !_textFailureLogged) {
                 _textFailureLogged = true;
@@ -313,7 +312,7 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
         }
         // Rendered larger for a size that grows, it is drawn scaled to the size asked for.
         const float scale = static_cast<float>(pixels) / static_cast<float>(line->pixels);
-        _pieces.push_back({line->texture, colour, static_cast<float>(line->width) * scale,
+        _pieces.push_back({line, colour, static_cast<float>(line->width) * scale,
                            static_cast<float>(line->height) * scale});
         width += static_cast<float>(line->width) * scale;
     };
@@ -333,14 +332,31 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
         left = anchor.x - width;
     }
     for (const Piece& piece : _pieces) {
-        if (const SDL_Color c = ToSdl(piece.colour); c.a > 0) {  // one faded out still holds its place
-            const SDL_FRect where{left, anchor.y - piece.height * 0.5f, piece.width, piece.height};
-            SDL_SetTextureColorMod(piece.texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(piece.texture, c.a);
-            SDL_RenderCopyF(_renderer, piece.texture, nullptr, &where);
+        if (ToSdl(piece.colour).a > 0) {  // one faded out still holds its place
+            CopyText(piece, SDL_FRect{left, anchor.y - piece.height * 0.5f, piece.width, piece.height});
         }
         left += piece.width;
     }
+}
+
+void SdlDrawer::CopyText(const Piece& piece, const SDL_FRect& where) {
+    const SDL_Color c = ToSdl(piece.colour);
+    SDL_Texture* texture = piece.line->texture;
+    if (!_software || !_outputKnown) {
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(_renderer, texture, nullptr, &where);
+        return;
+    }
+    // A software renderer copies to whole pixels, truncating the position and the size: the same
+    // pixels as the copy at `where`, through the twins and scratch textures that keep it from
+    // allocating.
+    const CachedPicture line{texture, piece.line->width, piece.line->height, false};
+    RectCopy rect;
+    rect.destination = {static_cast<int>(where.x), static_cast<int>(where.y), static_cast<int>(where.w),
+                        static_cast<int>(where.h)};
+    rect.colour = c;
+    Copy(rect, SDL_Rect{0, 0, line.width, line.height}, &line);
 }
 
 }  // namespace engine

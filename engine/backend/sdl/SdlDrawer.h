@@ -26,6 +26,7 @@ class PictureCache;
 class PixelMapping;
 class ScratchTargets;
 class TextCache;
+struct TextTexture;
 
 // Draws a draw list with an SDL renderer: triangles through SDL_RenderGeometry (textured when
 // the item names a picture), upright rectangles (sprites, images, backdrops) as texture copies
@@ -54,7 +55,7 @@ public:
 
 private:
     struct Piece {
-        SDL_Texture* texture;
+        const TextTexture* line;
         Color colour;
         float width;
         float height;
@@ -82,13 +83,15 @@ private:
     static void Modulate(SDL_Texture* texture, const SDL_Color& colour, SDL_BlendMode blend);
     static void Unmodulate(SDL_Texture* texture);
     void DrawText(const TextRun& text, const PixelMapping& mapping);
+    // One piece of a line of text at `where` (pixels).
+    void CopyText(const Piece& piece, const SDL_FRect& where);
 
     SDL_Renderer* _renderer;
     bool _software;  // the renderer draws in software
     std::unique_ptr<FontCache> _fonts;
     std::unique_ptr<PictureCache> _pictures;
+    std::unique_ptr<CopyTextures> _copies;  // used on a software renderer only; outlives _texts
     std::unique_ptr<TextCache> _texts;
-    std::unique_ptr<CopyTextures> _copies;  // used on a software renderer only
     std::unique_ptr<ScratchTargets> _scratches;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _opaque;  // BlendThroughScratch's triangles at full alpha

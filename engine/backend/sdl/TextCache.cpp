@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/backend/sdl/CopyTextures.h"
 #include "engine/backend/sdl/FontCache.h"
 
 namespace engine {
@@ -21,8 +22,7 @@ constexpr float LADDER_STEPS_PER_DOUBLING = 4.0f;
 }  // namespace
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
-    return (std::hash<std::string_view>()(k.text) * 31u + static_cast<std::size_t>(k.pixels)) * 4u +
-           (k.tinted ? 1u : 0u) + (k.grown ? 2u : 0u);
+    return (std::hash<std::string_view>()(k.text) * 31u + static_cast<std::size_t>(k.pixels)) * 2u + (k.grown ? 1u : 0u);
 }
 
 int TextCache::LadderSize(float pixels) {
@@ -33,22 +33,24 @@ int TextCache::LadderSize(float pixels) {
     }
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, bool smooth)
-    : _renderer(renderer), _fonts(fonts), _smooth(smooth) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, CopyTextures& copies, bool smooth,
+                     long long returningPixels)
+    : _renderer(renderer), _fonts(fonts), _copies(copies), _smooth(smooth), _returningBudget(returningPixels) {}
 
 TextCache::~TextCache() {
     for (auto& [key, line] : _lines) {
-        if (line.texture.texture) SDL_DestroyTexture(line.texture.texture);
+        _copies.Forget(line.texture.texture);
+        SDL_DestroyTexture(line.texture.texture);
     }
 }
 
-const TextTexture* TextCache::Get(std::string_view text, int pixels, float growth, bool tinted, std::string& error) {
+const TextTexture* TextCache::Get(std::string_view text, int pixels, float growth, std::string& error) {
     Line* line = nullptr;
     if (growth > 1.0f) {
-        line = ForGrowth(KeyView{text, pixels, tinted, true}, growth, error);
-    } else if (const auto it = _lines.find(KeyView{text, pixels, tinted, false}); it != _lines.end()) {
+        line = ForGrowth(KeyView{text, pixels, true}, growth, error);
+    } else if (const auto it = _lines.find(KeyView{text, pixels, false}); it != _lines.end()) {
         line = &it->second;
-    } else if (Entry* made = Render(KeyView{text, pixels, tinted, false}, error)) {
+    } else if (Entry* made = Render(KeyView{text, pixels, false}, error)) {
         line = &made->second;
     }
     if (line == nullptr) return nullptr;
@@ -61,7 +63,7 @@ TextCache::Line* TextCache::ForGrowth(const KeyView& key, float growth, std::str
     // Above every size it may grow to, so that it is drawn scaled all through its show (the
     // largest too).
     const int size = LadderSize(std::floor(static_cast<float>(key.pixels) * growth) + 1.0f);
-    Entry* entry = Render(KeyView{key.text, size, key.tinted, true}, error);
+    Entry* entry = Render(KeyView{key.text, size, true}, error);
     if (entry == nullptr) return nullptr;
     _grown.push_back(entry);
     return &entry->second;
@@ -70,7 +72,7 @@ TextCache::Line* TextCache::ForGrowth(const KeyView& key, float growth, std::str
 TextCache::Line* TextCache::Grown(const KeyView& key) {
     Line* best = nullptr;
     for (Entry* entry : _grown) {
-        if (entry->first.tinted == key.tinted && entry->first.text == key.text && entry->first.pixels > key.pixels &&
+        if (entry->first.text == key.text && entry->first.pixels > key.pixels &&
             (best == nullptr || entry->first.pixels < best->texture.pixels)) {
             best = &entry->second;
         }
@@ -93,18 +95,37 @@ TextCache::Entry* TextCache::Render(const KeyView& key, std::string& error) {
     if (_smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const TextTexture made{texture, surface->w, surface->h, key.pixels};
     SDL_FreeSurface(surface);
-    return &*_lines.emplace(Key{std::move(words), key.pixels, key.tinted, key.grown}, Line{made, _frame}).first;
+    ++_rendered;
+    const long long pixels = static_cast<long long>(made.width) * made.height;
+    const bool returning = LetGoLately(Hash()(key)) && _returningPixels + pixels <= _returningBudget;
+    if (returning) _returningPixels += pixels;
+    return &*_lines.emplace(Key{std::move(words), key.pixels, key.grown}, Line{made, _frame, returning}).first;
+}
+
+bool TextCache::LetGoLately(std::size_t hash) const {
+    const std::size_t known = std::min(_letGoCount, _letGo.size());
+    return std::find(_letGo.begin(), _letGo.begin() + static_cast<std::ptrdiff_t>(known), hash) !=
+           _letGo.begin() + static_cast<std::ptrdiff_t>(known);
+}
+
+void TextCache::LetGo(Lines::iterator line) {
+    const auto grown = std::find(_grown.begin(), _grown.end(), &*line);
+    if (grown != _grown.end()) {
+        *grown = _grown.back();
+        _grown.pop_back();
+    }
+    _letGo[_letGoCount++ % _letGo.size()] = Hash()(line->first);
+    const TextTexture& texture = line->second.texture;
+    if (line->second.returning) _returningPixels -= static_cast<long long>(texture.width) * texture.height;
+    _copies.Forget(texture.texture);
+    SDL_DestroyTexture(texture.texture);
 }
 
 void TextCache::EndFrame() {
     for (auto it = _lines.begin(); it != _lines.end();) {
-        if (_frame - it->second.lastDrawn >= KEEP_FRAMES) {
-            const auto grown = std::find(_grown.begin(), _grown.end(), &*it);
-            if (grown != _grown.end()) {
-                *grown = _grown.back();
-                _grown.pop_back();
-            }
-            SDL_DestroyTexture(it->second.texture.texture);
+        const long long keep = it->second.returning ? KEEP_RETURNING_FRAMES : KEEP_FRAMES;
+        if (_frame - it->second.lastDrawn >= keep) {
+            LetGo(it);
             it = _lines.erase(it);
         } else {
             ++it;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,14 +12,14 @@ struct SDL_Texture;
 
 namespace engine {
 
+class CopyTextures;
 class FontCache;
 
 // A line of text rendered once into a texture, in white: the drawer tints it with the texture's
 // colour and alpha modulation, so one texture serves every colour and fade of the same words (a
-// text's outline is eight copies of it), except that words drawn in white have a texture of their
-// own: a software renderer remakes (and allocates) a texture's blitter whenever it switches
-// between tinted and untinted. `pixels` is the size it was rendered at: a line asked for at
-// another size is drawn scaled by the ratio of the two.
+// text's outline is eight copies of it; on a software renderer each way of copying it has a twin,
+// see CopyTextures). `pixels` is the size it was rendered at: a line asked for at another size is
+// drawn scaled by the ratio of the two.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -28,7 +29,9 @@ struct TextTexture {
 
 // The text textures of one renderer, by words and pixel size. A line not drawn for a while is
 // let go, so texts that change every frame (a counter) hold only the few textures of their
-// recent values. A line that may still grow (an animated size: a hit figure swelling and
+// recent values. A line drawn again after it was let go (a foe's "!" at each wind-up) is one that
+// comes back: it is kept much longer, within a budget of pixels so that a counter's values cannot
+// pile up. A line's twins are forgotten when it is let go. A line that may still grow (an animated size: a hit figure swelling and
 // shrinking) is rendered once at the largest size it may reach, on a ladder of sizes so that
 // few fonts are opened, and that texture serves every size up to it; its show then renders
 // nothing. Main thread only; the renderer must outlive the cache.
@@ -36,10 +39,16 @@ class TextCache {
 public:
     // Frames a line may go undrawn before its texture is let go.
     static constexpr long long KEEP_FRAMES = 30;
+    // Frames a line that came back may go undrawn (five minutes at 60 frames a second).
+    static constexpr long long KEEP_RETURNING_FRAMES = 5 * 60 * 60;
+    // The pixels the lines that came back may hold in all, unless told otherwise; past it a line
+    // that comes back is kept as any other.
+    static constexpr long long RETURNING_PIXELS = 512LL * 1024;
 
     // `smooth`: lines drawn scaled are filtered (not on a software renderer, where a filtered
-    // tinted copy costs a scratch surface each time).
-    TextCache(SDL_Renderer* renderer, FontCache& fonts, bool smooth);
+    // tinted copy costs a scratch surface each time). `copies` must outlive the cache.
+    TextCache(SDL_Renderer* renderer, FontCache& fonts, CopyTextures& copies, bool smooth,
+              long long returningPixels = RETURNING_PIXELS);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -49,11 +58,13 @@ public:
     // than `pixels`, or a new one larger than `pixels` × `growth`. Nullptr when the font is missing or the line
     // cannot be rendered (`error` then says why, when there is more to say than the font cache
     // has logged).
-    // `tinted`: it will be drawn in a colour other than white.
-    const TextTexture* Get(std::string_view text, int pixels, float growth, bool tinted, std::string& error);
-    // Ends a frame: lets go of the lines not drawn in the last KEEP_FRAMES frames.
+    const TextTexture* Get(std::string_view text, int pixels, float growth, std::string& error);
+    // Ends a frame: lets go of the lines not drawn in the last KEEP_FRAMES frames
+    // (KEEP_RETURNING_FRAMES for lines that came back).
     void EndFrame();
     std::size_t size() const { return _lines.size(); }
+    // Lines rendered so far (for tests).
+    long long rendered() const { return _rendered; }
 
     // The smallest size of the ladder animated lines are rendered at that is at least `pixels`.
     static int LadderSize(float pixels);
@@ -64,31 +75,29 @@ private:
     struct Key {
         std::string text;
         int pixels;
-        bool tinted;
         bool grown;
     };
     struct KeyView {
         std::string_view text;
         int pixels;
-        bool tinted;
         bool grown;
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.pixels, k.tinted, k.grown}); }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.pixels, k.grown}); }
     };
     struct Equal {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return a.pixels == b.pixels && a.tinted == b.tinted && a.grown == b.grown &&
-                   std::string_view(a.text) == std::string_view(b.text);
+            return a.pixels == b.pixels && a.grown == b.grown && std::string_view(a.text) == std::string_view(b.text);
         }
     };
     struct Line {
         TextTexture texture;
         long long lastDrawn = 0;
+        bool returning = false;  // it came back: kept for KEEP_RETURNING_FRAMES
     };
     using Lines = std::unordered_map<Key, Line, Hash, Equal>;
     using Entry = Lines::value_type;
@@ -98,14 +107,26 @@ private:
     Line* Grown(const KeyView& key);
     // The line of `key` for a size that may grow by `growth` (> 1), found or rendered.
     Line* ForGrowth(const KeyView& key, float growth, std::string& error);
+    // Whether a line of the key with `hash` was let go lately (a hash shared by another line only
+    // changes how long a line is kept).
+    bool LetGoLately(std::size_t hash) const;
+    // Destroys `line`'s texture and its twins and remembers it; the caller erases it next.
+    void LetGo(Lines::iterator line);
 
     SDL_Renderer* _renderer;
     FontCache& _fonts;
+    CopyTextures& _copies;
     bool _smooth;
     Lines _lines;
     // The entries of _lines that serve animated sizes (few: the figures on show).
     std::vector<Entry*> _grown;
     long long _frame = 0;
+    long long _rendered = 0;
+    // The hashes of the lines let go last, oldest overwritten first.
+    std::array<std::size_t, 64> _letGo{};
+    std::size_t _letGoCount = 0;
+    long long _returningBudget;  // pixels
+    long long _returningPixels = 0;
 };
 
 }  // namespace engine

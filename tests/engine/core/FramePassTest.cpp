@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,6 +190,74 @@ TEST(FramePass, OrderAndMidPassChangesFollowTheOrderOfAddition) {
     StepFrame(world);
     EXPECT_EQ(log, (Log{"a.Update", "b.Update", "c.Update", "new.Update", "d.Update", "a.LateUpdate",
                         "b.LateUpdate", "c.LateUpdate", "new.LateUpdate", "d.LateUpdate"}));
+}
+
+// Entries leave the passes wherever they stop qualifying, however many in one frame, and the
+// others keep their order; an entry that was marked and then qualified again stays.
+TEST(FramePass, EveryWayOfLeavingDropsExactlyThoseEntries) {
+    enum class Way { Hide, Disable, HideAndShow, DisableAndEnable, Destroy };
+    struct Change {
+        std::size_t index;
+        Way way;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Change> changes;
+    };
+    const std::vector<Row> rows = {
+        {"one in the middle hidden", {{5, Way::Hide}}},
+        {"the first and the last disabled", {{0, Way::Disable}, {11, Way::Disable}}},
+        {"a return before a departure", {{2, Way::HideAndShow}, {9, Way::Hide}}},
+        {"a departure before a return", {{3, Way::Disable}, {7, Way::DisableAndEnable}}},
+        {"only returns", {{4, Way::HideAndShow}, {6, Way::DisableAndEnable}}},
+        {"a destruction beside a departure", {{1, Way::Hide}, {8, Way::Destroy}}},
+        {"all hidden", {{0, Way::Hide}, {1, Way::Hide}, {2, Way::Hide}, {3, Way::Hide}, {4, Way::Hide},
+                        {5, Way::Hide}, {6, Way::Hide}, {7, Way::Hide}, {8, Way::Hide}, {9, Way::Hide},
+                        {10, Way::Hide}, {11, Way::Hide}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Log log;
+        World world;
+        std::vector<GameObject*> objects;
+        std::vector<Busy*> busy;
+        for (int i = 0; i < 12; ++i) {
+            objects.push_back(&GameObject::Create("o" + std::to_string(i)));
+            busy.push_back(&objects.back()->AddComponent<Busy>(log, std::to_string(i)));
+        }
+        // A Start-only component leaves the update pass once started, in the same frame as the changes.
+        objects[6]->AddComponent<StartsOnly>();
+        StepFrame(world);
+        std::vector<bool> stays(objects.size(), true);
+        for (const Change& change : row.changes) {
+            GameObject& object = *objects[change.index];
+            switch (change.way) {
+                case Way::Hide: object.SetActive(false); break;
+                case Way::Disable: busy[change.index]->SetEnabled(false); break;
+                case Way::HideAndShow: object.SetActive(false); object.SetActive(true); break;
+                case Way::DisableAndEnable:
+                    busy[change.index]->SetEnabled(false);
+                    busy[change.index]->SetEnabled(true);
+                    break;
+                case Way::Destroy: GameObject::Destroy(object); break;
+            }
+            stays[change.index] = change.way == Way::HideAndShow || change.way == Way::DisableAndEnable;
+        }
+        StepFrame(world);
+        const auto staying = static_cast<std::size_t>(std::count(stays.begin(), stays.end(), true));
+        EXPECT_EQ(world.updateListSize(), staying);
+        EXPECT_EQ(world.lateUpdateListSize(), staying);
+        log.clear();
+        StepFrame(world);
+        Log expected;
+        for (std::size_t i = 0; i < stays.size(); ++i) {
+            if (stays[i]) expected.push_back(std::to_string(i) + ".Update");
+        }
+        for (std::size_t i = 0; i < stays.size(); ++i) {
+            if (stays[i]) expected.push_back(std::to_string(i) + ".LateUpdate");
+        }
+        EXPECT_EQ(log, expected);
+    }
 }
 
 }  // namespace

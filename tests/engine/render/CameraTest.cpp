@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -30,6 +34,75 @@ TEST(Camera, MainSkipsADisabledCameraOnTheSameObject) {
     GameObject& child = GameObject::Create("Child", &rig);
     child.AddComponent<Camera>();
     EXPECT_EQ(Camera::Main(), &second);
+}
+
+// Asked again after each change of the scene, Main gives what a fresh walk of the scene gives:
+// the answer it keeps between changes must follow every change that can move it.
+TEST(Camera, MainFollowsEveryChangeOfTheScene) {
+    World world;
+    GameObject& first = GameObject::Create("First");
+    Camera& a = first.AddComponent<Camera>();
+    GameObject& second = GameObject::Create("Second");
+    GameObject& holder = GameObject::Create("Holder", &second);
+    Camera& b = holder.AddComponent<Camera>();
+    Camera* c = nullptr;
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+        std::function<Camera*()> expected;
+    };
+    const std::vector<Row> rows = {
+        {"the first camera's object hidden", [&] { first.SetActive(false); }, [&] { return &b; }},
+        {"shown again", [&] { first.SetActive(true); }, [&] { return &a; }},
+        {"the first camera disabled", [&] { a.SetEnabled(false); }, [&] { return &b; }},
+        {"enabled again", [&] { a.SetEnabled(true); }, [&] { return &a; }},
+        {"the first object moved under the second", [&] { first.SetParent(&second); }, [&] { return &b; }},
+        {"the second camera's parent hidden", [&] { holder.SetActive(false); }, [&] { return &a; }},
+        {"a camera added before the others", [&] { c = &second.AddComponent<Camera>(); }, [&] { return c; }},
+        {"the object holding them destroyed", [&] { GameObject::Destroy(second); world.EndFrame(); },
+         [&]() -> Camera* { return nullptr; }},
+        {"a camera on a new object", [&] { c = &GameObject::Create("Late").AddComponent<Camera>(); },
+         [&] { return c; }},
+    };
+    for (const Row& row : rows) {
+        ASSERT_NE(Camera::Main(), row.expected()) << "before: " << row.change;
+        row.apply();
+        EXPECT_EQ(Camera::Main(), row.expected()) << row.change;
+    }
+}
+
+// Asked from a hook while an object is being hidden, before its camera heard of it.
+TEST(Camera, MainSkipsACameraWhoseObjectIsBeingHidden) {
+    struct Asker : Component {
+        Camera* seen = nullptr;
+        void OnDisable() override { seen = Camera::Main(); }
+    };
+    World world;
+    GameObject& rig = GameObject::Create("Rig");
+    Asker& asker = rig.AddComponent<Asker>();
+    GameObject::Create("Lens", &rig).AddComponent<Camera>();
+    Camera& spare = GameObject::Create("Spare").AddComponent<Camera>();
+    ASSERT_NE(Camera::Main(), &spare);
+    rig.SetActive(false);
+    EXPECT_EQ(asker.seen, &spare);
+}
+
+// A world made after another never gets the other's answer.
+TEST(Camera, MainBelongsToTheWorldAsked) {
+    auto outer = std::make_unique<World>();
+    Camera& outerCamera = GameObject::Create("Outer").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &outerCamera);
+    {
+        World inner;
+        EXPECT_EQ(Camera::Main(), nullptr);
+        Camera& innerCamera = GameObject::Create("Inner").AddComponent<Camera>();
+        EXPECT_EQ(Camera::Main(), &innerCamera);
+        EXPECT_EQ(Camera::Main(*outer), &outerCamera);
+    }
+    EXPECT_EQ(Camera::Main(), &outerCamera);
+    outer.reset();
+    World next;
+    EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 TEST(Camera, ViewTakesTheWorldPositionAndRefusesABadSize) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "engine/backend/sdl/CopyTextures.h"
+#include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/RectCopy.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelMapping.h"
 #include "tests/support/CaseNames.h"
 
 namespace engine {
@@ -128,9 +131,8 @@ protected:
         ASSERT_NE(_surface, nullptr);
         _renderer = SDL_CreateSoftwareRenderer(_surface);
         ASSERT_NE(_renderer, nullptr);
-        SdlDrawSettings settings;
         const std::vector<unsigned char> png = RedGreenPng();
-        settings.pictures = [png](const std::string& key, std::vector<unsigned char>& bytes, std::string& error) {
+        _settings.pictures = [png](const std::string& key, std::vector<unsigned char>& bytes, std::string& error) {
             if (key != "Pics.RedGreen.png") {
                 error = "no picture " + key;
                 return false;
@@ -138,7 +140,7 @@ protected:
             bytes = png;
             return true;
         };
-        drawer = std::make_unique<SdlDrawer>(_renderer, settings);
+        NewDrawer();
         log::SetConsoleEnabled(false);
     }
     void TearDown() override {
@@ -147,6 +149,12 @@ protected:
         SDL_FreeSurface(_surface);
         log::SetConsoleEnabled(true);
     }
+
+    // Draws from here on with a drawer that has drawn nothing yet.
+    void NewDrawer() { drawer = std::make_unique<SdlDrawer>(_renderer, _settings); }
+
+    // SDL's allocations while `list` is drawn again and again, once each way has been drawn twice.
+    long AllocationsRedrawing(const DrawList& list);
 
     void Draw(const DrawList& list) {
         drawer->Draw(list, CAMERA, SIDE, SIDE);
@@ -184,6 +192,7 @@ protected:
     std::unique_ptr<SdlDrawer> drawer;
 
 private:
+    SdlDrawSettings _settings;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
 };
@@ -233,9 +242,7 @@ TEST_F(SdlDrawerTest, OneTextureServesEveryTintOfAWordAndAnUnusedOneIsLetGo) {
     both.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
     both.Add(Text("KO", {0.0f, 1.0f}, {1, 0, 0, 0.5f}));
     Draw(both);
-    // White has a texture of its own: a software renderer remakes a texture's blitter (and
-    // allocates) each time it goes from tinted to untinted.
-    EXPECT_EQ(drawer->cachedTexts(), 3u) << "\"99\" tinted black and orange, \"99\" in white, and \"KO\"";
+    EXPECT_EQ(drawer->cachedTexts(), 2u) << "\"99\" in black, orange and white, and \"KO\"";
 
     DrawList one;
     one.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
@@ -404,14 +411,18 @@ const std::vector<PictureCopy> EVERY_WAY{
     {"faded across the bottom edge", {24, 36, 11, 6}, {255, 255, 255, 200}},
 };
 
-TEST_F(SdlDrawerTest, APictureCopiedEveryWayAllocatesNothingOnceEachWayHasBeenDrawn) {
-    DrawList list;
-    for (const PictureCopy& copy : EVERY_WAY) list.Add(PictureAt(copy));
+long SdlDrawerTest::AllocationsRedrawing(const DrawList& list) {
     Draw(list);
     Draw(list);
     const SdlAllocations allocations;
     for (int frame = 0; frame < 5; ++frame) Draw(list);
-    EXPECT_EQ(allocations.count(), 0) << "SDL allocated while drawing the same copies again";
+    return allocations.count();
+}
+
+TEST_F(SdlDrawerTest, APictureCopiedEveryWayAllocatesNothingOnceEachWayHasBeenDrawn) {
+    DrawList list;
+    for (const PictureCopy& copy : EVERY_WAY) list.Add(PictureAt(copy));
+    EXPECT_EQ(AllocationsRedrawing(list), 0) << "SDL allocated while drawing the same copies again";
 }
 
 // What SDL itself draws for the same copies, one texture serving them all, is what the drawer
@@ -456,6 +467,103 @@ TEST_F(SdlDrawerTest, CopiesShowThePixelsSdlsOwnCopiesShow) {
     SDL_FreeSurface(expected);
 }
 
+// "Ab" copied every way a battle copies its texts: opaque and faded (a banner fading in and out),
+// tinted (an outline), grown (a hit figure, drawn scaled), across the edges, at fractions of a
+// pixel.
+struct TextCopy {
+    const char* name;
+    Vec2 at;
+    Color colour;
+    float growth;
+};
+
+const std::vector<TextCopy> EVERY_TEXT_WAY{
+    {"white", {0.03f, 0.51f}, {1, 1, 1, 1}, 1.0f},
+    {"faded", {0.47f, 1.22f}, {1, 1, 1, 0.5f}, 1.0f},
+    {"tinted", {-0.61f, -0.37f}, {1, 0.5f, 0, 1}, 1.0f},
+    {"tinted and faded", {0.2f, -1.1f}, {0, 0, 0, 0.7f}, 1.0f},
+    {"across the left edge", {-1.73f, 0.0f}, {1, 1, 1, 1}, 1.0f},
+    {"across the top edge", {-0.9f, 1.83f}, {1, 1, 0, 1}, 1.0f},
+    {"across the right edge", {1.87f, 0.3f}, {1, 1, 1, 1}, 1.0f},
+    {"grown", {-0.3f, 1.4f}, {1, 1, 1, 1}, 2.0f},
+    {"grown across the left edge", {-1.61f, 0.8f}, {1, 0.2f, 0.2f, 1}, 2.0f},
+    {"grown and faded across the bottom edge", {0.6f, -1.96f}, {1, 1, 1, 0.4f}, 2.0f},
+};
+
+DrawList EveryTextWay() {
+    DrawList list;
+    for (const TextCopy& copy : EVERY_TEXT_WAY) {
+        DrawItem item = Text("Ab", copy.at, copy.colour);
+        item.text.growth = copy.growth;
+        list.Add(item);
+    }
+    return list;
+}
+
+TEST_F(SdlDrawerTest, ATextCopiedEveryWayAllocatesNothingOnceEachWayHasBeenDrawn) {
+    EXPECT_EQ(AllocationsRedrawing(EveryTextWay()), 0) << "SDL allocated while drawing the same texts again";
+}
+
+// What SDL itself draws for the same texts, one texture of each rendered line serving every copy
+// at its place to fractions of a pixel, is what the drawer draws with its twins and scratch
+// textures; inside a viewport that starts off the target's corner too (a window's letterbox),
+// with copies starting left of the viewport and above it.
+TEST_F(SdlDrawerTest, TextsShowThePixelsSdlsOwnCopiesShow) {
+    const DrawList list = EveryTextWay();
+    FontCache fonts(nullptr, DEFAULT_FONT_PATH);
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+    for (const SDL_Rect& viewport : {SDL_Rect{0, 0, SIDE, SIDE}, SDL_Rect{5, 4, SIDE - 5, SIDE - 4}}) {
+        SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+        SDL_RenderSetViewport(sdl, &viewport);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 255, 255);
+        const SDL_Rect all{0, 0, viewport.w, viewport.h};
+        SDL_RenderFillRect(sdl, &all);
+        const PixelMapping mapping(CAMERA, viewport.w, viewport.h);
+        const int pixels = static_cast<int>(std::lround(mapping.pixelsPerUnit()));
+        int startingOffTheViewport = 0;
+        for (const TextCopy& copy : EVERY_TEXT_WAY) {
+            const int size = copy.growth > 1.0f
+                                 ? TextCache::LadderSize(std::floor(static_cast<float>(pixels) * copy.growth) + 1.0f)
+                                 : pixels;
+            SDL_Surface* line = TTF_RenderUTF8_Blended(fonts.Get(size), "Ab", SDL_Color{255, 255, 255, 255});
+            ASSERT_NE(line, nullptr) << copy.name;
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, line);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture, byte(copy.colour.r), byte(copy.colour.g), byte(copy.colour.b));
+            SDL_SetTextureAlphaMod(texture, byte(copy.colour.a));
+            const float scale = static_cast<float>(pixels) / static_cast<float>(size);
+            const float width = static_cast<float>(line->w) * scale;
+            const float height = static_cast<float>(line->h) * scale;
+            const Vec2 anchor = mapping.ToPixels(copy.at);
+            const SDL_FRect where{anchor.x - width * 0.5f, anchor.y - height * 0.5f, width, height};
+            startingOffTheViewport += where.x < 0.0f || where.y < 0.0f ? 1 : 0;
+            SDL_RenderCopyF(sdl, texture, nullptr, &where);
+            SDL_RenderFlush(sdl);
+            SDL_DestroyTexture(texture);
+            SDL_FreeSurface(line);
+        }
+        EXPECT_GE(startingOffTheViewport, 3) << "copies across the left and top edges";
+
+        NewDrawer();  // its grown lines are rendered for this viewport's sizes
+        SDL_RenderSetViewport(rendererForTest(), &viewport);
+        for (int frame = 1; frame <= 2; ++frame) {
+            drawer->Draw(list, CAMERA, viewport.w, viewport.h);
+            SDL_RenderFlush(rendererForTest());
+            int differing = 0;
+            for (int y = viewport.y; y < viewport.y + viewport.h; ++y) {
+                const auto* mine = static_cast<const Uint32*>(surface()->pixels) + y * (surface()->pitch / 4);
+                const auto* theirs = static_cast<const Uint32*>(expected->pixels) + y * (expected->pitch / 4);
+                for (int x = viewport.x; x < viewport.x + viewport.w; ++x) differing += mine[x] != theirs[x] ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0) << "pixels differing on frame " << frame << " in a viewport at x " << viewport.x;
+        }
+        SDL_RenderSetViewport(rendererForTest(), nullptr);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(expected);
+    }
+}
+
 TEST_F(SdlDrawerTest, EachWayOfCopyingKeepsItsTextureUntilTheTwinsBudgetIsSpent) {
     SDL_Renderer* renderer = rendererForTest();
     SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 2);
@@ -475,6 +583,24 @@ TEST_F(SdlDrawerTest, EachWayOfCopyingKeepsItsTextureUntilTheTwinsBudgetIsSpent)
     EXPECT_EQ(copies.For(picture, CopyKind::AtSize, blended), picture) << "past the budget, the picture itself";
     EXPECT_EQ(copies.twins(), 1u);
     SDL_DestroyTexture(picture);
+}
+
+// A text's texture is freed when its line is let go, and another may be made at its address: its
+// twins go with it, and their pixels return to the budget.
+TEST_F(SdlDrawerTest, AForgottenPicturesTwinsGoAndGiveBackTheirPixels) {
+    SDL_Renderer* renderer = rendererForTest();
+    CopyTextures copies(renderer, 8);  // room for one twin of a 4 x 2 picture
+    const int plain = BlitterOf(SDL_BLENDMODE_NONE, SDL_Color{255, 255, 255, 255});
+    for (int picture = 0; picture < 3; ++picture) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 2);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(copies.For(texture, CopyKind::AtSize, plain), texture);
+        EXPECT_NE(copies.For(texture, CopyKind::Scaled, plain), texture) << "picture " << picture << " has a twin";
+        EXPECT_EQ(copies.twins(), 1u);
+        copies.Forget(texture);
+        EXPECT_EQ(copies.twins(), 0u);
+        SDL_DestroyTexture(texture);
+    }
 }
 
 }  // namespace
