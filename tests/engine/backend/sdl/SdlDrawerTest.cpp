@@ -246,8 +246,8 @@ TEST_F(SdlDrawerTest, OneTextureServesEveryTintOfAWordAndAnUnusedOneIsLetGo) {
 
     DrawList one;
     one.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
-    for (long long i = 0; i < TextCache::KEEP_FRAMES; ++i) Draw(one);
-    EXPECT_EQ(drawer->cachedTexts(), 1u) << "\"KO\", not drawn for a while, is let go";
+    for (long long i = 0; i < TextCache::KEEP_LONGEST_FRAMES; ++i) Draw(one);
+    EXPECT_EQ(drawer->cachedTexts(), 1u) << "\"KO\", not drawn for minutes, is let go";
 }
 
 // A hit figure swells to twice its size and shrinks away: its letters are rendered once, at the
