@@ -1,11 +1,22 @@
 #include "engine/anim/AnimationState.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     _current.reset();
     _spares.fill(nullptr);  // they keep the old skeleton alive
+    // Room for a step that passes every event of the busiest animation once, made now rather
+    // than on the first frame that fires them (a battle frame).
+    std::size_t mostEvents = 0;
+    if (_data) {
+        for (const AnimationData& animation : _data->animations) {
+            mostEvents = std::max(mostEvents, animation.events.size());
+        }
+    }
+    _crossings.reserve(mostEvents);
 }
 
 bool AnimationState::HasAnimation(std::string_view name) const {

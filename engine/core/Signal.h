@@ -43,6 +43,18 @@ public:
         return handle;
     }
 
+    // Makes room now for `more` subscriptions to come (each Add then takes a kept entry and the
+    // list has room for it), so that adding them later allocates nothing: a foe that starts
+    // watching its target mid-battle. Entries a Remove frees are reused as before.
+    void Reserve(std::size_t more) {
+        while (_spare.size() < more) {
+            _spare.push_back(std::make_shared<Subscriber>(Subscriber{0, nullptr, true}));
+        }
+        const std::size_t entries = _subscribers.size() + _spare.size();
+        _subscribers.reserve(entries);
+        _spare.reserve(entries);
+    }
+
     void Remove(Handle handle) {
         for (auto it = _subscribers.begin(); it != _subscribers.end(); ++it) {
             if ((*it)->handle == handle) {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
+#include "game/data/HealthData.h"
 #include "game/actors/EnemyBase.h"
 #include "engine/core/World.h"
 #include "game/actors/FoeTell.h"
@@ -192,6 +193,18 @@ void EnemyManager::OnTemplateLoaded(engine::GameObject* instance, const std::sha
         return fields;
     });
     enemy->Init(foeData);
+    MakeRoomForWatchers();
+}
+
+void EnemyManager::MakeRoomForWatchers() {
+    const std::size_t watchers = _enemyDict.size();
+    const auto makeRoom = [watchers](ActorBase* actor) {
+        if (actor == nullptr) return;
+        actor->onPositionChanged.Reserve(watchers);
+        if (actor->unitData != nullptr) actor->unitData->unitDeadEvent.Reserve(watchers);
+    };
+    makeRoom(EnemyBase::CurrentHero());
+    for (const auto& entry : _enemyDict) makeRoom(entry.second);
 }
 
 }  // namespace flankfist

@@ -80,6 +80,8 @@ private:
     // A foe whose object is being destroyed leaves the registry, however it came to be destroyed
     // (a scene unload, the world torn down), so the registry never points at a freed foe.
     void Forget(const EnemyBase& enemy);
+    // Every actor a foe may walk at (the hero and each foe) gets room for each foe to watch it.
+    void MakeRoomForWatchers();
 
     void OnTemplateLoaded(engine::GameObject* instance, const std::shared_ptr<FoeData>& foeData);
     Registry::iterator FindEntry(std::string_view key);

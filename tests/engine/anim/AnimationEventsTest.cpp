@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationState.h"
 #include "tests/engine/anim/TestSkeletons.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/CountedHeap.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,19 @@ TEST(EventCrossingsAfterChanges, MatchTheSearchOverEveryStep) {
             ASSERT_EQ(fired, expected) << "run " << run << ", frame " << frame;
         }
     }
+}
+
+// Room for the events is made with the skeleton: the first step that passes every event of its
+// busiest animation (a foe's first attack, mid-battle) allocates nothing, handlers or none.
+TEST(AnimationEventRoom, TheFirstStepThroughEveryEventAllocatesNothing) {
+    AnimationState state;
+    state.SetData(test::LoadStick());
+    std::string error;
+    ASSERT_TRUE(state.SetAnimation("swing", false, error)) << error;
+    int fired = 0;
+    state.events().Subscribe([&fired](const AnimationEvent&) { ++fired; });
+    EXPECT_EQ(testing_heap::AllocationsDuring([&] { state.Advance(1.0f); }), 0);
+    EXPECT_EQ(fired, 3);
 }
 
 class AnimationEventDelivery : public ::testing::Test {

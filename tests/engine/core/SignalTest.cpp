@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CountedHeap.h"
+
 namespace engine {
 namespace {
 
@@ -128,6 +130,30 @@ TEST(Signal, ARemovedSubscribersClosureIsFreedAtOnceAndALaterOneRunsAlone) {
     event.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
     EXPECT_EQ(event.Count(), 1U);
+}
+
+// Foes start watching their target mid-battle: room made when they appear keeps those frames free
+// of the heap, however many watchers come and go, and they are called like any other.
+TEST(Signal, ReservedRoomTakesTheNextSubscriptionsWithoutAllocating) {
+    Signal<> event;
+    int calls = 0;
+    event.Add([&] { ++calls; });
+    event.Reserve(3);
+    std::vector<Signal<>::Handle> handles;
+    handles.reserve(3);
+    const long long made = testing_heap::AllocationsDuring([&] {
+        for (int i = 0; i < 3; ++i) handles.push_back(event.Add([&] { ++calls; }));
+        event.Remove(handles[1]);
+        handles[1] = event.Add([&] { ++calls; });
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(event.Count(), 4U);
+    event.Raise();
+    EXPECT_EQ(calls, 4);
+    // Beyond the room made, a subscription still works (it allocates).
+    event.Add([&] { ++calls; });
+    event.Raise();
+    EXPECT_EQ(calls, 9);
 }
 
 }  // namespace
