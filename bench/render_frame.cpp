@@ -80,9 +80,9 @@ void BM_RawSdlSameTriangles(benchmark::State& state) {
     };
     std::vector<Batch> batches;
     for (const engine::DrawItem& item : list.items()) {
-        if (item.kind != engine::DrawItem::Kind::Triangles || item.vertices.size() < 3) continue;
+        if (item.kind != engine::DrawItem::Kind::Triangles || item.vertices().size() < 3) continue;
         Batch batch{item.picture.empty() ? nullptr : drawer.TextureOf(item), {}};
-        for (const engine::DrawVertex& v : item.vertices) {
+        for (const engine::DrawVertex& v : item.vertices()) {
             const engine::Vec2 p = mapping.ToPixels(v.position);
             const auto c = [](float f) { return static_cast<Uint8>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f); };
             batch.vertices.push_back({{p.x, p.y}, {c(v.color.r), c(v.color.g), c(v.color.b), c(v.color.a)}, {v.uv.x, v.uv.y}});

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -165,8 +166,11 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, Pla
     };
     Count quiet;
     Count with[KINDS];  // a frame may count in more than one
+    engine::DrawRoom peak;  // the most the draw list held in one frame
     for (auto _ : state) {
         const long long made = player.Play();
+        peak.items = std::max(peak.items, drawing.list.size());
+        peak.vertices = std::max(peak.vertices, drawing.list.vertexCount());
         const unsigned had = events->Take() | (player.spawnAsked() ? FrameEvents::SPAWN : 0u) |
                              (player.hitEffectMade() ? FrameEvents::BLOW : 0u) | (player.stageChanged() ? STAGE : 0u) |
                              (player.noBattle() ? NO_BATTLE : 0u);
@@ -196,6 +200,9 @@ void PlayAndCountAllocations(benchmark::State& state, CrowdedBattle& battle, Pla
     put("quiet", quiet);
     for (unsigned kind = 0; kind < KINDS; ++kind) put(KIND_NAMES[kind], with[kind]);
     std::fprintf(stderr, "played frames by what they had (a frame may have more than one):\n%s", summary.c_str());
+    const engine::DrawRoom room = drawing.list.capacity();
+    std::fprintf(stderr, "draw list: at most %zu items and %zu vertices in a frame, room for %zu and %zu\n", peak.items,
+                 peak.vertices, room.items, room.vertices);
     if (std::getenv("FLANKFIST_ALLOCATION_SITES") != nullptr) std::fputs(sites.Report(20).c_str(), stderr);
     const flankfist::Player* hero = flankfist::PlayerManager::Instance().CurPlayer();
     if (hero == nullptr || !hero->active()) {

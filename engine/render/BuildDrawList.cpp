@@ -11,9 +11,13 @@ void BuildDrawList(const World& world, DrawList& out) { DrawListBuilder().Build(
 void DrawListBuilder::Build(const World& world, DrawList& out) {
     out.Clear();
     _renderers.clear();
+    // Inactive ones too: the room is reserved for what may be switched on in a later frame.
     for (std::size_t i = 0; i < world.rootCount(); ++i) {
-        world.root(i).GetComponentsInChildren(_renderers);
+        world.root(i).GetComponentsInChildren(_renderers, true);
     }
+    DrawRoom room;
+    for (const Renderer* r : _renderers) room += r->MostAdded();
+    out.Reserve(room);
     for (const Renderer* r : _renderers) {
         if (r->isActiveAndEnabled()) {
             r->AppendTo(out);

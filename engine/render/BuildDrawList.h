@@ -11,7 +11,8 @@ class World;
 
 // Fills `out` (cleared first) with the items of every active, enabled renderer of `world`, in
 // scene order (roots in order, each object before its children, components in the order they
-// were added), then sorts it by sorting order. Run once per frame after the late updates.
+// were added), then sorts it by sorting order. Run once per frame after the late updates. The
+// list first reserves what all renderers of the world, active or not, may draw.
 void BuildDrawList(const World& world, DrawList& out);
 
 // BuildDrawList for a loop that draws frame after frame: it keeps the list of renderers between

@@ -9,41 +9,104 @@ namespace {
 // Items made at once when the list runs out: at least this many, or a quarter more.
 constexpr std::size_t BATCH = 16;
 
+// An item's strings, in the order DrawList::_characters keeps their room.
+std::array<std::string*, 4> StringsOf(DrawItem& item) {
+    return {&item.source, &item.part, &item.picture, &item.text.text};
+}
+
 }  // namespace
 
+DrawList::DrawList(const DrawList& other)
+    : _items(other._items), _order(other._order), _vertices(other._vertices), _characters(other._characters),
+      _mostInOneItem(other._mostInOneItem) {
+    Adopt();
+}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this != &other) {
+        _items = other._items;
+        _order = other._order;
+        _vertices = other._vertices;
+        _characters = other._characters;
+        _mostInOneItem = other._mostInOneItem;
+        Adopt();
+    }
+    return *this;
+}
+
+DrawList::DrawList(DrawList&& other) noexcept
+    : _items(std::move(other._items)),
+      _order(std::move(other._order)),
+      _vertices(std::move(other._vertices)),
+      _characters(other._characters),
+      _mostInOneItem(other._mostInOneItem) {
+    Adopt();
+    other._order.clear();
+    other._vertices.clear();
+}
+
+DrawList& DrawList::operator=(DrawList&& other) noexcept {
+    if (this != &other) {
+        _items = std::move(other._items);
+        _order = std::move(other._order);
+        _vertices = std::move(other._vertices);
+        _characters = other._characters;
+        _mostInOneItem = other._mostInOneItem;
+        Adopt();
+        other._order.clear();
+        other._vertices.clear();
+    }
+    return *this;
+}
+
+void DrawList::Adopt() {
+    for (DrawItem& item : _items) item._buffer = &_vertices;
+}
+
+void DrawList::Reserve(const DrawRoom& room) {
+    if (room.items > _items.size()) MakeItems(room.items - _items.size());
+    _vertices.reserve(room.vertices);
+    _mostInOneItem = std::max(_mostInOneItem, room.mostInOneItem);
+}
+
 void DrawList::KeepRoom() {
-    Room room = _room;
+    std::array<std::size_t, 4> characters = _characters;
     for (const std::size_t at : _order) {
-        const DrawItem& item = _items[at];
-        room.vertices = std::max(room.vertices, std::min(item.vertices.size(), ROOM_VERTICES));
-        for (const std::string* text : {&item.source, &item.part, &item.picture, &item.text.text}) {
-            room.characters = std::max(room.characters, std::min(text->size(), ROOM_CHARACTERS));
+        const std::array<std::string*, 4> strings = StringsOf(_items[at]);
+        for (std::size_t s = 0; s < strings.size(); ++s) {
+            characters[s] = std::max(characters[s], std::min(strings[s]->size(), ROOM_CHARACTERS));
         }
     }
-    if (room.vertices == _room.vertices && room.characters == _room.characters) return;
-    _room = room;
+    if (characters == _characters) return;
+    _characters = characters;
     for (DrawItem& item : _items) MakeRoom(item);
 }
 
 void DrawList::MakeRoom(DrawItem& item) const {
     // reserve does nothing once there is room.
-    item.vertices.reserve(_room.vertices);
-    item.source.reserve(_room.characters);
-    item.part.reserve(_room.characters);
-    item.picture.reserve(_room.characters);
-    item.text.text.reserve(_room.characters);
+    const std::array<std::string*, 4> strings = StringsOf(item);
+    for (std::size_t s = 0; s < strings.size(); ++s) strings[s]->reserve(_characters[s]);
+}
+
+void DrawList::MakeItems(std::size_t count) {
+    // The items move when their vector grows; the buffer they point at does not.
+    _items.reserve(_items.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        DrawItem& item = _items.emplace_back();
+        item._buffer = &_vertices;
+        MakeRoom(item);
+    }
+    _order.reserve(_items.size());
 }
 
 DrawItem& DrawList::Next() {
     const std::size_t at = _order.size();
-    if (at == _items.size()) {
-        const std::size_t more = std::max(BATCH, _items.size() / 4);
-        _items.reserve(_items.size() + more);
-        for (std::size_t i = 0; i < more; ++i) MakeRoom(_items.emplace_back());
-        _order.reserve(_items.size());
-    }
+    if (at == _items.size()) MakeItems(std::max(BATCH, _items.size() / 4));
     _order.push_back(at);
-    return _items[at];
+    DrawItem& item = _items[at];
+    item._first = _vertices.size();
+    item._count = 0;
+    return item;
 }
 
 DrawItem& DrawList::Add(DrawItem::Kind kind, int sortingOrder) {
@@ -52,7 +115,6 @@ DrawItem& DrawList::Add(DrawItem::Kind kind, int sortingOrder) {
     item.sortingOrder = sortingOrder;
     item.source.clear();
     item.part.clear();
-    item.vertices.clear();
     item.picture.clear();
     item.greyscale = false;
     item.text.text.clear();
@@ -65,10 +127,20 @@ DrawItem& DrawList::Add(DrawItem::Kind kind, int sortingOrder) {
     return item;
 }
 
-DrawItem& DrawList::Add(DrawItem item) {
+DrawItem& DrawList::Add(DrawItem item, std::span<const DrawVertex> vertices) {
     DrawItem& slot = Next();
+    const std::size_t first = slot._first;
     slot = std::move(item);
+    slot._buffer = &_vertices;
+    slot._first = first;
+    slot._count = 0;
+    AddVertices(vertices);
     return slot;
+}
+
+void DrawList::AddVertices(std::span<const DrawVertex> vertices) {
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    Last()._count += vertices.size();
 }
 
 void DrawList::SortByOrder() {

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -14,7 +16,6 @@ void ParticleRenderer::AppendTo(DrawList& list) const {
     DrawItem& item = list.Add(DrawItem::Kind::Triangles, sortingOrder());
     gameObject().WritePath(item.source);
     item.picture = _picture;
-    item.vertices.reserve(system->particles().size() * 6);
     for (const Particle& p : system->particles()) {
         const Color c = system->ParticleColor(p);
         const Color tint{c.r * _color.r, c.g * _color.g, c.b * _color.b, c.a * _color.a};
@@ -26,8 +27,17 @@ void ParticleRenderer::AppendTo(DrawList& list) const {
         const DrawVertex tr = corner(half, half, {1, 0});
         const DrawVertex br = corner(half, -half, {1, 1});
         const DrawVertex bl = corner(-half, -half, {0, 1});
-        item.vertices.insert(item.vertices.end(), {tl, tr, br, tl, br, bl});
+        list.AddVertices({tl, tr, br, tl, br, bl});
     }
+}
+
+DrawRoom ParticleRenderer::MostAdded() const {
+    const ParticleSystem* system = gameObject().GetComponent<ParticleSystem>();
+    if (system == nullptr) {
+        return {};
+    }
+    const std::size_t most = std::max<std::size_t>(system->particles().size(), std::max(system->maxParticles, 0));
+    return {1, most * 6, most * 6};
 }
 
 }  // namespace engine

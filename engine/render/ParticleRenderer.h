@@ -17,6 +17,8 @@ public:
     void SetColor(Color color) { _color = color; }
 
     void AppendTo(DrawList& list) const override;
+    // One item of two triangles for each particle the system may hold at once.
+    DrawRoom MostAdded() const override;
 
 private:
     std::string _picture;

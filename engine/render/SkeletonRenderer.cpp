@@ -1,5 +1,6 @@
 #include "engine/render/SkeletonRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,8 @@ constexpr float SILHOUETTE_MIN_ALPHA = 0.5f;
 // The eight directions the silhouette is drawn towards.
 constexpr std::array<Vec2, 8> AROUND{{{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
                                       {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}}};
+// How many times a highlighted figure draws its pose: once, once per direction, once on top.
+constexpr std::size_t POSES_HIGHLIGHTED = AROUND.size() + 2;
 
 }  // namespace
 
@@ -25,6 +28,21 @@ void SkeletonRenderer::AppendTo(DrawList& list) const {
         AppendPose(list, shift, _highlight->outline, _highlight->sortingOrder);
     }
     AppendPose(list, _drawOffset, std::nullopt, _highlight->sortingOrder);
+}
+
+DrawRoom SkeletonRenderer::MostAdded() const {
+    const SkeletonAnimation* animation = gameObject().GetComponent<SkeletonAnimation>();
+    const SkeletonData* data = animation ? animation->skeletonData() : nullptr;
+    if (!data) {
+        return {};
+    }
+    DrawRoom pose;
+    for (const SlotData& slot : data->slots) {
+        std::size_t most = 0;
+        for (const AttachmentData& attachment : slot.attachments) most = std::max(most, attachment.triangles.size());
+        if (!slot.attachments.empty()) pose += {1, most, most};
+    }
+    return {pose.items * POSES_HIGHLIGHTED, pose.vertices * POSES_HIGHLIGHTED, pose.mostInOneItem};
 }
 
 void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optional<Color>& color, int order) const {
@@ -57,13 +75,12 @@ void SkeletonRenderer::AppendPose(DrawList& list, Vec2 shift, const std::optiona
         }
         item.part = slot.name;
         item.picture = attachment.picture;
-        item.vertices.reserve(attachment.triangles.size());
         for (std::size_t v = 0; v < attachment.triangles.size(); ++v) {
             const Vec2 uv = v < attachment.uvs.size() ? attachment.uvs[v] : Vec2{};
             Vec2 at = toWorld.Apply(attachment.triangles[v]);
             at.x = feet.x + (at.x - feet.x) * _drawScale + shift.x;
             at.y = feet.y + (at.y - feet.y) * _drawScale + shift.y;
-            item.vertices.push_back({at, color.value_or(attachment.color), uv});
+            list.AddVertex({at, color.value_or(attachment.color), uv});
         }
     }
 }

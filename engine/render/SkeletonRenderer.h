@@ -31,6 +31,9 @@ public:
     void SetHighlight(std::optional<SkeletonHighlight> highlight) { _highlight = highlight; }
 
     void AppendTo(DrawList& list) const override;
+    // Every slot's largest attachment, ten times: the pose, its eight outline copies and the pose
+    // again, as a highlight draws it.
+    DrawRoom MostAdded() const override;
 
 private:
     // The pose once, each vertex moved by `shift`, coloured `color` when given, at `order`.

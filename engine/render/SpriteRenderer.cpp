@@ -72,10 +72,10 @@ void SpriteRenderer::AppendTo(DrawList& list) const {
         item.picture = animator->currentFrame();
     }
     if (!_clipped) {
-        item.vertices.insert(item.vertices.end(), {tl, tr, br, tl, br, bl});
+        list.AddVertices({tl, tr, br, tl, br, bl});
     } else {
         for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-            item.vertices.insert(item.vertices.end(), {polygon[0], polygon[i], polygon[i + 1]});
+            list.AddVertices({polygon[0], polygon[i], polygon[i + 1]});
         }
     }
 }

@@ -33,6 +33,9 @@ public:
     Vec2 clipMax() const { return _clipMax; }
 
     void AppendTo(DrawList& list) const override;
+    // One item; a clipped quad may become an octagon, six triangles.
+    DrawRoom MostAdded() const override { return {1, MOST_CLIPPED_VERTICES, MOST_CLIPPED_VERTICES}; }
+    static constexpr std::size_t MOST_CLIPPED_VERTICES = 18;
 
 private:
     bool _clipped = false;

@@ -33,6 +33,8 @@ public:
     // Nothing is added for an empty text. An outline is the text eight times round the letters'
     // place in the outline colour (faded with the text), drawn first.
     void AppendTo(DrawList& list) const override;
+    // The line and its eight outline copies.
+    DrawRoom MostAdded() const override { return {9, 0}; }
 
 private:
     std::string _text;

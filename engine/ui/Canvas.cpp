@@ -90,6 +90,7 @@ void Canvas::AppendTo(DrawList& list) const {
     if (!isRootCanvas()) {
         return;
     }
+    const DrawRoom before{list.size(), list.vertexCount()};
     CollectCanvasTree(*this, _nodes, _childRects);
     const Camera* camera = Camera::Main();
     _context.Start(list, CanvasToWorld{ScreenScale(), CurrentScreenSize(), camera ? camera->view() : CameraView{}});
@@ -105,6 +106,11 @@ void Canvas::AppendTo(DrawList& list) const {
                 graphic->PopulateGeometry(_context);
             }
         }
+    }
+    _mostAdded.items = std::max(_mostAdded.items, list.size() - before.items);
+    _mostAdded.vertices = std::max(_mostAdded.vertices, list.vertexCount() - before.vertices);
+    for (std::size_t i = before.items; i < list.size(); ++i) {  // in the order added: the list is not sorted yet
+        _mostAdded.mostInOneItem = std::max(_mostAdded.mostInOneItem, list.items()[i].vertices().size());
     }
 }
 

@@ -67,6 +67,10 @@ public:
     // A root canvas adds the items of every graphic of its tree; a nested canvas adds nothing
     // itself (its root draws it).
     void AppendTo(DrawList& list) const override;
+    // The most its tree has drawn in one frame so far: what a tree may draw depends on texts and
+    // layouts that change at any time, so a tree that draws more than ever before grows the list
+    // in that frame, and the list keeps the room from then on.
+    DrawRoom MostAdded() const override { return _mostAdded; }
 
 private:
     CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithScreenSize;
@@ -79,6 +83,7 @@ private:
     mutable std::vector<std::vector<Rect>> _childRects;
     mutable std::vector<Graphic*> _graphics;
     mutable UiDrawContext _context;
+    mutable DrawRoom _mostAdded;
 };
 
 }  // namespace engine

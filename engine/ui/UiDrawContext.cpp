@@ -55,9 +55,8 @@ void UiDrawContext::AddTriangles(std::span<const DrawVertex> vertices, const std
     item.source = _source;
     item.picture = picture;
     item.greyscale = _grey;
-    item.vertices.reserve(kept->size());
     for (const DrawVertex& v : *kept) {
-        item.vertices.push_back({_mapping.Apply(v.position), v.color, v.uv});
+        _list->AddVertex({_mapping.Apply(v.position), v.color, v.uv});
     }
 }
 

@@ -55,7 +55,13 @@ EnemyBase::EnemyBase() { SetSize({1.3f, 2.0f}); }
 
 EnemyBase::~EnemyBase() = default;
 
+void EnemyBase::ForgetHealth() {
+    if (CurFoeData != nullptr && _healthHandle != 0) CurFoeData->changeHealthEvent.Remove(_healthHandle);
+    _healthHandle = 0;
+}
+
 void EnemyBase::OnDestroy() {
+    ForgetHealth();
     Destroy();
     EnemyManager::Instance().Forget(*this);
 }
@@ -86,6 +92,7 @@ void EnemyBase::Init(std::shared_ptr<FoeData> foeData) {
 }
 
 void EnemyBase::SetEnemyData(std::shared_ptr<FoeData> foeData) {
+    ForgetHealth();
     CurFoeData = std::move(foeData);
     Hp = static_cast<float>(CurFoeData->health());
     _curHp = Hp;
@@ -109,6 +116,15 @@ void EnemyBase::SetEnemyData(std::shared_ptr<FoeData> foeData) {
             }
         }
     }
+    // Told of every change of health from here on, so the registry's spots learn of a fall.
+    _liveSeen = active();
+    _healthHandle = CurFoeData->changeHealthEvent.Add([this](double) {
+        if (active() == _liveSeen) return;
+        _liveSeen = !_liveSeen;
+        EnemyManager::Instance()._spots.MarkStale();
+    });
+    EnemyManager::Instance()._spots.MarkStale();
+    if (_tell != nullptr) _tell->Wake();  // it draws from the data
 }
 
 void EnemyBase::OnEnterState() {}
@@ -153,6 +169,11 @@ bool EnemyBase::IsAttacking() const { return dynamic_cast<EnemyAttack*>(currentS
 bool EnemyBase::IsWindingUp() const {
     const auto* state = currentState();
     return state != nullptr && state->IsWindingUp();
+}
+
+void EnemyBase::CountWindUpChange() {
+    ++_windUpChanges;
+    if (_tell != nullptr) _tell->Wake();
 }
 
 void EnemyBase::ChangeSkillState() {

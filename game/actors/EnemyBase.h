@@ -27,6 +27,8 @@ class FsmManager;
 
 namespace flankfist {
 
+class FoeTell;
+
 // One foe on stage. It owns the foe's machine (nine states), shares the foe's runtime data with
 // the wave that released it, shows the health bar and keeps the timers its states share. Its
 // states read and drive it through the public operations below; EnemyCommon is the concrete foe
@@ -142,7 +144,11 @@ public:
     // Moves on whenever IsWindingUp may have changed: the foe's attack counts each change of its
     // status and of its strike, so a tell that saw this count and no wind-up need not ask again.
     std::uint32_t windUpChanges() const { return _windUpChanges; }
-    void CountWindUpChange() { ++_windUpChanges; }
+    // Counts one such change and tells the foe's tell, which rests until something it draws from
+    // changes.
+    void CountWindUpChange();
+    // What is drawn over the foe (its wind-up, its place in a crowd); null until attached.
+    FoeTell* tell() const { return _tell; }
 
     // The machine key once set, so trace lines name the foe as the registry does.
     std::string traceKey() const override;
@@ -173,6 +179,11 @@ protected:
     std::string RageName(const std::string& name) const;
 
 private:
+    friend class FoeTell;
+
+    // Unsubscribes from the health changes of CurFoeData.
+    void ForgetHealth();
+
     std::string _fsmKey;
     Vextor::Framework::Fsm::IFsm<EnemyBase>* _fsm = nullptr;
     const Vextor::Framework::Fsm::FsmBase* _machine = nullptr;  // _fsm as the registry holds it
@@ -184,6 +195,10 @@ private:
     float _currentMoveDelay = 0.0f;
     float _currentResetDirectionDelay = 0.0f;
     std::uint32_t _windUpChanges = 0;
+    // Subscribed to CurFoeData's health changes: a fall or a rise is told to the registry's spots.
+    engine::Signal<double>::Handle _healthHandle = 0;
+    bool _liveSeen = false;  // active() as last told
+    FoeTell* _tell = nullptr;  // set by FoeTell::Attach; the tell lives on this foe's own object
 };
 
 }  // namespace flankfist

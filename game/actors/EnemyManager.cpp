@@ -11,7 +11,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/trace/Trace.h"
 #include "game/actors/EnemyBase.h"
+#include "engine/core/World.h"
 #include "game/actors/FoeTell.h"
+#include "game/actors/FoeTellBoard.h"
 #include "game/config/GameJson.h"
 #include "game/config/TableLookup.h"
 #include "game/data/FoeData.h"
@@ -111,6 +113,15 @@ void EnemyManager::Forget(const EnemyBase& enemy) {
     TraceRemove(key);
 }
 
+FoeTellBoard& EnemyManager::TellBoard() {
+    if (FoeTellBoard* board = _tellBoard.get()) return *board;
+    engine::GameObject& object = engine::GameObject::Create("FoeTells");
+    engine::World::Current().DontDestroyOnLoad(object);
+    FoeTellBoard& board = object.AddComponent<FoeTellBoard>();
+    _tellBoard = &board;
+    return board;
+}
+
 void EnemyManager::CreateEnemy(std::shared_ptr<FoeData> foeData) {
     if (foeData == nullptr) {
         MrgLog::LogError("CreateEnemy was given no foe data; nothing is spawned");
@@ -154,7 +165,7 @@ void EnemyManager::OnTemplateLoaded(engine::GameObject* instance, const std::sha
 
     enemy->SetFsmKey(key);
     enemy->SetParent(FOE_LAYER);
-    FoeTell::Attach(*enemy);
+    FoeTell::Attach(*enemy, TellBoard());
     engine::Transform& transform = instance->transform();
     transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     transform.SetLocalRotation(0.0f);

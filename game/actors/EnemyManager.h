@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Signal.h"
 #include "game/actors/FoeSpots.h"
 #include "game/base/Singleton.h"
@@ -18,6 +19,7 @@ namespace flankfist {
 
 class EnemyBase;
 class FoeData;
+class FoeTellBoard;
 
 // The registry of the foes on stage: creates a foe from its runtime data, places it just off
 // screen on its side under a unique machine key, and removes one foe or all of them. The level
@@ -81,9 +83,12 @@ private:
 
     void OnTemplateLoaded(engine::GameObject* instance, const std::shared_ptr<FoeData>& foeData);
     Registry::iterator FindEntry(std::string_view key);
+    // The board that refreshes the tells, made in the current world on first need.
+    FoeTellBoard& TellBoard();
 
     Registry _enemyDict;
     FoeSpots _spots;  // marked stale on every change of _enemyDict
+    engine::ComponentRef<FoeTellBoard> _tellBoard;
     // Bumped by every Recyle, so loads requested for a cleared battle are recognised on arrival.
     int _generation = 0;
     long long _spawnsRequested = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/actors/EnemyBase.h"
 
 namespace flankfist {
@@ -45,22 +46,18 @@ FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
     return Count(foe);
 }
 
-bool FoeSpots::Unchanged(const Registry& registry) const {
+bool FoeSpots::Unchanged() const {
     if (_registryChanged) return false;
-    std::size_t e = 0;
-    for (const auto& [key, foe] : registry) {
-        if (foe == nullptr) continue;
-        if (e == _entries.size()) return false;
-        const Entry& entry = _entries[e++];
-        const engine::Vec2 at = foe->Node();
-        if (entry.foe != foe || !(entry.x == at.x) || !(entry.y == at.y) || entry.live != foe->active()) return false;
+    for (const Entry& entry : _entries) {
+        const engine::Vec3 at = entry.transform->localPosition();
+        if (!(entry.x == at.x) || !(entry.y == at.y)) return false;
     }
-    return e == _entries.size();
+    return true;
 }
 
 void FoeSpots::Build(const Registry& registry) {
     _next = 0;
-    if (Unchanged(registry)) return;
+    if (Unchanged()) return;
     _version = ++_lastVersion;
     _registryChanged = false;
     _entries.clear();
@@ -71,7 +68,7 @@ void FoeSpots::Build(const Registry& registry) {
         const EnemyBase* foe = registry[i].second;
         if (foe == nullptr) continue;
         const engine::Vec2 at = foe->Node();
-        Entry entry{foe, at.x, at.y, static_cast<int>(i), foe->active()};
+        Entry entry{foe, &foe->transform(), at.x, at.y, static_cast<int>(i), foe->active()};
         if (entry.live && !std::isnan(entry.x)) _byX.push_back(static_cast<int>(_entries.size()));
         _entries.push_back(entry);
     }

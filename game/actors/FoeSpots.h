@@ -5,15 +5,20 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace flankfist {
 
 class EnemyBase;
 
 // Which live foes share a spot on stage (closer than `SAME_SPOT` on x and on one height), for the
-// tells' crowd stagger. Built once per frame from the registry and then read by every tell, so a
-// crowd costs its close pairs rather than every foe against every other. Valid while nothing moves
-// a foe, kills one or changes the registry: the tells read it in LateUpdate, where nothing does,
-// and the registry marks it stale on every change. Main thread only.
+// tells' crowd stagger. Built from the registry and then read by every tell, so a crowd costs its
+// close pairs rather than every foe against every other. It is told (MarkStale) of every change of
+// the registry and of every foe's fall or rise (each foe hears its own health's changes); a foe's
+// place, which anything may set, it looks at again at most once a frame, one load and compare per
+// foe. The tells read it in LateUpdate, where no foe moves, falls or leaves. Main thread only.
 class FoeSpots {
 public:
     static constexpr float SAME_SPOT = 0.35f;
@@ -34,7 +39,7 @@ public:
     // never repeats within the process, so a reader that saw this version knows every spot it read
     // then still holds.
     std::uint64_t Version(const Registry& registry);
-    // The next Of builds afresh; the registry calls it whenever it changes.
+    // The next Of builds afresh; called whenever the registry changes or a foe falls or rises.
     void MarkStale() {
         _builtFrame = kNever;
         _registryChanged = true;
@@ -45,6 +50,7 @@ private:
 
     struct Entry {
         const EnemyBase* foe = nullptr;
+        const engine::Transform* transform = nullptr;  // the foe's own: its local position is the foe's place
         float x = 0;
         float y = 0;
         int order = 0;  // place in the registry
@@ -57,9 +63,9 @@ private:
 
     void Build(const Registry& registry);
     void BuildForThisFrame(const Registry& registry);
-    // The registry is the one counted last and every foe in it stands where it stood, alive or
-    // fallen as it was: the spots are the same.
-    bool Unchanged(const Registry& registry) const;
+    // Told of no change since the last build, and every foe stands where it stood then: the spots
+    // are the same.
+    bool Unchanged() const;
     Entry& At(int index) { return _entries[static_cast<std::size_t>(index)]; }
     const Entry& At(int index) const { return _entries[static_cast<std::size_t>(index)]; }
     // Every live foe on one height with every other, so only x tells spots apart.

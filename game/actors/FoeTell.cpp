@@ -10,6 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyManager.h"
+#include "game/actors/FoeTellBoard.h"
 #include "game/progress/GameGlobalData.h"
 
 namespace flankfist {
@@ -31,9 +32,12 @@ constexpr float STACK_STEP_LABEL = 0.5f;
 
 }  // namespace
 
-FoeTell& FoeTell::Attach(EnemyBase& foe) {
+FoeTell& FoeTell::Attach(EnemyBase& foe, FoeTellBoard& board) {
     auto& tell = foe.gameObject().AddComponent<FoeTell>();
     tell._foe = &foe;
+    foe._tell = &tell;
+    tell._board = &board;
+    board.Join();
     tell._body = foe.gameObject().GetComponent<engine::SkeletonRenderer>();
     if (foe.HpParent != nullptr) tell._labelY = foe.HpParent->transform().localPosition().y;
     engine::GameObject& mark = engine::GameObject::Create("Tell", &foe.gameObject());
@@ -45,16 +49,41 @@ FoeTell& FoeTell::Attach(EnemyBase& foe) {
     return tell;
 }
 
-bool FoeTell::StandsAsDrawn() const {
-    if (!_drawn.valid || showing() || _windUpsSeen != _foe->windUpChanges()) return false;
-    const bool live = _foe->active();
-    if (live != _drawn.live || _foe->CurFoeData.get() != _drawn.data) return false;
-    if (_body != nullptr && _body->sortingOrder() != _drawn.bodyOrder) return false;
-    return !live || EnemyManager::Instance().SpotsVersion() == _spotsVersion;
+void FoeTell::Start() {
+    _started = true;
+    Wake();
 }
 
-void FoeTell::LateUpdate() {
-    if (StandsAsDrawn()) return;
+void FoeTell::OnDestroy() {
+    if (FoeTellBoard* board = _board.get()) board->Leave(*this);
+}
+
+void FoeTell::Wake() {
+    if (FoeTellBoard* board = _board.get()) board->List(*this);
+}
+
+FoeTell::Moment FoeTell::Now(std::uint64_t spotsVersion) {
+    // The fraction of the flash's beat: t - trunc(t) is exact, and so the very value fmod(t, 1) gives.
+    const double beat = engine::Time::unscaledTime() * FLASH_RATE;
+    return Moment{spotsVersion, beat - std::trunc(beat) < 0.5};
+}
+
+bool FoeTell::StandsAsDrawn(const Moment& now) const {
+    if (!_drawn.valid || _windUpsSeen != _foe->windUpChanges() || _foe->CurFoeData.get() != _drawn.data) return false;
+    if (showing()) {
+        // Only a counted change ends a wind-up, and a fall moves the spot table on: all else that
+        // can change is the flash's colour and the way the foe faces (the body's order is not drawn
+        // from while it flashes).
+        return now.spotsVersion == _spotsVersion && FlashLook(now) == _drawn.look && Mirrored() == _drawn.mirrored;
+    }
+    const bool live = _foe->active();
+    if (live != _drawn.live) return false;
+    if (_body != nullptr && _body->sortingOrder() != _drawn.bodyOrder) return false;
+    return !live || now.spotsVersion == _spotsVersion;
+}
+
+void FoeTell::Refresh(const Moment& now) {
+    if (!_started || StandsAsDrawn(now)) return;
     _windUpsSeen = _foe->windUpChanges();
     const bool live = _foe->active();
     const bool showing = live && _foe->IsWindingUp();
@@ -63,17 +92,14 @@ void FoeTell::LateUpdate() {
     if (!live) {
         _spot = FoeSpots::Spot{};
         _spotsVersion = 0;
-    } else if (const std::uint64_t version = EnemyManager::Instance().SpotsVersion(); version != _spotsVersion) {
+    } else if (now.spotsVersion != _spotsVersion) {
         _spot = EnemyManager::Instance().SpotOf(*_foe);
-        _spotsVersion = version;
+        _spotsVersion = now.spotsVersion;
     }
     Drawn drawn{true, live, _spot.below, _spot.size, _foe->CurFoeData.get(), _body != nullptr ? _body->sortingOrder() : 0};
     if (showing) {
-        // The fraction of the flash's beat: t - trunc(t) is exact, and so the very value fmod(t, 1) gives.
-        const double beat = engine::Time::unscaledTime() * FLASH_RATE;
-        drawn.look = beat - std::trunc(beat) < 0.5 ? Look::FlashA : Look::FlashB;
-        // The mark is a child of the mirrored foe: its x is given in the foe's own turned frame.
-        drawn.mirrored = transform().localScale().x < 0;
+        drawn.look = FlashLook(now);
+        drawn.mirrored = Mirrored();
     }
     if (drawn == _drawn) return;
     _drawn = drawn;

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "game/actors/FoeSpots.h"
 
 namespace engine {
@@ -17,16 +18,19 @@ class TextRenderer;
 namespace flankfist {
 
 class EnemyBase;
+class FoeTellBoard;
 
 // What a player reads off one foe, drawn only (no position the rules use moves):
 // - for its whole wind-up (EnemyBase::IsWindingUp) a flashing outline and a "!" over its head,
 //   both above the hit sparks;
 // - where foes stand on one spot, a small stagger of the drawing and a raised health label for
 //   each foe after the first, so a crowd can be counted and every label read.
+// The world never visits it per frame: its board refreshes it in LateUpdate, from the frame it
+// starts on, whenever something it draws from may have changed (see FoeTellBoard).
 class FoeTell final : public engine::Component {
 public:
-    // Adds the tell to `foe`'s own object (its mark is a child of it).
-    static FoeTell& Attach(EnemyBase& foe);
+    // Adds the tell to `foe`'s own object (its mark is a child of it), refreshed by `board`.
+    static FoeTell& Attach(EnemyBase& foe, FoeTellBoard& board);
 
     bool showing() const { return _drawn.look != Look::Plain; }
     // The "!" over the foe's head, shown for its whole wind-up.
@@ -42,16 +46,35 @@ public:
     void SetRim(std::optional<engine::Color> rim) {
         _rim = rim;
         _drawn.valid = false;
+        Wake();
     }
     // Draws the foe `scale` times its size about its feet, its label and mark raised to match
     // (a boss); 1 by default.
     void SetDrawScale(float scale) {
         _drawScale = scale;
         _drawn.valid = false;
+        Wake();
     }
 
+    // Asks the board for a refresh this frame (or the next, once LateUpdate has passed): the
+    // foe's wind-up or data changed, or the tell's own rim or scale, or it has just started.
+    void Wake();
+    // What the refreshes of one frame share: the spot table's version and the flash's colour.
+    struct Moment {
+        std::uint64_t spotsVersion = 0;
+        bool firstColour = true;
+    };
+    static Moment Now(std::uint64_t spotsVersion);
+    // Lays the tell out again if anything it draws from changed since it last did. Nothing before
+    // the tell has started.
+    void Refresh(const Moment& now);
+    // Whether it must look every frame: while it flashes (the beat, the way the foe faces), and
+    // while a rim follows its live body's drawing order.
+    bool WatchesEveryFrame() const { return showing() || (_rim.has_value() && _drawn.live); }
+
 protected:
-    void LateUpdate() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     enum class Look { Plain, FlashA, FlashB };
@@ -70,10 +93,13 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
-    // Outside a wind-up, nothing the drawing depends on can have changed since it was laid out: the
-    // foe's wind-up count, life, data and drawing order and its spot table's version are as seen
-    // then. Asks the foe nothing else, so a standing crowd's tells cost a few loads each.
-    bool StandsAsDrawn() const;
+    // Nothing the drawing depends on can have changed since it was laid out: the foe's wind-up
+    // count, data, life and drawing order and the spot table's version are as seen then, and in a
+    // wind-up the flash's colour and the facing too. Asks the foe nothing else.
+    bool StandsAsDrawn(const Moment& now) const;
+    static Look FlashLook(const Moment& now) { return now.firstColour ? Look::FlashA : Look::FlashB; }
+    // The mark is a child of the mirrored foe: its x is given in the foe's own turned frame.
+    bool Mirrored() const { return transform().localScale().x < 0; }
     // Draws the tell as _drawn says.
     void LayOut();
 
@@ -87,6 +113,11 @@ private:
     std::uint64_t _spotsVersion = 0;  // 0: asked of no table yet
     std::uint32_t _windUpsSeen = 0;   // the foe's windUpChanges when last laid out
     Drawn _drawn;
+    engine::ComponentRef<FoeTellBoard> _board;
+    bool _started = false;
+
+    friend class FoeTellBoard;
+    bool _listed = false;  // on the board's list for this frame's LateUpdate
 };
 
 }  // namespace flankfist

@@ -76,6 +76,9 @@ void SdlDrawer::Draw(const DrawList& list, const CameraView& camera, int width, 
     _outputKnown = scaleX == 1.0f && scaleY == 1.0f &&
                    SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight) == 0;
     const PixelMapping mapping(camera, width, height);
+    // Room for the largest item the list's renderers may draw, made in the frame they arrive.
+    _vertices.reserve(list.capacity().mostInOneItem);
+    _rects.reserve(list.capacity().mostInOneItem / 6);
     for (const DrawItem& item : list.items()) {
         if (item.kind == DrawItem::Kind::Triangles) {
             DrawTriangles(item, mapping);
@@ -98,12 +101,12 @@ SDL_Texture* SdlDrawer::TextureOf(const DrawItem& item) {
 }
 
 void SdlDrawer::DrawTriangles(const DrawItem& item, const PixelMapping& mapping) {
-    if (item.vertices.size() < 3) {
+    if (item.vertices().size() < 3) {
         return;
     }
     const CachedPicture* picture = PictureOf(item);
     _vertices.clear();
-    for (const DrawVertex& v : item.vertices) {
+    for (const DrawVertex& v : item.vertices()) {
         const Vec2 p = mapping.ToPixels(v.position);
         const Color colour = item.greyscale ? Desaturated(v.color) : v.color;
         _vertices.push_back(SDL_Vertex{{p.x, p.y}, ToSdl(colour), {v.uv.x, v.uv.y}});

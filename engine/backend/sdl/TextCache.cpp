@@ -33,9 +33,8 @@ int TextCache::LadderSize(float pixels) {
     }
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, CopyTextures& copies, bool smooth,
-                     long long returningPixels)
-    : _renderer(renderer), _fonts(fonts), _copies(copies), _smooth(smooth), _returningBudget(returningPixels) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, CopyTextures& copies, bool smooth, long long idlePixels)
+    : _renderer(renderer), _fonts(fonts), _copies(copies), _smooth(smooth), _idleBudget(idlePixels) {}
 
 TextCache::~TextCache() {
     for (auto& [key, line] : _lines) {
@@ -96,16 +95,7 @@ TextCache::Entry* TextCache::Render(const KeyView& key, std::string& error) {
     const TextTexture made{texture, surface->w, surface->h, key.pixels};
     SDL_FreeSurface(surface);
     ++_rendered;
-    const long long pixels = static_cast<long long>(made.width) * made.height;
-    const bool returning = LetGoLately(Hash()(key)) && _returningPixels + pixels <= _returningBudget;
-    if (returning) _returningPixels += pixels;
-    return &*_lines.emplace(Key{std::move(words), key.pixels, key.grown}, Line{made, _frame, returning}).first;
-}
-
-bool TextCache::LetGoLately(std::size_t hash) const {
-    const std::size_t known = std::min(_letGoCount, _letGo.size());
-    return std::find(_letGo.begin(), _letGo.begin() + static_cast<std::ptrdiff_t>(known), hash) !=
-           _letGo.begin() + static_cast<std::ptrdiff_t>(known);
+    return &*_lines.emplace(Key{std::move(words), key.pixels, key.grown}, Line{made, _frame}).first;
 }
 
 void TextCache::LetGo(Lines::iterator line) {
@@ -114,22 +104,33 @@ void TextCache::LetGo(Lines::iterator line) {
         *grown = _grown.back();
         _grown.pop_back();
     }
-    _letGo[_letGoCount++ % _letGo.size()] = Hash()(line->first);
-    const TextTexture& texture = line->second.texture;
-    if (line->second.returning) _returningPixels -= static_cast<long long>(texture.width) * texture.height;
-    _copies.Forget(texture.texture);
-    SDL_DestroyTexture(texture.texture);
+    _copies.Forget(line->second.texture.texture);
+    SDL_DestroyTexture(line->second.texture.texture);
+    _lines.erase(line);
 }
 
 void TextCache::EndFrame() {
+    const auto pixelsOf = [](const Line& line) {
+        return static_cast<long long>(line.texture.width) * line.texture.height;
+    };
+    long long idlePixels = 0;
     for (auto it = _lines.begin(); it != _lines.end();) {
-        const long long keep = it->second.returning ? KEEP_RETURNING_FRAMES : KEEP_FRAMES;
-        if (_frame - it->second.lastDrawn >= keep) {
-            LetGo(it);
-            it = _lines.erase(it);
-        } else {
-            ++it;
+        const auto line = it++;
+        if (_frame - line->second.lastDrawn >= KEEP_LONGEST_FRAMES) {
+            LetGo(line);
+        } else if (Idle(line->second)) {
+            idlePixels += pixelsOf(line->second);
         }
+    }
+    while (idlePixels > _idleBudget) {
+        auto longest = _lines.end();
+        for (auto it = _lines.begin(); it != _lines.end(); ++it) {
+            if (Idle(it->second) && (longest == _lines.end() || it->second.lastDrawn < longest->second.lastDrawn)) {
+                longest = it;
+            }
+        }
+        idlePixels -= pixelsOf(longest->second);
+        LetGo(longest);
     }
     ++_frame;
 }

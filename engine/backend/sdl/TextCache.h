@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,26 +28,26 @@ struct TextTexture {
 
 // The text textures of one renderer, by words and pixel size. A line not drawn for a while is
 // let go, so texts that change every frame (a counter) hold only the few textures of their
-// recent values. A line drawn again after it was let go (a foe's "!" at each wind-up) is one that
-// comes back: it is kept much longer, within a budget of pixels so that a counter's values cannot
-// pile up. A line's twins are forgotten when it is let go. A line that may still grow (an animated size: a hit figure swelling and
+// recent values, yet a line that comes back every few seconds (a foe's "!" at each wind-up) is not
+// rendered again each time: lines undrawn for a while are kept within a budget of pixels, the
+// longest undrawn let go first, and none for longer than minutes. A line's twins are forgotten when
+// it is let go. A line that may still grow (an animated size: a hit figure swelling and
 // shrinking) is rendered once at the largest size it may reach, on a ladder of sizes so that
 // few fonts are opened, and that texture serves every size up to it; its show then renders
 // nothing. Main thread only; the renderer must outlive the cache.
 class TextCache {
 public:
-    // Frames a line may go undrawn before its texture is let go.
+    // Frames a line is kept undrawn whatever the budget: past them it is idle.
     static constexpr long long KEEP_FRAMES = 30;
-    // Frames a line that came back may go undrawn (five minutes at 60 frames a second).
-    static constexpr long long KEEP_RETURNING_FRAMES = 5 * 60 * 60;
-    // The pixels the lines that came back may hold in all, unless told otherwise; past it a line
-    // that comes back is kept as any other.
-    static constexpr long long RETURNING_PIXELS = 512LL * 1024;
+    // Frames a line may go undrawn at most (five minutes at 60 frames a second).
+    static constexpr long long KEEP_LONGEST_FRAMES = 5 * 60 * 60;
+    // The pixels idle lines may hold in all, unless told otherwise (2 MB of texels).
+    static constexpr long long IDLE_PIXELS = 512LL * 1024;
 
     // `smooth`: lines drawn scaled are filtered (not on a software renderer, where a filtered
     // tinted copy costs a scratch surface each time). `copies` must outlive the cache.
     TextCache(SDL_Renderer* renderer, FontCache& fonts, CopyTextures& copies, bool smooth,
-              long long returningPixels = RETURNING_PIXELS);
+              long long idlePixels = IDLE_PIXELS);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -59,8 +58,8 @@ public:
     // cannot be rendered (`error` then says why, when there is more to say than the font cache
     // has logged).
     const TextTexture* Get(std::string_view text, int pixels, float growth, std::string& error);
-    // Ends a frame: lets go of the lines not drawn in the last KEEP_FRAMES frames
-    // (KEEP_RETURNING_FRAMES for lines that came back).
+    // Ends a frame: lets go of the lines not drawn in the last KEEP_LONGEST_FRAMES frames, and of
+    // the longest undrawn idle lines while the idle ones hold more than their budget.
     void EndFrame();
     std::size_t size() const { return _lines.size(); }
     // Lines rendered so far (for tests).
@@ -97,7 +96,6 @@ private:
     struct Line {
         TextTexture texture;
         long long lastDrawn = 0;
-        bool returning = false;  // it came back: kept for KEEP_RETURNING_FRAMES
     };
     using Lines = std::unordered_map<Key, Line, Hash, Equal>;
     using Entry = Lines::value_type;
@@ -107,10 +105,8 @@ private:
     Line* Grown(const KeyView& key);
     // The line of `key` for a size that may grow by `growth` (> 1), found or rendered.
     Line* ForGrowth(const KeyView& key, float growth, std::string& error);
-    // Whether a line of the key with `hash` was let go lately (a hash shared by another line only
-    // changes how long a line is kept).
-    bool LetGoLately(std::size_t hash) const;
-    // Destroys `line`'s texture and its twins and remembers it; the caller erases it next.
+    bool Idle(const Line& line) const { return _frame - line.lastDrawn >= KEEP_FRAMES; }
+    // Erases `line`, destroying its texture and twins.
     void LetGo(Lines::iterator line);
 
     SDL_Renderer* _renderer;
@@ -122,11 +118,7 @@ private:
     std::vector<Entry*> _grown;
     long long _frame = 0;
     long long _rendered = 0;
-    // The hashes of the lines let go last, oldest overwritten first.
-    std::array<std::size_t, 64> _letGo{};
-    std::size_t _letGoCount = 0;
-    long long _returningBudget;  // pixels
-    long long _returningPixels = 0;
+    long long _idleBudget;  // pixels
 };
 
 }  // namespace engine

@@ -99,9 +99,9 @@ TEST_F(ParticleSystemTest, TheRendererDrawsOneQuadPerParticleInItsTint) {
     _headless.Step();
     renderer.AppendTo(list);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.items()[0].vertices.size(), system.particles().size() * 6);
+    EXPECT_EQ(list.items()[0].vertices().size(), system.particles().size() * 6);
     EXPECT_EQ(list.items()[0].sortingOrder, 120);
-    EXPECT_EQ(list.items()[0].vertices[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(list.items()[0].vertices()[0].color, (Color{1, 0, 0, 1}));
 }
 
 TEST(SpriteClipTest, AClippedSpriteDrawsOnlyInsideItsRectangle) {
@@ -112,7 +112,7 @@ TEST(SpriteClipTest, AClippedSpriteDrawsOnlyInsideItsRectangle) {
     DrawList list;
     sprite.AppendTo(list);
     ASSERT_EQ(list.size(), 1u);
-    for (const DrawVertex& v : list.items()[0].vertices) {
+    for (const DrawVertex& v : list.items()[0].vertices()) {
         EXPECT_GE(v.position.x, 0.0f);
     }
     sprite.SetClipRect({5, 5}, {6, 6});  // nothing of it inside

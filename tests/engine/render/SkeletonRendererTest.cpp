@@ -31,11 +31,11 @@ constexpr const char* FIGURE = R"({
 
 Vec2 Centre(const DrawItem& item) {
     Vec2 sum{};
-    for (const DrawVertex& v : item.vertices) {
+    for (const DrawVertex& v : item.vertices()) {
         sum.x += v.position.x;
         sum.y += v.position.y;
     }
-    const float n = static_cast<float>(item.vertices.size());
+    const float n = static_cast<float>(item.vertices().size());
     return {sum.x / n, sum.y / n};
 }
 
@@ -79,9 +79,9 @@ TEST_F(SkeletonRendererTest, DrawsEachShownSlotInDrawOrderAtItsSortingOrder) {
     for (const DrawItem& item : list.items()) {
         EXPECT_EQ(item.source, "Player");
         EXPECT_EQ(item.sortingOrder, 85);
-        EXPECT_EQ(item.vertices.size(), 6u);
+        EXPECT_EQ(item.vertices().size(), 6u);
     }
-    EXPECT_EQ(list.items()[0].vertices[0].color, (Color{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(list.items()[0].vertices()[0].color, (Color{0.0f, 0.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(SkeletonRendererTest, PoseMovesBetweenTwoTimes) {
@@ -136,8 +136,8 @@ TEST_F(SkeletonRendererTest, ADrawScaleGrowsThePictureAboutTheFeetButNotTheObjec
     EXPECT_NEAR(Centre(Part("hand")).x, 10.0f + 2.0f * 1.5f + 0.25f, 1e-4f);  // 2 from the feet, grown
     EXPECT_NEAR(Centre(Part("body")).x, 10.25f, 1e-4f);                       // at the feet: only shifted
     const DrawItem& body = Part("body");
-    float top = body.vertices.front().position.y;
-    for (const DrawVertex& v : body.vertices) top = std::max(top, v.position.y);
+    float top = body.vertices().front().position.y;
+    for (const DrawVertex& v : body.vertices()) top = std::max(top, v.position.y);
     EXPECT_NEAR(top, 0.75f, 1e-4f);
     EXPECT_FLOAT_EQ(actor->transform().localScale().x, 1.0f);
 }
@@ -150,12 +150,12 @@ TEST_F(SkeletonRendererTest, AHighlightDrawsASilhouetteAroundTheFigureAndTheFigu
     ASSERT_EQ(list.size(), 2u + 8u * 2u + 2u);
     EXPECT_EQ(list.items()[0].sortingOrder, 85);
     EXPECT_EQ(list.items()[2].sortingOrder, 130);
-    EXPECT_EQ(list.items()[2].vertices.front().color, (Color{1, 1, 0, 1}));
+    EXPECT_EQ(list.items()[2].vertices().front().color, (Color{1, 1, 0, 1}));
     EXPECT_NEAR(Centre(list.items()[2]).x, Centre(list.items()[0]).x + 0.1f, 1e-5f);
     const DrawItem& top = list.items().back();
     EXPECT_EQ(top.sortingOrder, 130);
     EXPECT_EQ(top.part, "hand");
-    EXPECT_EQ(top.vertices.front().color, list.items()[1].vertices.front().color);
+    EXPECT_EQ(top.vertices().front().color, list.items()[1].vertices().front().color);
 
     renderer->SetHighlight(std::nullopt);
     list.Clear();

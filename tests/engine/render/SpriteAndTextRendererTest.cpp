@@ -35,11 +35,11 @@ TEST(SpriteRenderer, QuadSitsOnThePivotInWorldSpace) {
     const DrawItem& item = list.items()[0];
     EXPECT_EQ(item.sortingOrder, 86);
     EXPECT_TRUE(item.picture.empty());
-    ASSERT_EQ(item.vertices.size(), 6u);
-    ExpectNear(item.vertices[0].position, {1.0f, 2.1f});  // top-left
-    ExpectNear(item.vertices[2].position, {4.0f, 1.9f});  // bottom-right: 1.5 wide, doubled
-    EXPECT_EQ(item.vertices[0].color, (Color{0.0f, 1.0f, 0.0f, 0.5f}));
-    EXPECT_EQ(item.vertices[2].uv, (Vec2{1.0f, 1.0f}));
+    ASSERT_EQ(item.vertices().size(), 6u);
+    ExpectNear(item.vertices()[0].position, {1.0f, 2.1f});  // top-left
+    ExpectNear(item.vertices()[2].position, {4.0f, 1.9f});  // bottom-right: 1.5 wide, doubled
+    EXPECT_EQ(item.vertices()[0].color, (Color{0.0f, 1.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(item.vertices()[2].uv, (Vec2{1.0f, 1.0f}));
 }
 
 TEST(SpriteRenderer, PictureIsNamedForTheBackend) {

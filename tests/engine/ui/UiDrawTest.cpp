@@ -44,9 +44,9 @@ protected:
         const PixelMapping mapping(camera ? camera->view() : CameraView{}, 1080, 1920);
         Vec2 lo{1e9f, 1e9f};
         Vec2 hi{-1e9f, -1e9f};
-        const std::size_t end = count == 0 ? item.vertices.size() : first + count;
+        const std::size_t end = count == 0 ? item.vertices().size() : first + count;
         for (std::size_t i = first; i < end; ++i) {
-            const Vec2 p = mapping.ToPixels(item.vertices[i].position);
+            const Vec2 p = mapping.ToPixels(item.vertices()[i].position);
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
@@ -81,7 +81,7 @@ TEST_F(UiDrawTest, ImagesLandOnTheirScreenPixelsWhateverTheCamera) {
     cam.AddComponent<Camera>().SetOrthographicSize(5.0f);
     cam.transform().SetPosition({3, -2, 0});
     ExpectNear(PixelBounds(*ItemsOf("Canvas/Panel")[0]), expected);
-    EXPECT_EQ(ItemsOf("Canvas/Panel")[0]->vertices[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(ItemsOf("Canvas/Panel")[0]->vertices()[0].color, (Color{1, 0, 0, 1}));
 }
 
 TEST_F(UiDrawTest, UiLayersInterleaveWithSpritesBySortingOrder) {
@@ -105,6 +105,22 @@ TEST_F(UiDrawTest, UiLayersInterleaveWithSpritesBySortingOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"Canvas/LayerUI_20/Screen", "Hero", "Canvas/LayerUI_90/Screen"}));
 }
 
+// A tree's texts and layouts change at any time, so the canvas tells the most it has drawn: the
+// list keeps that room when the screen draws less for a while (a panel faded out) and wants it back.
+TEST_F(UiDrawTest, ACanvasTellsTheMostItsTreeHasDrawnInOneFrame) {
+    GameObject& panel = ui.Box("Panel", nullptr, 0, 0, 300, 150).gameObject();
+    SlicedPanel("Sliced", 0, 200, 300, 150);
+    panel.AddComponent<Image>();
+    auto& group = panel.AddComponent<CanvasGroup>();
+    const Canvas& canvas = ui.canvas;
+    Draw();
+    EXPECT_EQ(canvas.MostAdded(), (DrawRoom{2, 6 + 9 * 6, 9 * 6}));
+    group.SetAlpha(0.0f);
+    Draw();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(canvas.MostAdded(), (DrawRoom{2, 6 + 9 * 6, 9 * 6})) << "the most so far, not the last frame's";
+}
+
 TEST_F(UiDrawTest, CanvasGroupAlphaMultipliesEverythingUnderIt) {
     GameObject& panel = ui.Box("Panel", nullptr, 0, 0, 100, 100).gameObject();
     panel.AddComponent<Image>().SetColor({1, 1, 1, 0.8f});
@@ -114,10 +130,10 @@ TEST_F(UiDrawTest, CanvasGroupAlphaMultipliesEverythingUnderIt) {
     outer.SetAlpha(0.5f);
     auto& group = inner.AddComponent<CanvasGroup>();
     group.SetAlpha(0.5f);
-    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Panel")[0]->vertices[0].color.a, 0.4f);
-    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Panel/Inner")[0]->vertices[0].color.a, 0.25f);
+    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Panel")[0]->vertices()[0].color.a, 0.4f);
+    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Panel/Inner")[0]->vertices()[0].color.a, 0.25f);
     group.SetIgnoreParentGroups(true);
-    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Panel/Inner")[0]->vertices[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Panel/Inner")[0]->vertices()[0].color.a, 0.5f);
     outer.SetAlpha(0.0f);  // fully faded out: nothing drawn
     EXPECT_TRUE(ItemsOf("Canvas/Panel").empty());
     outer.SetAlpha(3.0f);
@@ -133,7 +149,7 @@ TEST_F(UiDrawTest, GreyAndTintReachTheDrawList) {
     const DrawItem& item = *ItemsOf("Canvas/Entry")[0];
     EXPECT_TRUE(item.greyscale);
     EXPECT_EQ(item.picture, "Pics.Chapter1.png");
-    EXPECT_EQ(item.vertices[0].color, (Color{0.5f, 0.25f, 0.5f, 1}));
+    EXPECT_EQ(item.vertices()[0].color, (Color{0.5f, 0.25f, 0.5f, 1}));
     image.SetGrey(false);
     EXPECT_FALSE(ItemsOf("Canvas/Entry")[0]->greyscale);
 }
@@ -143,20 +159,20 @@ TEST_F(UiDrawTest, RawImageRepeatsItsPictureAcrossTheUvWindow) {
     raw.SetPicture("Pics.Hills.png");
     raw.SetUvRect({0.25f, 0, 1, 1});  // scrolled a quarter: the picture's tail then its head
     const DrawItem& item = *ItemsOf("Canvas/Backdrop")[0];
-    ASSERT_EQ(item.vertices.size(), 12u);  // two tiles
+    ASSERT_EQ(item.vertices().size(), 12u);  // two tiles
     ExpectNear(PixelBounds(item, 0, 6), {0, 1820, 300, 100});
     ExpectNear(PixelBounds(item, 6, 6), {300, 1820, 100, 100});
     // The first tile shows u 0.25..1, the second 0..0.25; v runs 1 (bottom) to 0 (top).
-    EXPECT_FLOAT_EQ(item.vertices[0].uv.x, 0.25f);
-    EXPECT_FLOAT_EQ(item.vertices[1].uv.x, 1.0f);
-    EXPECT_FLOAT_EQ(item.vertices[0].uv.y, 1.0f);
-    EXPECT_FLOAT_EQ(item.vertices[2].uv.y, 0.0f);
-    EXPECT_FLOAT_EQ(item.vertices[6].uv.x, 0.0f);
-    EXPECT_FLOAT_EQ(item.vertices[7].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(item.vertices()[0].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(item.vertices()[1].uv.x, 1.0f);
+    EXPECT_FLOAT_EQ(item.vertices()[0].uv.y, 1.0f);
+    EXPECT_FLOAT_EQ(item.vertices()[2].uv.y, 0.0f);
+    EXPECT_FLOAT_EQ(item.vertices()[6].uv.x, 0.0f);
+    EXPECT_FLOAT_EQ(item.vertices()[7].uv.x, 0.25f);
 
     raw.SetUvRect({3.0f, 0, 1, 1});  // whole pictures further on look the same: one tile
-    EXPECT_EQ(ItemsOf("Canvas/Backdrop")[0]->vertices.size(), 6u);
-    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Backdrop")[0]->vertices[0].uv.x, 0.0f);
+    EXPECT_EQ(ItemsOf("Canvas/Backdrop")[0]->vertices().size(), 6u);
+    EXPECT_FLOAT_EQ(ItemsOf("Canvas/Backdrop")[0]->vertices()[0].uv.x, 0.0f);
 }
 
 // A sliced picture keeps its corners' size: nine pieces, the corners `sliceBorder` deep showing the
@@ -165,22 +181,22 @@ TEST_F(UiDrawTest, RawImageRepeatsItsPictureAcrossTheUvWindow) {
 TEST_F(UiDrawTest, ASlicedImageKeepsItsCornersWhateverItsSize) {
     SlicedPanel("Panel", 100, 200, 300, 150);
     const DrawItem& item = *ItemsOf("Canvas/Panel")[0];
-    ASSERT_EQ(item.vertices.size(), 9u * 6u);
+    ASSERT_EQ(item.vertices().size(), 9u * 6u);
     const float top = 1920 - 350;  // screen pixels, y down
     // Each piece overlaps its right and lower neighbours by a unit, so no hairline shows between.
     ExpectNear(PixelBounds(item, 0, 6), {100, top, 33, 33});                 // top-left corner
     ExpectNear(PixelBounds(item, 4 * 6, 6), {132, top + 32, 237, 87});       // the middle
     ExpectNear(PixelBounds(item, 8 * 6, 6), {368, top + 118, 32, 32});       // bottom-right corner
     ExpectNear(PixelBounds(item), {100, top, 300, 150});
-    EXPECT_FLOAT_EQ(item.vertices[0].uv.x, 0.0f);
-    EXPECT_FLOAT_EQ(item.vertices[1].uv.x, 0.25f);
-    EXPECT_FLOAT_EQ(item.vertices[4 * 6].uv.x, 0.25f);
-    EXPECT_FLOAT_EQ(item.vertices[4 * 6 + 1].uv.x, 0.75f);
-    EXPECT_FLOAT_EQ(item.vertices[8 * 6 + 2].uv.y, 1.0f);
+    EXPECT_FLOAT_EQ(item.vertices()[0].uv.x, 0.0f);
+    EXPECT_FLOAT_EQ(item.vertices()[1].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(item.vertices()[4 * 6].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(item.vertices()[4 * 6 + 1].uv.x, 0.75f);
+    EXPECT_FLOAT_EQ(item.vertices()[8 * 6 + 2].uv.y, 1.0f);
 
     SlicedPanel("Chip", 0, 0, 40, 40);
     const DrawItem& chip = *ItemsOf("Canvas/Chip")[0];
-    ASSERT_EQ(chip.vertices.size(), 4u * 6u);
+    ASSERT_EQ(chip.vertices().size(), 4u * 6u);
     ExpectNear(PixelBounds(chip, 0, 6), {0, 1880, 21, 21});
 }
 

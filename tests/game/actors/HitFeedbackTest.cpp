@@ -183,6 +183,7 @@ TEST_F(HitFeedbackTest, OverlappingSpotsCountEachFoesOwnNeighbours) {
         std::vector<Placing> placings;  // registry order; the fixture's foe is the first
         int fallen;                     // index of a foe killed first, or -1
         std::vector<Expected> spots;    // for the fallen one: none (0, 0)
+        bool byHealthAlone = false;     // the fall is the health's own, past the foe's changeHealth
     };
     const std::vector<Case> cases = {
         {"one height, chained", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}}, -1,
@@ -194,6 +195,8 @@ TEST_F(HitFeedbackTest, OverlappingSpotsCountEachFoesOwnNeighbours) {
         // Nobody moves: only the fall tells this frame from the last.
         {"a fallen foe counts for nobody", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}}, 1,
          {{0, 2}, {0, 0}, {0, 2}, {0, 1}, {2, 3}}},
+        {"a foe whose health alone runs out counts for nobody", {{1.5f, 0}, {1.7f, 0}, {1.9f, 0}, {2.3f, 0}, {1.6f, 0}},
+         4, {{0, 1}, {0, 0}, {0, 1}, {0, 1}, {0, 0}}, true},
     };
     std::vector<EnemyBase*> crowd{foe};
     for (std::size_t i = 1; i < cases[0].placings.size(); ++i) crowd.push_back(SpawnFoe(0, -1));
@@ -203,7 +206,14 @@ TEST_F(HitFeedbackTest, OverlappingSpotsCountEachFoesOwnNeighbours) {
         for (std::size_t i = 0; i < crowd.size(); ++i) {
             crowd[i]->transform().SetLocalPosition({c.placings[i].x, c.placings[i].y, 0});
         }
-        if (c.fallen >= 0) crowd[static_cast<std::size_t>(c.fallen)]->changeHealth(hero, -1e6, 0, 0, true, true);
+        if (c.fallen >= 0) {
+            EnemyBase& fallen = *crowd[static_cast<std::size_t>(c.fallen)];
+            if (c.byHealthAlone) {
+                fallen.unitData->changeCurrentHealth(-fallen.unitData->health(), false);
+            } else {
+                fallen.changeHealth(hero, -1e6, 0, 0, true, true);
+            }
+        }
         Step();
         for (std::size_t i = 0; i < crowd.size(); ++i) {
             ASSERT_EQ(crowd[i]->Node().x, c.placings[i].x) << "foe " << i << " moved: the case needs foes that stand";
@@ -312,6 +322,7 @@ TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
         int within;
     };
     engine::Color outlineBefore{};
+    EnemyBase* third = nullptr;
     float markXBefore = 0;
     float markYBefore = 0;
     const std::vector<Case> cases = {
@@ -327,7 +338,8 @@ TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
         {"a third foe steps onto its spot",
          [&] {
              markYBefore = mark.transform().localPosition().y;
-             ASSERT_NE(SpawnFoe(striker->Node().x, -1), nullptr);
+             third = SpawnFoe(striker->Node().x, -1);
+             ASSERT_NE(third, nullptr);
          },
          // The label and mark of the second of three stay where they were; the top of the spot rises.
          [&] {
@@ -341,6 +353,19 @@ TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
              foe->changeHealth(hero, -1e6, 0, 0, true, true);
          },
          [&] { return tell.stackIndex() == 0 && mark.transform().localPosition().y < markYBefore; }, 1},
+        // Nothing but its place changes: only the spot table can see it.
+        {"it is set down alone",
+         [&] {
+             const engine::Vec3 at = striker->transform().localPosition();
+             striker->transform().SetLocalPosition({at.x + 3.0f, at.y, at.z});
+         },
+         [&] { return tell.stackIndex() == 0 && tell.spotLabelRaise() == tell.labelRaise(); }, 1},
+        {"it is set down on the third foe's spot again",
+         [&] {
+             const engine::Vec3 at = striker->transform().localPosition();
+             striker->transform().SetLocalPosition({third->Node().x + 0.1f, at.y, at.z});
+         },
+         [&] { return tell.stackIndex() == 0 && tell.spotLabelRaise() - tell.labelRaise() == 0.5f; }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -364,6 +389,34 @@ TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
     ASSERT_FALSE(tell.showing());
     EXPECT_FALSE(mark.gameObject().activeSelf());
     EXPECT_FALSE(body.highlight().has_value());
+}
+
+// A winding-up tell looks every frame only at what a wind-up changes; a fall, however it comes,
+// still takes the outline and the mark away on the next frame.
+TEST_F(HitFeedbackTest, AWindingUpFoesTellGoesWithItsFall) {
+    struct Case {
+        const char* fall;
+        std::function<void(EnemyBase&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"struck down", [&](EnemyBase& striker) { striker.changeHealth(hero, -1e6, 0, 0, true, true); }},
+        {"its health alone runs out",
+         [](EnemyBase& striker) { striker.unitData->changeCurrentHealth(-striker.unitData->health(), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fall);
+        EnemyBase* striker = SpawnFoe(foe->Node().x + 1.0f, -1);
+        ASSERT_NE(striker, nullptr);
+        const FoeTell& tell = *striker->gameObject().GetComponent<FoeTell>();
+        striker->SetEnemyState(Vextor::Framework::Fsm::EnemyState::Attack);
+        Step();
+        ASSERT_TRUE(tell.showing());
+        c.apply(*striker);
+        Step();
+        EXPECT_FALSE(tell.showing());
+        EXPECT_FALSE(tell.mark().gameObject().activeSelf());
+        EXPECT_FALSE(striker->gameObject().GetComponent<engine::SkeletonRenderer>()->highlight().has_value());
+    }
 }
 
 TEST_F(HitFeedbackTest, TheReachIndicatorHangsUnderTheBarAndLightsTheSideAStrikeWouldReach) {

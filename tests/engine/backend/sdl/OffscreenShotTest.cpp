@@ -55,19 +55,19 @@ void ExpectColour(Rgba actual, Rgba expected, int tolerance = 2) {
     EXPECT_NEAR(actual.b, expected.b, tolerance);
 }
 
-DrawItem Triangle(Vec2 a, Vec2 b, Vec2 c, Color colour, int order = 0) {
-    DrawItem item;
-    item.sortingOrder = order;
-    item.vertices = {{a, colour, {}}, {b, colour, {}}, {c, colour, {}}};
+DrawItem& Triangle(DrawList& list, Vec2 a, Vec2 b, Vec2 c, Color colour, int order = 0) {
+    DrawItem& item = list.Add(DrawItem::Kind::Triangles, order);
+    list.AddVertices({{a, colour, {}}, {b, colour, {}}, {c, colour, {}}});
     return item;
 }
 
-DrawItem Quad(float left, float bottom, float right, float top, Color colour, std::string picture = {}) {
-    DrawItem item;
+DrawItem& Quad(DrawList& list, float left, float bottom, float right, float top, Color colour,
+               std::string picture = {}) {
+    DrawItem& item = list.Add(DrawItem::Kind::Triangles, 0);
     item.picture = std::move(picture);
     const DrawVertex tl{{left, top}, colour, {0, 0}}, tr{{right, top}, colour, {1, 0}};
     const DrawVertex br{{right, bottom}, colour, {1, 1}}, bl{{left, bottom}, colour, {0, 1}};
-    item.vertices = {tl, tr, br, tl, br, bl};
+    list.AddVertices({tl, tr, br, tl, br, bl});
     return item;
 }
 
@@ -111,7 +111,7 @@ private:
 
 TEST_F(OffscreenShotTest, WritesAPngWithTheTriangleAndTheText) {
     DrawList list;
-    list.Add(Triangle({-4, -4}, {4, -4}, {0, 4}, {1, 0, 0, 1}));
+    Triangle(list, {-4, -4}, {4, -4}, {0, 4}, {1, 0, 0, 1});
     list.Add(Text("KO 1.2K", {0.0f, -4.5f}, 0.8f, {1, 1, 1, 1}));
     const fs::path path = folder / "shot.png";
 
@@ -139,9 +139,9 @@ TEST_F(OffscreenShotTest, WritesAPngWithTheTriangleAndTheText) {
 
 TEST_F(OffscreenShotTest, LaterItemsDrawOverEarlierOnesAndAlphaBlends) {
     DrawList list;
-    list.Add(Quad(-5, -5, 0, 5, {1, 0, 0, 1}));
-    list.Add(Quad(-2, -5, 5, 5, {0, 0, 1, 1}));
-    list.Add(Quad(2, -5, 5, 5, {1, 1, 1, 0.5f}));
+    Quad(list, -5, -5, 0, 5, {1, 0, 0, 1});
+    Quad(list, -2, -5, 5, 5, {0, 0, 1, 1});
+    Quad(list, 2, -5, 5, 5, {1, 1, 1, 0.5f});
     const fs::path path = folder / "order.png";
 
     OffscreenShot shot;
@@ -156,7 +156,7 @@ TEST_F(OffscreenShotTest, LaterItemsDrawOverEarlierOnesAndAlphaBlends) {
 
 TEST_F(OffscreenShotTest, CameraPositionMovesTheView) {
     DrawList list;
-    list.Add(Quad(10, -1, 12, 1, {0, 1, 0, 1}));
+    Quad(list, 10, -1, 12, 1, {0, 1, 0, 1});
     CameraView moved = CAMERA;
     moved.position = {11.0f, 0.0f};
     moved.background = {0.2f, 0.2f, 0.2f, 1.0f};
@@ -193,8 +193,8 @@ TEST_F(OffscreenShotTest, PicturesComeFromThePictureSource) {
         return true;
     };
     DrawList list;
-    list.Add(Quad(-5, -5, 0, 5, {1, 1, 1, 1}, "Pics.Green.png"));
-    list.Add(Quad(0, -5, 5, 5, {1, 0, 1, 1}, "Pics.Missing.png"));
+    Quad(list, -5, -5, 0, 5, {1, 1, 1, 1}, "Pics.Green.png");
+    Quad(list, 0, -5, 5, 5, {1, 0, 1, 1}, "Pics.Missing.png");
     const fs::path path = folder / "pictures.png";
 
     OffscreenShot shot(settings);
@@ -276,13 +276,9 @@ TEST_F(OffscreenShotTest, GreyscaleItemsAreDrawnDesaturated) {
         return true;
     };
     DrawList list;
-    list.Add(Quad(-5, -5, -3, 5, {1, 1, 1, 1}, "Pics.Red.png"));  // the picture as it is
-    DrawItem greyPicture = Quad(-3, -5, 0, 5, {1, 1, 1, 1}, "Pics.Red.png");
-    greyPicture.greyscale = true;
-    list.Add(std::move(greyPicture));
-    DrawItem greyColour = Quad(0, -5, 5, 5, {0, 1, 0, 1});
-    greyColour.greyscale = true;
-    list.Add(std::move(greyColour));
+    Quad(list, -5, -5, -3, 5, {1, 1, 1, 1}, "Pics.Red.png");  // the picture as it is
+    Quad(list, -3, -5, 0, 5, {1, 1, 1, 1}, "Pics.Red.png").greyscale = true;
+    Quad(list, 0, -5, 5, 5, {0, 1, 0, 1}).greyscale = true;
     const fs::path path = folder / "grey.png";
 
     OffscreenShot shot(settings);
@@ -301,7 +297,7 @@ TEST_F(OffscreenShotTest, MissingFontLeavesOutTheTextButNotTheShapes) {
     settings.fontPath = (folder / "no-such-font.ttf").string();
     DrawList list;
     list.Add(Text("lost", {0, 0}, 1.0f, {1, 1, 1, 1}));
-    list.Add(Quad(-5, -5, -3, 5, {1, 0, 0, 1}));
+    Quad(list, -5, -5, -3, 5, {1, 0, 0, 1});
     list.Add(Text("lost again", {0, 2}, 1.0f, {1, 1, 1, 1}));
     const fs::path path = folder / "nofont.png";
 
@@ -370,7 +366,7 @@ TEST_F(OffscreenShotTest, FailuresAreReportedNamingTheFile) {
 TEST_F(OffscreenShotTest, PortraitDefaultSizeShowsTheWholeStageWidth) {
     DrawList list;
     // A bar across the 10.8-unit stage, inset by 0.1 on each side.
-    list.Add(Quad(-5.3f, -0.5f, 5.3f, 0.5f, {1, 1, 0, 1}));
+    Quad(list, -5.3f, -0.5f, 5.3f, 0.5f, {1, 1, 0, 1});
     const fs::path path = folder / "portrait.png";
     OffscreenShot shot;
     std::string error;

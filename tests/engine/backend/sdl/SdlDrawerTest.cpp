@@ -90,15 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
 const CameraView CAMERA{{0.0f, 0.0f}, 2.0f, {0.0f, 0.0f, 1.0f, 1.0f}};
 constexpr int SIDE = 40;
 
-DrawItem Quad(float left, float bottom, float right, float top, Color colour, std::string picture,
-              float uLeft = 0.0f, float uRight = 1.0f) {
-    DrawItem item;
+void Quad(DrawList& list, float left, float bottom, float right, float top, Color colour, std::string picture,
+          float uLeft = 0.0f, float uRight = 1.0f) {
+    DrawItem& item = list.Add(DrawItem::Kind::Triangles, 0);
     item.source = "Test/Quad";
     item.picture = std::move(picture);
     const DrawVertex tl{{left, top}, colour, {uLeft, 0}}, tr{{right, top}, colour, {uRight, 0}};
     const DrawVertex br{{right, bottom}, colour, {uRight, 1}}, bl{{left, bottom}, colour, {uLeft, 1}};
-    item.vertices = {tl, tr, br, tl, br, bl};
-    return item;
+    list.AddVertices({tl, tr, br, tl, br, bl});
 }
 
 DrawItem Text(std::string words, Vec2 at, Color colour) {
@@ -206,10 +205,10 @@ void ExpectRgb(SDL_Color actual, int r, int g, int b, const char* where) {
 
 TEST_F(SdlDrawerTest, RectanglesShowTheirPictureMirroredInPartAndTinted) {
     DrawList list;
-    list.Add(Quad(-2, 1, 2, 2, {1, 1, 1, 1}, "Pics.RedGreen.png"));                 // as it is
-    list.Add(Quad(-2, 0, 2, 1, {1, 1, 1, 1}, "Pics.RedGreen.png", 1.0f, 0.0f));     // mirrored
-    list.Add(Quad(-2, -1, 2, 0, {1, 1, 1, 1}, "Pics.RedGreen.png", 0.0f, 0.5f));    // its red half
-    list.Add(Quad(-2, -2, 2, -1, {1, 1, 1, 0.5f}, "Pics.RedGreen.png"));            // half faded over blue
+    Quad(list, -2, 1, 2, 2, {1, 1, 1, 1}, "Pics.RedGreen.png");                 // as it is
+    Quad(list, -2, 0, 2, 1, {1, 1, 1, 1}, "Pics.RedGreen.png", 1.0f, 0.0f);     // mirrored
+    Quad(list, -2, -1, 2, 0, {1, 1, 1, 1}, "Pics.RedGreen.png", 0.0f, 0.5f);    // its red half
+    Quad(list, -2, -2, 2, -1, {1, 1, 1, 0.5f}, "Pics.RedGreen.png");            // half faded over blue
     Draw(list);
     ExpectRgb(At(-1.5f, 1.5f), 255, 0, 0, "as it is, left");
     ExpectRgb(At(1.5f, 1.5f), 0, 255, 0, "as it is, right");
@@ -220,16 +219,16 @@ TEST_F(SdlDrawerTest, RectanglesShowTheirPictureMirroredInPartAndTinted) {
 
     // The picture's colour for triangles drawn after a tinted copy is their own again.
     DrawList after;
-    after.Add(Quad(-2, -2, 2, 2, {0, 1, 1, 0.5f}, "Pics.RedGreen.png"));
-    after.Add(Quad(-2, -2, 2, 2, {1, 1, 1, 1}, "Pics.RedGreen.png"));
+    Quad(after, -2, -2, 2, 2, {0, 1, 1, 0.5f}, "Pics.RedGreen.png");
+    Quad(after, -2, -2, 2, 2, {1, 1, 1, 1}, "Pics.RedGreen.png");
     Draw(after);
     ExpectRgb(At(-1.5f, 0.0f), 255, 0, 0, "untinted after a tinted copy");
 }
 
 TEST_F(SdlDrawerTest, FlatRectanglesFillAndBlendByTheirAlpha) {
     DrawList list;
-    list.Add(Quad(-2, 0, 2, 2, {1, 1, 0, 1}, ""));
-    list.Add(Quad(-2, -2, 2, 0, {1, 0, 0, 0.5f}, ""));
+    Quad(list, -2, 0, 2, 2, {1, 1, 0, 1}, "");
+    Quad(list, -2, -2, 2, 0, {1, 0, 0, 0.5f}, "");
     Draw(list);
     ExpectRgb(At(0.0f, 1.0f), 255, 255, 0, "opaque yellow");
     ExpectRgb(At(0.0f, -1.0f), 128, 0, 128, "half red over blue");
@@ -246,8 +245,8 @@ TEST_F(SdlDrawerTest, OneTextureServesEveryTintOfAWordAndAnUnusedOneIsLetGo) {
 
     DrawList one;
     one.Add(Text("99", {0.0f, 0.0f}, {1, 1, 1, 1}));
-    for (long long i = 0; i < TextCache::KEEP_FRAMES; ++i) Draw(one);
-    EXPECT_EQ(drawer->cachedTexts(), 1u) << "\"KO\", not drawn for a while, is let go";
+    for (long long i = 0; i < TextCache::KEEP_LONGEST_FRAMES; ++i) Draw(one);
+    EXPECT_EQ(drawer->cachedTexts(), 1u) << "\"KO\", not drawn for minutes, is let go";
 }
 
 // A hit figure swells to twice its size and shrinks away: its letters are rendered once, at the
@@ -296,13 +295,11 @@ TEST(TextCacheLadder, SizesAreAtLeastTheOneAskedForAndFew) {
 // viewport they land where they belong.
 TEST_F(SdlDrawerTest, TranslucentFlatTrianglesBlendOnceOverWhatIsBelow) {
     DrawList list;
-    DrawItem diamond;
-    diamond.source = "Test/Diamond";
+    list.Add(DrawItem::Kind::Triangles, 0).source = "Test/Diamond";
     const Color half{1, 0, 0, 0.5f};
     const DrawVertex top{{0, 1.5f}, half, {}}, right{{1.5f, 0}, half, {}}, bottom{{0, -1.5f}, half, {}},
         left{{-1.5f, 0}, half, {}};
-    diamond.vertices = {top, right, bottom, top, bottom, left};  // the two halves meet on x = 0
-    list.Add(diamond);
+    list.AddVertices({top, right, bottom, top, bottom, left});  // the two halves meet on x = 0
     Draw(list);
     ExpectRgb(At(0.5f, 0.2f), 128, 0, 128, "half red over blue, right half");
     ExpectRgb(At(-0.5f, 0.2f), 128, 0, 128, "left half");
@@ -316,11 +313,9 @@ TEST_F(SdlDrawerTest, TranslucentFlatTrianglesLandInsideTheViewport) {
     const SDL_Rect viewport{SIDE / 2, 0, SIDE / 2, SIDE};
     SDL_RenderSetViewport(renderer, &viewport);
     DrawList list;
-    DrawItem triangle;
-    triangle.source = "Test/Triangle";
+    list.Add(DrawItem::Kind::Triangles, 0).source = "Test/Triangle";
     const Color half{1, 0, 0, 0.5f};
-    triangle.vertices = {{{-0.8f, 1.0f}, half, {}}, {{0.8f, 1.0f}, half, {}}, {{0.0f, -1.0f}, half, {}}};
-    list.Add(triangle);
+    list.AddVertices({{{-0.8f, 1.0f}, half, {}}, {{0.8f, 1.0f}, half, {}}, {{0.0f, -1.0f}, half, {}}});
     drawer->Draw(list, CAMERA, SIDE / 2, SIDE);
     SDL_RenderFlush(renderer);
     SDL_RenderSetViewport(renderer, nullptr);
@@ -339,7 +334,7 @@ TEST_F(SdlDrawerTest, WhatCannotBeDrawnIsSaidOnlyAmongThePlatformsLines) {
     const int gameOnly = log::AddListener([&](log::Level, std::string_view text) { game.emplace_back(text); }, true);
     const int every = log::AddListener([&](log::Level, std::string_view text) { all.emplace_back(text); });
     DrawList list;
-    list.Add(Quad(-2, -2, 2, 2, {1, 0, 1, 1}, "Pics.Missing.png"));
+    Quad(list, -2, -2, 2, 2, {1, 0, 1, 1}, "Pics.Missing.png");
     Draw(list);
     log::RemoveListener(gameOnly);
     log::RemoveListener(every);
@@ -389,11 +384,11 @@ struct PictureCopy {
     SDL_Color colour;
 };
 
-DrawItem PictureAt(const PictureCopy& copy) {
+void PictureAt(DrawList& list, const PictureCopy& copy) {
     const SDL_Rect& r = copy.pixels;
     const auto world = [](int pixel) { return static_cast<float>(pixel) / 10.0f; };
     const Color colour{copy.colour.r / 255.0f, copy.colour.g / 255.0f, copy.colour.b / 255.0f, copy.colour.a / 255.0f};
-    return Quad(world(r.x) - 2.0f, 2.0f - world(r.y + r.h), world(r.x + r.w) - 2.0f, 2.0f - world(r.y), colour,
+    Quad(list, world(r.x) - 2.0f, 2.0f - world(r.y + r.h), world(r.x + r.w) - 2.0f, 2.0f - world(r.y), colour,
                 "Pics.RedGreen.png");
 }
 
@@ -421,7 +416,7 @@ long SdlDrawerTest::AllocationsRedrawing(const DrawList& list) {
 
 TEST_F(SdlDrawerTest, APictureCopiedEveryWayAllocatesNothingOnceEachWayHasBeenDrawn) {
     DrawList list;
-    for (const PictureCopy& copy : EVERY_WAY) list.Add(PictureAt(copy));
+    for (const PictureCopy& copy : EVERY_WAY) PictureAt(list, copy);
     EXPECT_EQ(AllocationsRedrawing(list), 0) << "SDL allocated while drawing the same copies again";
 }
 
@@ -429,7 +424,7 @@ TEST_F(SdlDrawerTest, APictureCopiedEveryWayAllocatesNothingOnceEachWayHasBeenDr
 // draws with its twins and scratch textures: pixel for pixel, on the first frame and later.
 TEST_F(SdlDrawerTest, CopiesShowThePixelsSdlsOwnCopiesShow) {
     DrawList list;
-    for (const PictureCopy& copy : EVERY_WAY) list.Add(PictureAt(copy));
+    for (const PictureCopy& copy : EVERY_WAY) PictureAt(list, copy);
 
     SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);

@@ -113,11 +113,10 @@ TEST_F(SdlWindowTest, DrawsTheDrawListIntoTheLetterboxBetweenDarkBars) {
     EXPECT_EQ(box.x(), 135);
     // A red square in the middle of the stage on a green background.
     DrawList list;
-    DrawItem square;
+    list.Add(DrawItem::Kind::Triangles, 0);
     for (const Vec2 p : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
-        square.vertices.push_back({p, Color{1, 0, 0, 1}, {}});
+        list.AddVertex({p, Color{1, 0, 0, 1}, {}});
     }
-    list.Add(square);
     CameraView camera;
     camera.orthographicSize = 5.0f;
     camera.background = Color{0, 1, 0, 1};

@@ -42,16 +42,16 @@ private:
     SDL_Surface* _surface = nullptr;
 };
 
-// A foe's "!" is shown for a wind-up, then not for longer than a line is kept, again and again:
-// it is rendered again once, when it first comes back, and kept from then on. Lines that come
-// back hold no more than their budget: past it each show renders the line again, as any other.
-TEST_F(TextCacheTest, ALineThatComesBackIsKeptWithinTheBudget) {
+// A foe's "!" is shown for a wind-up, then not for longer than a line is kept whatever the
+// budget, again and again: it is rendered once while idle lines fit their budget, at each show
+// when they do not.
+TEST_F(TextCacheTest, ALineThatComesBackIsKeptWhileTheIdleLinesFitTheirBudget) {
     struct Case {
         const char* name;
         long long budget;
         long long renders;  // over five shows
     };
-    for (const Case& c : {Case{"within the budget", TextCache::RETURNING_PIXELS, 2}, Case{"no budget", 0, 5}}) {
+    for (const Case& c : {Case{"within the budget", TextCache::IDLE_PIXELS, 1}, Case{"no budget", 0, 5}}) {
         CopyTextures copies(renderer);
         TextCache texts(renderer, fonts, copies, false, c.budget);
         for (int show = 0; show < 5; ++show) Show(texts, "!", 12, TextCache::KEEP_FRAMES + 10);
@@ -59,21 +59,46 @@ TEST_F(TextCacheTest, ALineThatComesBackIsKeptWithinTheBudget) {
     }
 }
 
-TEST_F(TextCacheTest, ALineThatComesBackIsLetGoOnceUndrawnForItsLongerKeep) {
+TEST_F(TextCacheTest, AnIdleLineIsLetGoAfterTheLongestKeep) {
     CopyTextures copies(renderer);
     TextCache texts(renderer, fonts, copies, false);
-    Show(texts, "!", 1, TextCache::KEEP_FRAMES);
-    Show(texts, "!", 1, TextCache::KEEP_RETURNING_FRAMES - 1);
+    Show(texts, "!", 1, TextCache::KEEP_LONGEST_FRAMES - 1);
     EXPECT_EQ(texts.size(), 1u);
     texts.EndFrame();
     EXPECT_EQ(texts.size(), 0u);
 }
 
-// Lines of a counter come and go: each value not drawn for a while is let go, and its twins with
-// it (a texture made later may take the freed one's address).
+// A counter's values go idle one after another: past the budget the longest undrawn go first.
+TEST_F(TextCacheTest, TheLongestUndrawnIdleLinesGoFirstPastTheBudget) {
+    long long lastTwo = 0;  // the pixels of "8" and "9"
+    {
+        CopyTextures copies(renderer);
+        TextCache measure(renderer, fonts, copies, false);
+        std::string error;
+        for (const char* value : {"8", "9"}) {
+            const TextTexture* line = measure.Get(value, 20, 1.0f, error);
+            ASSERT_NE(line, nullptr) << error;
+            lastTwo += static_cast<long long>(line->width) * line->height;
+        }
+    }
+    CopyTextures copies(renderer);
+    TextCache texts(renderer, fonts, copies, false, lastTwo);
+    for (int value = 0; value < 10; ++value) Show(texts, std::to_string(value), 1, 0);
+    Show(texts, "busy", static_cast<int>(TextCache::KEEP_FRAMES), 0);
+    EXPECT_EQ(texts.size(), 3u) << "\"busy\", drawn lately, and the two idle lines drawn last";
+    const long long rendered = texts.rendered();
+    Show(texts, "9", 1, 0);
+    Show(texts, "8", 1, 0);
+    EXPECT_EQ(texts.rendered(), rendered) << "\"8\" and \"9\" were kept";
+    Show(texts, "7", 1, 0);
+    EXPECT_EQ(texts.rendered(), rendered + 1) << "\"7\" was let go";
+}
+
+// Lines of a counter come and go: each value let go takes its twins with it (a texture made
+// later may take the freed one's address).
 TEST_F(TextCacheTest, ALineLetGoTakesItsTwinsWithIt) {
     CopyTextures copies(renderer);
-    TextCache texts(renderer, fonts, copies, false);
+    TextCache texts(renderer, fonts, copies, false, 0);  // no idle line kept
     std::string error;
     for (int value = 0; value < 3; ++value) {
         const TextTexture* line = texts.Get(std::to_string(value), 20, 1.0f, error);
