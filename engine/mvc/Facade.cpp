@@ -220,14 +220,15 @@ void Facade::SendNotification(const Notification& notification) {
 
 void Facade::Deliver(const Notification& notification) {
     if (_observer) {
-        const SendObserver observer = _observer;  // it may replace itself
-        observer(notification);
+        // Held for the call: the observer may replace itself.
+        const std::shared_ptr<const SendObserver> observer = _observer;
+        (*observer)(notification);
     }
-    const auto found = _routes.find(notification.name());
-    if (found == _routes.end()) {
+    const Route* const found = FindRoute(notification.name());
+    if (found == nullptr) {
         return;
     }
-    const Route& route = found->second;
+    const Route& route = *found;
     if (route.command) {
         const CommandFactory factory = route.command;  // the command may remove its own registration
         if (std::unique_ptr<Command> command = factory()) {
@@ -249,6 +250,20 @@ void Facade::Deliver(const Notification& notification) {
     interested.clear();
 }
 
-void Facade::SetSendObserver(SendObserver observer) { _observer = std::move(observer); }
+const Facade::Route* Facade::FindRoute(const std::string& name) {
+    if (_lastRoute != nullptr && _lastRoute->first == name) {
+        return &_lastRoute->second;
+    }
+    const auto found = _routes.find(name);
+    if (found == _routes.end()) {
+        return nullptr;
+    }
+    _lastRoute = &*found;
+    return &found->second;
+}
+
+void Facade::SetSendObserver(SendObserver observer) {
+    _observer = observer ? std::make_shared<const SendObserver>(std::move(observer)) : nullptr;
+}
 
 }  // namespace engine::mvc

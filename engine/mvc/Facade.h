@@ -113,6 +113,10 @@ private:
         std::vector<std::shared_ptr<MediatorEntry>> listeners;
     };
 
+    // The route of `name`, or null. The route found last is kept, so a name sent frame after
+    // frame is matched by one comparison rather than hashed again.
+    const Route* FindRoute(const std::string& name);
+
     static Facade* Installed();
     static void Install(std::unique_ptr<Facade> fresh);
     void Adopt(Facade& old);
@@ -124,6 +128,8 @@ private:
     static void ReportWrongMediatorType(const Mediator& mediator, const std::type_info& wanted);
 
     std::unordered_map<std::string, Route> _routes;
+    // The entry FindRoute found last, or null; entries are never erased and never move.
+    const std::unordered_map<std::string, Route>::value_type* _lastRoute = nullptr;
     // Registration order. Entries are shared with the deliveries walking them.
     std::vector<std::shared_ptr<MediatorEntry>> _mediators;
     // For each delivery depth, the mediators that were interested when the delivery at that
@@ -131,7 +137,7 @@ private:
     // once the lists have grown. Sized once to the deepest delivery allowed, so a nested send never
     // moves the list an outer delivery is walking.
     std::vector<std::vector<std::shared_ptr<MediatorEntry>>> _interestedAtDepth;
-    SendObserver _observer;
+    std::shared_ptr<const SendObserver> _observer;  // null: none
     int _depth = 0;  // notifications being delivered right now
 };
 

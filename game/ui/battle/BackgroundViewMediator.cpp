@@ -36,17 +36,19 @@ std::vector<std::string> BackgroundViewMediator::ListNotificationInterests() con
 }
 
 void BackgroundViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
-    if (view() == nullptr) {
+    BackgroundView* const shown = view();
+    if (shown == nullptr) {
         return;
     }
     const std::string& name = notification.name();
-    if (name == Mediators::BG_VIEW_INIT) {
+    // The scroll is asked first: it comes every frame the hero moves.
+    if (name == Mediators::BG_VIEW_MVOE) {
+        if (const float* x = notification.Body<float>()) {
+            MoveBg(shown->item(), *x);
+        }
+    } else if (name == Mediators::BG_VIEW_INIT) {
         bgId = LevelManager::Instance().GetChaperById(0).BgID;
         SetBgTexture(bgId);
-    } else if (name == Mediators::BG_VIEW_MVOE) {
-        if (const float* x = notification.Body<float>()) {
-            MoveBg(*x);
-        }
     } else if (name == Mediators::BG_VIEW_SCALE) {
         if (const float* scale = notification.Body<float>()) {
             SetBgScale(*scale);
@@ -128,8 +130,8 @@ UIBackgroundItem* BackgroundViewMediator::CurrentItem() const {
     return shown != nullptr ? shown->item() : nullptr;
 }
 
-void BackgroundViewMediator::MoveBg(float x) {
-    if (UIBackgroundItem* item = CurrentItem()) {
+void BackgroundViewMediator::MoveBg(UIBackgroundItem* item, float x) {
+    if (item != nullptr) {
         // x is a share of the stage's 10.8-unit width; a closer camera shows fewer units across,
         // so the backdrop scrolls by as much more to stay under the fighters' feet.
         const engine::Camera* camera = engine::Camera::Main();

@@ -42,7 +42,8 @@ public:
 private:
     void SetBgTexture(int bgID);
     void OnBackdropArrived(engine::GameObject* instance, int request);
-    void MoveBg(float x);
+    // Scrolls `item` (null: nothing to scroll) by x.
+    void MoveBg(UIBackgroundItem* item, float x);
     void SetBgScale(float scale);
     void SetBgShake();
     void LoadSceneFinish();

@@ -124,6 +124,17 @@ TEST_F(FacadeTest, ObserverThenCommandThenInterestedMediatorsInRegistrationOrder
     EXPECT_EQ(log, (Log{"early:Z"}));
 }
 
+TEST_F(FacadeTest, AnObserverMayReplaceItselfAndFinishesItsCall) {
+    const std::string first = "first observer saw ";  // held by the observer being replaced
+    facade.SetSendObserver([this, first](const Notification& n) {
+        facade.SetSendObserver([this](const Notification& later) { log.push_back("second observer saw " + later.name()); });
+        log.push_back(first + n.name());
+    });
+    facade.SendNotification("A");
+    facade.SendNotification("B");
+    EXPECT_EQ(log, (Log{"first observer saw A", "second observer saw B"}));
+}
+
 TEST_F(FacadeTest, ListenersKeepRegistrationOrderThroughRemovalsAndReturns) {
     Add("a", {"X", "Y"});
     Add("b", {"X"});
@@ -137,6 +148,61 @@ TEST_F(FacadeTest, ListenersKeepRegistrationOrderThroughRemovalsAndReturns) {
     facade.SendNotification("X");
     facade.SendNotification("Y");
     EXPECT_EQ(log, (Log{"b:X", "c:X", "a:X", "c:Y"}));
+}
+
+// A name sent again is matched against the route found last: whatever changed under that name
+// since, or beside it, must be heard on the next send of it.
+TEST(FacadeRoutes, ANameSentAgainReachesWhatChangedUnderItSince) {
+    struct Stage {
+        Log log;
+        Facade facade;
+        void Add(const std::string& name, std::vector<std::string> interests) {
+            EXPECT_TRUE(facade.RegisterMediator(std::make_unique<Recorder>(name, std::move(interests), log)));
+        }
+    };
+    struct Change {
+        const char* what;
+        std::function<void(Stage&)> make;
+        Log heard;  // from the change on, a second send of "X" last
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](Stage&) {}, {"a:X"}},
+        {"a mediator registered", [](Stage& s) { s.Add("b", {"X"}); }, {"b.OnRegister", "a:X", "b:X"}},
+        {"the only mediator removed", [](Stage& s) { s.facade.RemoveMediator("a"); }, {"a.OnRemove"}},
+        {"a command registered",
+         [](Stage& s) {
+             CountingCommand::log = &s.log;
+             s.facade.RegisterCommand<CountingCommand>("X");
+         },
+         {"command:X alive=1", "a:X"}},
+        {"another name sent", [](Stage& s) { s.facade.SendNotification("Y"); }, {"y:Y", "a:X"}},
+        {"many routes made (the table grows)",
+         [](Stage& s) {
+             std::vector<std::string> many;
+             for (int i = 0; i < 200; ++i) many.push_back("N" + std::to_string(i));
+             s.Add("wide", many);
+             s.Add("c", {"X"});
+         },
+         {"wide.OnRegister", "c.OnRegister", "a:X", "c:X"}},
+        {"a route first made for another name, then sent",
+         [](Stage& s) {
+             s.Add("z", {"Z"});
+             s.facade.SendNotification("Z");
+         },
+         {"z.OnRegister", "z:Z", "a:X"}},
+        {"a name without a route sent", [](Stage& s) { s.facade.SendNotification("NOBODY"); }, {"a:X"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Stage stage;
+        stage.Add("a", {"X"});
+        stage.Add("y", {"Y"});
+        stage.facade.SendNotification("X");
+        stage.log.clear();
+        change.make(stage);
+        stage.facade.SendNotification("X");
+        EXPECT_EQ(stage.log, change.heard);
+    }
 }
 
 TEST_F(FacadeTest, ACommandChangesTheMediatorsOfItsOwnNotificationBeforeTheyHearIt) {
