@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
+
+void PrintTo(const DrawRoom& room, std::ostream* out) {
+    *out << room.items << " items, " << room.vertices << " vertices, " << room.mostInOneItem << " in one item";
+}
+
 namespace {
 
 std::vector<std::string> Sources(const DrawList& list) {
