@@ -85,10 +85,9 @@ private:
     bool IsStarted() const { return (_phase & PHASE_STARTED) != 0; }
     bool IsLive() const { return (_phase & PHASE_LIVE) != 0; }  // between OnEnable and OnDisable
     bool IsDestroyed() const { return (_phase & PHASE_DESTROYED) != 0; }
-    // Started, live and not destroyed: what a pass asks of a component before its Update or LateUpdate.
-    bool IsRunning() const {
-        return (_phase & (PHASE_STARTED | PHASE_LIVE | PHASE_DESTROYED)) == (PHASE_STARTED | PHASE_LIVE);
-    }
+    // Started, live and not destroyed: what a pass asks of a component before its Update or
+    // LateUpdate. `_phase` holds no other bits, so this is one comparison.
+    bool IsRunning() const { return _phase == (PHASE_STARTED | PHASE_LIVE); }
     void SetPhase(Phase phase, bool on) {
         _phase = static_cast<std::uint8_t>(on ? _phase | phase : _phase & ~phase);
     }

@@ -43,7 +43,7 @@ TweenManager& TweenManager::Current() {
 
 bool TweenManager::HasCurrent() { return g_current != nullptr; }
 
-Tween TweenManager::Make(std::unique_ptr<TweenTrack> track, float duration, Ease ease, GameObject* link) {
+Tween TweenManager::Make(TweenTrack track, float duration, Ease ease, GameObject* link) {
     const std::uint64_t id = _registry->Add(std::move(track), CheckedDuration(duration), ease, link);
     return Tween(_registry, id);
 }

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class TweenRegistry;
-class TweenTrack;
+struct TweenTrack;
 
 // Runs the tweens of the game. The frame loop owns one manager and ticks it once per frame;
 // TweenManager::Current() reaches it from game code. Main thread only.
@@ -76,7 +76,7 @@ public:
     void SetShakeSeed(std::uint64_t seed);
 
 private:
-    Tween Make(std::unique_ptr<TweenTrack> track, float duration, Ease ease, GameObject* link);
+    Tween Make(TweenTrack track, float duration, Ease ease, GameObject* link);
 
     TweenManager* _previous = nullptr;
     std::shared_ptr<TweenRegistry> _registry;

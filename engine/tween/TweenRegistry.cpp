@@ -24,8 +24,15 @@ struct TickGuard {
 
 }  // namespace
 
-std::uint64_t TweenRegistry::Add(std::unique_ptr<TweenTrack> track, float duration, Ease ease, GameObject* link) {
-    auto tween = std::make_unique<TweenData>();
+std::uint64_t TweenRegistry::Add(TweenTrack track, float duration, Ease ease, GameObject* link) {
+    if (_spare.empty()) {
+        _records.push_back(std::make_unique<TweenData>());
+        _spare.reserve(_records.size());
+        _spare.push_back(_records.back().get());
+    }
+    TweenData* tween = _spare.back();
+    _spare.pop_back();
+    *tween = TweenData{};
     tween->id = _nextId++;
     tween->track = std::move(track);
     tween->duration = duration;
@@ -33,18 +40,17 @@ std::uint64_t TweenRegistry::Add(std::unique_ptr<TweenTrack> track, float durati
     if (link) {
         Link(*tween, *link);
     }
-    const std::uint64_t id = tween->id;
-    _tweens.push_back(std::move(tween));
-    return id;
+    _tweens.push_back(tween);
+    return tween->id;
 }
 
 TweenData* TweenRegistry::Find(std::uint64_t id) {
     const auto it = std::lower_bound(_tweens.begin(), _tweens.end(), id,
-                                     [](const std::unique_ptr<TweenData>& t, std::uint64_t key) { return t->id < key; });
+                                     [](const TweenData* t, std::uint64_t key) { return t->id < key; });
     if (it == _tweens.end() || (*it)->id != id || (*it)->dead) {
         return nullptr;
     }
-    return it->get();
+    return *it;
 }
 
 void TweenRegistry::Link(TweenData& tween, GameObject& object) {
@@ -70,10 +76,10 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
     const double game = SafeDelta(scaledDelta);
     const double real = SafeDelta(unscaledDelta);
     // Callbacks may append to the list; only the tweens that existed before this Tick advance.
-    // The data lives behind unique_ptr, so a pointer taken here survives the vector growing.
+    // A record stays put while the list grows, so a pointer taken here survives the callbacks.
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenData* tween = _tweens[i].get();
+        TweenData* tween = _tweens[i];
         if (tween->dead) {
             continue;
         }
@@ -86,14 +92,15 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
     DropDead();
 }
 
-void TweenRegistry::Advance(TweenData& tween, double delta) {
+// Inlined into Tick: it runs for every live tween on every tick.
+[[gnu::always_inline]] inline void TweenRegistry::Advance(TweenData& tween, double delta) {
     tween.elapsed += delta;
     if (tween.elapsed + TIME_TOLERANCE < tween.delay) {
         return;
     }
     if (!tween.begun) {
         tween.begun = true;
-        tween.track->Begin(_random);
+        BeginTrack(tween.track, _random);
     }
     const double played = std::max(0.0, tween.elapsed - tween.delay);
     const double duration = tween.duration;
@@ -105,14 +112,14 @@ void TweenRegistry::Advance(TweenData& tween, double delta) {
     const double pass = tween.loops == 1 ? 0.0 : std::floor(played / duration);
     const auto progress = static_cast<float>((played - pass * duration) / duration);
     const bool backwards = tween.loopType == LoopType::Yoyo && std::fmod(pass, 2.0) == 1.0;
-    tween.track->Apply(ApplyEase(tween.ease, backwards ? 1.0f - progress : progress));
+    ApplyTrack(tween.track, ApplyEase(tween.ease, backwards ? 1.0f - progress : progress));
 }
 
 void TweenRegistry::Finish(TweenData& tween) {
     // An even number of back-and-forth passes ends where it started; a forever loop that is
     // completed by hand ends on the target value.
     const bool endsOnStart = tween.loopType == LoopType::Yoyo && tween.loops > 0 && tween.loops % 2 == 0;
-    tween.track->Apply(endsOnStart ? 0.0f : 1.0f);
+    ApplyTrack(tween.track, endsOnStart ? 0.0f : 1.0f);
     MarkDead(tween);
     std::function<void()> callback = std::move(tween.onComplete);
     if (callback) {
@@ -130,7 +137,7 @@ void TweenRegistry::Kill(TweenData& tween, bool complete) {
     }
     if (!tween.begun) {
         tween.begun = true;
-        tween.track->Begin(_random);
+        BeginTrack(tween.track, _random);
     }
     Finish(tween);
 }
@@ -140,7 +147,7 @@ std::size_t TweenRegistry::KillTweensOf(const GameObject& object, bool complete)
     // Only the tweens that exist now: completion callbacks may start new ones on the object.
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenData* tween = _tweens[i].get();
+        TweenData* tween = _tweens[i];
         if (!tween->dead && tween->link == &object && !tween->linkAlive.expired()) {
             Kill(*tween, complete);
             ++killed;
@@ -162,16 +169,38 @@ std::size_t TweenRegistry::activeCount() const {
 }
 
 void TweenRegistry::MarkDead(TweenData& tween) {
-    tween.dead = true;
-    _anyDead = true;
+    if (!tween.dead) {
+        tween.dead = true;
+        ++_deadCount;
+    }
 }
 
 void TweenRegistry::DropDead() {
-    if (!_anyDead) {
+    if (_deadCount == 0) {
         return;
     }
-    std::erase_if(_tweens, [](const std::unique_ptr<TweenData>& t) { return t->dead; });
-    _anyDead = false;
+    std::size_t kept = 0;
+    std::size_t read = 0;
+    for (; read < _tweens.size() && _deadCount != 0; ++read) {
+        TweenData* tween = _tweens[read];
+        if (!tween->dead) {
+            _tweens[kept++] = tween;
+            continue;
+        }
+        // What its callbacks and its link hold is let go now, as if the record were freed; the
+        // rest is set afresh when the record is taken again.
+        tween->track.getter = nullptr;
+        tween->track.setter = nullptr;
+        tween->track.points = {};
+        tween->onComplete = nullptr;
+        tween->linkAlive.reset();
+        _spare.push_back(tween);
+        --_deadCount;
+    }
+    // Past the last dead tween the rest moves down in one block.
+    const auto rest = _tweens.begin() + static_cast<std::ptrdiff_t>(read);
+    std::copy(rest, _tweens.end(), _tweens.begin() + static_cast<std::ptrdiff_t>(kept));
+    _tweens.resize(kept + static_cast<std::size_t>(_tweens.end() - rest));
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class GameObject;
 // One tween's settings and progress. Internal to the tween module.
 struct TweenData {
     std::uint64_t id = 0;
-    std::unique_ptr<TweenTrack> track;
+    TweenTrack track;
     float duration = 0.0f;
     Ease ease = Ease::OutQuad;
     float delay = 0.0f;
@@ -41,9 +41,13 @@ struct TweenData {
 // Re-entrancy: callbacks (completion, setters, value updates) may make and kill tweens. Tweens
 // made during a Tick first advance on the next Tick; a tween killed during a Tick is not touched
 // again. Killed tweens are dropped from the list between Ticks only.
+//
+// A tween's record stays where it is from its making to its drop, whatever the list does, and is
+// cleared and kept for a later tween when dropped: a battle's stream of short tweens reuses the
+// records of those before it instead of freeing and allocating.
 class TweenRegistry {
 public:
-    std::uint64_t Add(std::unique_ptr<TweenTrack> track, float duration, Ease ease, GameObject* link);
+    std::uint64_t Add(TweenTrack track, float duration, Ease ease, GameObject* link);
     // A live (not finished, not killed) tween, or nullptr.
     TweenData* Find(std::uint64_t id);
     void Link(TweenData& tween, GameObject& object);
@@ -63,11 +67,16 @@ private:
     void MarkDead(TweenData& tween);
     void DropDead();
 
-    // In id order, which is creation order and the order of updates.
-    std::vector<std::unique_ptr<TweenData>> _tweens;
+    // The live and not yet dropped tweens, in id order, which is creation order and the order of
+    // updates.
+    std::vector<TweenData*> _tweens;
+    // Every record made; those dropped wait in `_spare` (whose room always holds them all, so a
+    // drop never allocates).
+    std::vector<std::unique_ptr<TweenData>> _records;
+    std::vector<TweenData*> _spare;
     std::uint64_t _nextId = 1;
     bool _ticking = false;
-    bool _anyDead = false;  // some tween in the list is dead: the next DropDead has work
+    std::size_t _deadCount = 0;  // dead tweens still in the list: what the next DropDead lets go
     ShakeRandom _random{0x5EED};
 };
 

@@ -1,42 +1,95 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
 class ShakeRandom;
-class Transform;
-
-// What one tween animates: reads its start value once and writes the value for a progress.
-// Internal to the tween module. The registry only calls a track while its linked object lives.
-class TweenTrack {
-public:
-    virtual ~TweenTrack() = default;
-    // Called once, when the tween starts (after its delay).
-    virtual void Begin(ShakeRandom& random) = 0;
-    // Writes the value at eased progress p: 0 is the start value, 1 the end value; eases that
-    // overshoot pass values outside [0, 1].
-    virtual void Apply(float p) = 0;
-};
 
 using FloatGetter = std::function<float()>;
 using FloatSetter = std::function<void(float)>;
 
-std::unique_ptr<TweenTrack> MakeScaleTrack(Transform& target, Vec3 to);
-// Moves the local x and/or y; the other axes are left to whoever else moves the object.
-std::unique_ptr<TweenTrack> MakeMoveTrack(Transform& target, std::optional<float> toX, std::optional<float> toY);
+// What one tween animates: which value, its start (read once, when the tween starts) and its end.
+// A plain record kept inside the tween's own, applied through a switch, so a tick makes no virtual
+// call and a tween owns no separate object. Internal to the tween module. The registry only
+// applies a track while its linked object lives, and only after BeginTrack.
+struct TweenTrack {
+    enum class Kind : std::uint8_t { None, Scale, Move, Alpha, Float, Value, Shake };
+
+    Kind kind = Kind::None;
+    Transform* transform = nullptr;  // Scale, Move and Shake
+    Color* color = nullptr;          // Alpha
+    // Scale uses all three axes, Move x and y, the single-value kinds x alone.
+    Vec3 from{};
+    Vec3 to{};
+    bool moveX = false;  // Move: the axes it moves; the others are left to whoever else moves the object
+    bool moveY = false;
+    bool clampToUnit = false;  // Float
+    FloatGetter getter;        // Float
+    FloatSetter setter;        // Float and Value
+    // Shake: `legs` turns along `points` (0 and `legs` are the start), around `origin`.
+    Vec2 strength{};
+    int legs = 0;
+    float randomness = 0.0f;
+    Vec2 origin{};
+    std::vector<Vec2> points;
+};
+
+TweenTrack MakeScaleTrack(Transform& target, Vec3 to);
+// Moves the local x and/or y.
+TweenTrack MakeMoveTrack(Transform& target, std::optional<float> toX, std::optional<float> toY);
 // Alpha is kept in [0, 1] even where the ease overshoots.
-std::unique_ptr<TweenTrack> MakeAlphaTrack(Color& color, float toAlpha);
-std::unique_ptr<TweenTrack> MakeFloatTrack(FloatGetter getter, FloatSetter setter, float to, bool clampToUnit);
-std::unique_ptr<TweenTrack> MakeValueTrack(float from, float to, FloatSetter onUpdate);
+TweenTrack MakeAlphaTrack(Color& color, float toAlpha);
+TweenTrack MakeFloatTrack(FloatGetter getter, FloatSetter setter, float to, bool clampToUnit);
+TweenTrack MakeValueTrack(float from, float to, FloatSetter onUpdate);
 // Offsets the local x/y along a path drawn at Begin: `vibrato` turns per second, each turn
 // `randomness` degrees (0-180) off the reverse of the previous one, its size falling linearly
 // from `strength` to 0; progress 1 is the start position again.
-std::unique_ptr<TweenTrack> MakeShakeTrack(Transform& target, float duration, Vec2 strength, int vibrato,
-                                           float randomness);
+TweenTrack MakeShakeTrack(Transform& target, float duration, Vec2 strength, int vibrato, float randomness);
+
+// Reads the start value; called once, when the tween starts (after its delay).
+void BeginTrack(TweenTrack& track, ShakeRandom& random);
+void BeginShake(TweenTrack& track, ShakeRandom& random);
+void ApplyShake(TweenTrack& track, float p);
+
+inline float TweenLerp(float from, float to, float p) { return from + (to - from) * p; }
+
+// Writes the value at eased progress p: 0 is the start value, 1 the end value; eases that
+// overshoot pass values outside [0, 1]. Inline: it runs for every live tween on every tick.
+inline void ApplyTrack(TweenTrack& track, float p) {
+    switch (track.kind) {
+        case TweenTrack::Kind::Scale:
+            track.transform->SetLocalScale(
+                {TweenLerp(track.from.x, track.to.x, p), TweenLerp(track.from.y, track.to.y, p), TweenLerp(track.from.z, track.to.z, p)});
+            return;
+        case TweenTrack::Kind::Move: {
+            Vec3 position = track.transform->localPosition();
+            if (track.moveX) {
+                position.x = TweenLerp(track.from.x, track.to.x, p);
+            }
+            if (track.moveY) {
+                position.y = TweenLerp(track.from.y, track.to.y, p);
+            }
+            track.transform->SetLocalPosition(position);
+            return;
+        }
+        case TweenTrack::Kind::Alpha: track.color->a = std::clamp(TweenLerp(track.from.x, track.to.x, p), 0.0f, 1.0f); return;
+        case TweenTrack::Kind::Float: {
+            const float value = TweenLerp(track.from.x, track.to.x, p);
+            track.setter(track.clampToUnit ? std::clamp(value, 0.0f, 1.0f) : value);
+            return;
+        }
+        case TweenTrack::Kind::Value: track.setter(TweenLerp(track.from.x, track.to.x, p)); return;
+        case TweenTrack::Kind::Shake: ApplyShake(track, p); return;
+        case TweenTrack::Kind::None: return;
+    }
+}
 
 }  // namespace engine

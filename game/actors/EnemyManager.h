@@ -38,7 +38,8 @@ public:
     // The live foes on live `foe`'s spot as the foes stand now; one table serves every foe in a
     // frame, so it is for LateUpdate, where no foe moves, dies or leaves (see FoeSpots).
     FoeSpots::Spot SpotOf(const EnemyBase& foe) { return _spots.Of(foe, _enemyDict); }
-    // Moves on whenever a SpotOf answer may have changed (see FoeSpots::Version).
+    // Moves on whenever a SpotOf answer may have changed (see FoeSpots::Version): the registry,
+    // a foe's place or its life.
     std::uint64_t SpotsVersion() { return _spots.Version(_enemyDict); }
 
     // Clears the stage at every battle start.

@@ -16,6 +16,7 @@ struct PlayerVo {
     float AtkDelay = 0;      // wind-up: seconds from the start of an attack to the blow
     float MoveGap = 0;       // gap kept to the target when closing in, world units
     float MoveSpeed = 0;     // closing-in speed, world units per second
+    bool operator==(const PlayerVo&) const = default;
 };
 
 }  // namespace flankfist

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/actors/EnemyBase.h"
+#include "game/actors/EnemyManager.h"
 #include "game/actors/Player.h"
 #include "game/progress/GameGlobalData.h"
 
@@ -44,26 +47,51 @@ ReachIndicator* ReachIndicator::Attach(Player& hero) {
     return &indicator;
 }
 
+ReachIndicator::Inputs ReachIndicator::InputsNow() const {
+    Inputs now;
+    now.foes = EnemyManager::Instance().SpotsVersion();
+    now.heroAt = _hero->transform().localPosition();
+    now.heroScale = _hero->transform().localScale();
+    now.heroSize = _hero->Size();
+    now.barAt = _hero->HpParent->transform().localPosition();
+    now.barScale = _hero->HpParent->transform().localScale();
+    now.vo = _hero->CurPlayerVo();
+    now.dt = engine::Time::deltaTime();
+    return now;
+}
+
 void ReachIndicator::LateUpdate() {
     if (!_hero) return;
+    Inputs now = InputsNow();
+    // The front foes stand while the foes and the hero's place do; the rest is worked out again
+    // only when anything it reads changed.
+    if (!_inputs.has_value() || now.foes != _inputs->foes || !(now.heroAt == _inputs->heroAt)) {
+        _fronts = _hero->FindFrontTargets();
+    }
+    now.rightSize = _fronts.right != nullptr ? _fronts.right->Size() : engine::Vec2{};
+    now.leftSize = _fronts.left != nullptr ? _fronts.left->Size() : engine::Vec2{};
+    if (_inputs.has_value() && *_inputs == now) return;
+    _inputs = now;
+    LayOut();
+}
+
+void ReachIndicator::LayOut() {
     // The bar's object is mirrored with the hero and floats above its head: undo both, so the
     // zones are laid out in stage units from the hero's feet.
-    const engine::Transform& bar = _hero->HpParent->transform();
-    const engine::Vec3 heroScale = _hero->transform().localScale();
-    const engine::Vec3 barScale = bar.localScale();
-    const engine::Vec3 barAt = bar.localPosition();
+    const engine::Vec3 heroScale = _inputs->heroScale;
+    const engine::Vec3 barScale = _inputs->barScale;
+    const engine::Vec3 barAt = _inputs->barAt;
     if (heroScale.x * barScale.x == 0 || heroScale.y * barScale.y == 0) return;  // squashed flat: nothing to lay out
     transform().SetLocalPosition({-barAt.x / barScale.x, -barAt.y / barScale.y, 0});
     transform().SetLocalScale({1.0f / (heroScale.x * barScale.x), 1.0f / (heroScale.y * barScale.y), 1.0f});
-    const PlayerVo& vo = _hero->CurPlayerVo();
-    const float heroHalf = _hero->Size().x * 0.5f;
+    const PlayerVo& vo = _inputs->vo;
+    const float heroHalf = _inputs->heroSize.x * 0.5f;
     // How far in front of the hero's footprint a foe's may begin and still be struck: the blow's
     // reach plus what the wind-up closes in, never past the distance a target is chosen from.
     const float depth = std::max(0.0f, std::min(vo.Range + vo.MoveSpeed * vo.AtkDelay, vo.AtkRange - heroHalf));
-    const Player::FrontTargets fronts = _hero->FindFrontTargets();
     for (const int dir : {-1, 1}) {
         const std::size_t side = Side(dir);
-        _lit[side] = _hero->StrikeWouldLand(dir, fronts) != nullptr;
+        _lit[side] = _hero->StrikeWouldLand(dir, _fronts) != nullptr;
         const float from = static_cast<float>(dir) * heroHalf;
         const float to = static_cast<float>(dir) * (heroHalf + depth);
         _zones[side]->transform().SetLocalPosition({from, 0, 0});

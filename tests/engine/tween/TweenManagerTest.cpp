@@ -317,6 +317,63 @@ INSTANTIATE_TEST_SUITE_P(
         Death{"all_killed", [](TweenManager& m, Tween&, GameObject&) { m.KillAll(); }, false}),
     testsupport::NamedBy(&Death::how));
 
+// A dropped tween's record serves a later tween: nothing of the first carries over, and the first
+// one's handle never reaches the second. Each later tween runs beside a twin made in a manager
+// that never dropped anything, and must write the same values on every tick.
+TEST(TweenRecords, ALaterTweenInheritsNothingFromTheOneBeforeIt) {
+    World world;
+    TweenManager used;
+    TweenManager fresh;
+    GameObject& gone = GameObject::Create("gone");
+    int firstCompleted = 0;
+    float firstWrote = 0.0f;
+    std::vector<Tween> first;
+    for (int i = 0; i < 3; ++i) {
+        first.push_back(used.Value(5.0f, 9.0f, 0.2f, [&](float v) { firstWrote = v; })
+                            .SetEase(Ease::InBack)
+                            .SetDelay(0.05f)
+                            .SetLoops(4, LoopType::Yoyo)
+                            .SetRealTime()
+                            .SetLink(gone)
+                            .OnComplete([&] { ++firstCompleted; }));
+    }
+    used.Shake(gone.transform(), 0.1f, 1.0f);
+    used.Tick(0.1f, 0.1f);
+    first[0].Kill();
+    first[1].Kill(true);
+    GameObject::Destroy(gone);
+    world.EndFrame();
+    used.Tick(FRAME, FRAME);  // the rest die with their object; all are dropped
+    ASSERT_EQ(used.activeCount(), 0u);
+    const int completedBefore = firstCompleted;
+
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    float usedValue = 0.0f;
+    float freshValue = 0.0f;
+    used.Scale(a.transform(), 3.0f, 0.5f);
+    fresh.Scale(b.transform(), 3.0f, 0.5f);
+    used.Value(0.0f, 1.0f, 0.3f, [&](float v) { usedValue = v; });
+    fresh.Value(0.0f, 1.0f, 0.3f, [&](float v) { freshValue = v; });
+    used.MoveX(a.transform(), 2.0f, 0.4f);
+    fresh.MoveX(b.transform(), 2.0f, 0.4f);
+    for (Tween& old : first) {
+        old.SetDelay(10.0f).SetLoops(-1).Kill(true);  // inert: none of them may reach the new tweens
+        EXPECT_FALSE(old.IsActive());
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        used.Tick(FRAME, 0.0f);
+        fresh.Tick(FRAME, 0.0f);
+        ASSERT_EQ(a.transform().localScale(), b.transform().localScale()) << "frame " << frame;
+        ASSERT_EQ(a.transform().localPosition(), b.transform().localPosition()) << "frame " << frame;
+        ASSERT_EQ(usedValue, freshValue) << "frame " << frame;
+    }
+    EXPECT_EQ(a.transform().localScale().x, 3.0f);
+    EXPECT_EQ(usedValue, 1.0f);
+    EXPECT_EQ(firstCompleted, completedBefore);
+    EXPECT_EQ(used.activeCount(), 0u);
+}
+
 TEST_F(TweenTest, CompletionCallbacksMayChainTweensThatStartOnTheNextTick) {
     // The hit-number show: up for 0.5 s, then away for 0.5 s.
     Transform& t = object.transform();

@@ -1,9 +1,14 @@
 // The reach indicator never lies: in thousands of random situations, what Player::StrikeWouldLand
-// says of a side before the press is exactly what the blow then does.
+// says of a side before the press is exactly what the blow then does, and what the indicator
+// shows after a frame is what StrikeWouldLand says; worked out only when something it reads
+// changed, it still follows every such change on the next frame.
 #include <array>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "game/actors/ReachIndicator.h"
 #include "tests/game/actors/HeroFixture.h"
 
 namespace flankfist {
@@ -19,7 +24,17 @@ constexpr int FOES = 4;
 
 float Uniform(std::mt19937& rng, float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
 
-class ReachIndicatorTest : public HeroFixture {};
+class ReachIndicatorTest : public HeroFixture {
+protected:
+    ReachIndicator& Indicator() const { return *hero->HpParent->GetComponentInChildren<ReachIndicator>(); }
+
+    // What the indicator shows on each side is what a strike that way would do.
+    void ExpectIndicatorTellsTheStrike(const std::string& where) const {
+        for (const int dir : {-1, 1}) {
+            EXPECT_EQ(Indicator().lit(dir), hero->StrikeWouldLand(dir) != nullptr) << where << ", side " << dir;
+        }
+    }
+};
 
 TEST_F(ReachIndicatorTest, TheIndicatorLightsExactlyWhenThePressedBlowLands) {
     std::mt19937 rng(16);
@@ -76,6 +91,113 @@ TEST_F(ReachIndicatorTest, TheIndicatorLightsExactlyWhenThePressedBlowLands) {
     // Both answers come up often enough for the comparison to mean something.
     EXPECT_GT(landed, WEAPONS * SITUATIONS_PER_WEAPON / 10);
     EXPECT_GT(missed, WEAPONS * SITUATIONS_PER_WEAPON / 10);
+}
+
+// The indicator keeps what it worked out while nothing it reads changes: in crowds with shared
+// spots, foes level with the hero, foes off its height and fallen foes, what it shows after each
+// frame is what the strike itself would do.
+TEST_F(ReachIndicatorTest, AfterEveryFrameTheIndicatorShowsWhatAStrikeWouldDo) {
+    std::mt19937 rng(18);
+    HeroInBattle();
+    std::array<EnemyBase*, 6> foes{};
+    for (EnemyBase*& foe : foes) {
+        foe = SpawnFoe(0, -1);
+        ASSERT_NE(foe, nullptr);
+    }
+    int lit = 0;
+    for (int s = 0; s < 600; ++s) {
+        HealthData& heroHealth = *hero->heroData;
+        heroHealth.changeCurrentHealth(heroHealth.maxHealth() - heroHealth.health(), false);
+        const float heroX = Uniform(rng, -2.0f, 2.0f);
+        hero->AtkMove(heroX);
+        hero->SetPlayerFace(rng() % 2 == 0 ? 1 : -1);
+        for (std::size_t i = 0; i < foes.size(); ++i) {
+            const unsigned pick = rng() % 8;
+            const float x = pick == 0   ? heroX
+                            : pick == 1 && i > 0 ? foes[i - 1]->Node().x
+                                          : heroX + Uniform(rng, -3.0f, 3.0f);
+            const float y = rng() % 7 == 0 ? Uniform(rng, -0.8f, 0.8f) : 0.0f;
+            foes[i]->transform().SetLocalPosition({x, y, 0});
+            HealthData& health = *foes[i]->unitData;
+            health.changeCurrentHealth((rng() % 6 == 0 ? 0.0 : health.maxHealth()) - health.health(), false);
+        }
+        Step();
+        ASSERT_TRUE(hero->active());
+        ExpectIndicatorTellsTheStrike("situation " + std::to_string(s));
+        lit += Indicator().lit(-1) + Indicator().lit(1);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(lit, 100) << "too few lit zones for the comparison to mean something";
+}
+
+// Each change the indicator reads from, made alone after frames in which nothing changed, shows
+// on the next frame.
+TEST_F(ReachIndicatorTest, TheIndicatorFollowsEveryChangeItReadsOnTheNextFrame) {
+    HeroInBattle();
+    EnemyBase* front = SpawnFoe(1.5f, -1);
+    ASSERT_NE(front, nullptr);
+    Step();
+    ASSERT_TRUE(Indicator().lit(1));
+    EnemyBase* other = nullptr;
+    const auto zoneRightOfHero = [&] {
+        return Indicator().transform().lossyScale().x > 0;  // the zones' frame is the stage's, not the hero's turned one
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<bool()> seen;
+    };
+    const std::vector<Case> cases = {
+        {"the front foe steps out of reach", [&] { front->transform().SetLocalPosition({4.0f, 0, 0}); },
+         [&] { return !Indicator().lit(1); }},
+        {"it steps back into reach", [&] { front->transform().SetLocalPosition({1.5f, 0, 0}); },
+         [&] { return Indicator().lit(1); }},
+        // No closing-in and no reach beyond the two footprints (0.65 each): 1.5 apart is too far.
+        {"the hero's blow shortens",
+         [&] {
+             PlayerVo vo = hero->CurPlayerVo();
+             vo.Range = 0;
+             vo.MoveSpeed = 0;
+             vo.AtkStrength = 0;
+             hero->SetPlayerData(vo);
+         },
+         [&] { return !Indicator().lit(1); }},
+        {"the hero steps up to it", [&] { hero->AtkMove(0.5f); }, [&] { return Indicator().lit(1); }},
+        {"the hero turns round",
+         [&] {
+             const engine::Vec3 scale = hero->transform().localScale();
+             hero->transform().SetLocalScale({-scale.x, scale.y, scale.z});
+         },
+         [&] { return zoneRightOfHero() && Indicator().lit(1); }},
+        {"a foe comes in on the other side",
+         [&] {
+             other = SpawnFoe(hero->Node().x - 1.0f, 1);
+             ASSERT_NE(other, nullptr);
+         },
+         [&] { return Indicator().lit(-1); }},
+        {"that foe steps back out of reach", [&] { other->transform().SetLocalPosition({hero->Node().x - 1.5f, 0, 0}); },
+         [&] { return !Indicator().lit(-1); }},
+        {"its footprint widens to within reach", [&] { other->SetSize({other->Size().x + 1.0f, other->Size().y}); },
+         [&] { return Indicator().lit(-1); }},
+        {"it falls by its health alone",
+         [&] { other->unitData->changeCurrentHealth(-other->unitData->health(), false); },
+         [&] { return !Indicator().lit(-1); }},
+        {"the front foe leaves the stage",
+         [&] { EnemyManager::Instance().RecyleEnemy(front->GetFsmKey()); }, [&] { return !Indicator().lit(1); }},
+        {"the bar is raised", [&] {
+             const engine::Vec3 at = hero->HpParent->transform().localPosition();
+             hero->HpParent->transform().SetLocalPosition({at.x, at.y + 1.0f, at.z});
+         },
+         [&] { return std::fabs(Indicator().transform().position().y - hero->transform().position().y) < 1e-5f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Step(3);  // frames in which nothing changes
+        c.apply();
+        Step();
+        EXPECT_TRUE(c.seen());
+        ExpectIndicatorTellsTheStrike(c.change);
+    }
 }
 
 }  // namespace
