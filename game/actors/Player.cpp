@@ -13,6 +13,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/EnemyManager.h"
+#include "game/actors/FrontCandidates.h"
 #include "game/actors/HitSpot.h"
 #include "game/actors/HeroHitFeedback.h"
 #include "game/actors/HeroReach.h"
@@ -39,7 +40,6 @@ constexpr HitTextLook HERO_FIGURE{1.0f, 1.35f, 0.035f};
 constexpr engine::Color HEAL_GREEN{0.25f, 1.0f, 0.35f, 1.0f};
 constexpr engine::Color BLOW_RED{1.0f, 0.0f, 0.0f, 1.0f};
 // A foe further than this from the hero's height is never a target.
-constexpr float TARGET_HEIGHT_TOLERANCE = 0.5f;
 
 }  // namespace
 
@@ -166,30 +166,17 @@ HealthObject Player::changeHealth(ActorBase* sourceUnit, double change, int sour
 
 Player::FrontTargets Player::FindFrontTargets() const {
     const engine::Vec2 hero = Node();
-    FrontTargets fronts;
-    float rightDistance = std::numeric_limits<float>::infinity();
-    float leftDistance = std::numeric_limits<float>::infinity();
+    FrontSearch search(hero.x);
     for (const auto& [key, foe] : EnemyManager::Instance().EnemyDict()) {
         if (foe == nullptr) continue;
         const engine::Vec2 at = foe->Node();
-        if (std::fabs(hero.y - at.y) > TARGET_HEIGHT_TOLERANCE) continue;
-        // Strictly nearer: the first found keeps a tie. Only a foe that would be chosen is asked
-        // whether it lives, which picks the same foes as skipping the fallen first.
-        const float toRight = at.x - hero.x;
-        const float toLeft = hero.x - at.x;
-        const bool nearerRight = toRight >= 0 && toRight < rightDistance;
-        const bool nearerLeft = toLeft >= 0 && toLeft < leftDistance;
-        if (!(nearerRight || nearerLeft) || !foe->active()) continue;
-        if (nearerRight) {
-            fronts.right = foe;
-            rightDistance = toRight;
-        }
-        if (nearerLeft) {
-            fronts.left = foe;
-            leftDistance = toLeft;
-        }
+        if (std::fabs(hero.y - at.y) > Player::TARGET_HEIGHT_TOLERANCE) continue;
+        // Only a foe that would be chosen is asked whether it lives, which picks the same foes as
+        // skipping the fallen first.
+        if (!search.WouldTake(at.x) || !foe->active()) continue;
+        search.Take(at.x, foe);
     }
-    return fronts;
+    return search.fronts;
 }
 
 void Player::findEnemy() { SetTarget(ChooseTarget(_isFaceRight)); }

@@ -49,6 +49,7 @@ public:
     HealthObject changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam, bool triggerAnime,
                               bool triggerSound) override;
 
+    static constexpr float TARGET_HEIGHT_TOLERANCE = 0.5f;
     // The nearest live foe on each side of the hero within 0.5 units of its height, found in one
     // pass over the foe registry; ties go to the first in the registry's order, and a foe level
     // with the hero stands on both sides. Null for a side with none.

@@ -63,11 +63,12 @@ ReachIndicator::Inputs ReachIndicator::InputsNow() const {
 void ReachIndicator::LateUpdate() {
     if (!_hero) return;
     Inputs now = InputsNow();
-    // The front foes stand while the foes and the hero's place do; the rest is worked out again
-    // only when anything it reads changed.
-    if (!_inputs.has_value() || now.foes != _inputs->foes || !(now.heroAt == _inputs->heroAt)) {
-        _fronts = _hero->FindFrontTargets();
-    }
+    // The foes the hero may face stand while the foes and the hero's height do, the front foes
+    // among them while the hero's place does too (the hero's own blow nudges it on most frames);
+    // the rest is worked out again only when anything it reads changed.
+    const bool foesMoved = !_inputs.has_value() || now.foes != _inputs->foes;
+    if (foesMoved || !(now.heroAt.y == _inputs->heroAt.y)) _candidates.Find(*_hero.get());
+    if (foesMoved || !(now.heroAt == _inputs->heroAt)) _fronts = _candidates.Of(now.heroAt.x);
     now.rightSize = _fronts.right != nullptr ? _fronts.right->Size() : engine::Vec2{};
     now.leftSize = _fronts.left != nullptr ? _fronts.left->Size() : engine::Vec2{};
     if (_inputs.has_value() && *_inputs == now) return;

@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/actors/FrontCandidates.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerVo.h"
 
@@ -62,6 +63,7 @@ private:
     std::array<engine::SpriteRenderer*, 2> _zones{};
     std::array<engine::SpriteRenderer*, 2> _edges{};
     std::array<bool, 2> _lit{};
+    FrontCandidates _candidates;   // as last found, at _inputs->heroAt.y
     Player::FrontTargets _fronts;  // as last found, valid while _inputs->foes is the table's version
     std::optional<Inputs> _inputs;  // as last laid out; none before the first time
 };

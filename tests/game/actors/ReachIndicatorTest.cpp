@@ -3,11 +3,13 @@
 // shows after a frame is what StrikeWouldLand says; worked out only when something it reads
 // changed, it still follows every such change on the next frame.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "game/actors/FrontCandidates.h"
 #include "game/actors/ReachIndicator.h"
 #include "tests/game/actors/HeroFixture.h"
 
@@ -163,6 +165,16 @@ TEST_F(ReachIndicatorTest, TheIndicatorFollowsEveryChangeItReadsOnTheNextFrame) 
          },
          [&] { return !Indicator().lit(1); }},
         {"the hero steps up to it", [&] { hero->AtkMove(0.5f); }, [&] { return Indicator().lit(1); }},
+        // The foes the hero may face are kept while its height is: leaving that height drops them,
+        // coming back finds them again.
+        {"the hero rises off the foe's height",
+         [&] { hero->transform().SetLocalPosition({0.5f, 0.6f, 0}); }, [&] { return !Indicator().lit(1); }},
+        {"it comes back down", [&] { hero->transform().SetLocalPosition({0.5f, 0, 0}); },
+         [&] { return Indicator().lit(1); }},
+        // Only the hero's x moves, past the front foe: it is in front on the other side now.
+        {"the hero steps past it", [&] { hero->AtkMove(2.0f); },
+         [&] { return !Indicator().lit(1) && Indicator().lit(-1); }},
+        {"and back", [&] { hero->AtkMove(0.5f); }, [&] { return Indicator().lit(1) && !Indicator().lit(-1); }},
         {"the hero turns round",
          [&] {
              const engine::Vec3 scale = hero->transform().localScale();
@@ -197,6 +209,48 @@ TEST_F(ReachIndicatorTest, TheIndicatorFollowsEveryChangeItReadsOnTheNextFrame) 
         Step();
         EXPECT_TRUE(c.seen());
         ExpectIndicatorTellsTheStrike(c.change);
+    }
+}
+
+// The foes found once for the hero's height give the very front foes the registry's search gives,
+// wherever on x the hero then stands: the first ask and the sorted ones after it, foes sharing a
+// spot, level with the hero, off its height or fallen, and far from the hero, where the distances
+// to several foes round to one and the first in the registry must still win.
+TEST_F(ReachIndicatorTest, TheFoesFoundOnceGiveTheFrontFoesWhereverTheHeroStands) {
+    std::mt19937 rng(19);
+    HeroInBattle();
+    std::array<EnemyBase*, 7> foes{};
+    for (EnemyBase*& foe : foes) {
+        foe = SpawnFoe(0, -1);
+        ASSERT_NE(foe, nullptr);
+    }
+    for (int layout = 0; layout < 60; ++layout) {
+        const bool spreadSmall = layout % 3 == 0;  // a hair apart: seen from afar, all equally near
+        for (std::size_t i = 0; i < foes.size(); ++i) {
+            const unsigned pick = rng() % 6;
+            const float x = spreadSmall         ? Uniform(rng, 0.0f, 0.0002f)
+                            : pick == 0 && i > 0 ? foes[i - 1]->Node().x
+                                                 : Uniform(rng, -3.0f, 3.0f);
+            const float y = rng() % 6 == 0 ? Uniform(rng, -0.8f, 0.8f) : 0.0f;
+            foes[i]->transform().SetLocalPosition({x, y, 0});
+            HealthData& health = *foes[i]->unitData;
+            health.changeCurrentHealth((rng() % 6 == 0 ? 0.0 : health.maxHealth()) - health.health(), false);
+        }
+        std::vector<float> heroXs = {-1000.0f, 1000.0f, -100000.0f, 100000.0f, 0.0f};
+        for (const EnemyBase* foe : foes) {
+            const float x = foe->Node().x;
+            heroXs.insert(heroXs.end(), {x, std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY)});
+        }
+        for (int i = 0; i < 10; ++i) heroXs.push_back(Uniform(rng, -4.0f, 4.0f));
+        FrontCandidates candidates;
+        candidates.Find(*hero);
+        for (const float heroX : heroXs) {
+            hero->AtkMove(heroX);
+            const Player::FrontTargets expected = hero->FindFrontTargets();
+            const Player::FrontTargets found = candidates.Of(heroX);
+            ASSERT_EQ(found.right, expected.right) << "layout " << layout << ", hero at " << heroX;
+            ASSERT_EQ(found.left, expected.left) << "layout " << layout << ", hero at " << heroX;
+        }
     }
 }
 
