@@ -15,24 +15,26 @@ namespace engine {
 
 class GameObject;
 
-// One tween's settings and progress. Internal to the tween module.
+// One tween's settings and progress. Internal to the tween module. The fields every tick reads
+// come first and together (the flags, the timing, the link, then the track's own), so a tick
+// touches two cache lines of a record rather than its whole length.
 struct TweenData {
-    std::uint64_t id = 0;
-    TweenTrack track;
-    float duration = 0.0f;
-    Ease ease = Ease::OutQuad;
-    float delay = 0.0f;
-    int loops = 1;  // negative: forever
-    LoopType loopType = LoopType::Restart;
+    bool dead = false;
+    bool begun = false;
     bool realTime = false;
-    std::function<void()> onComplete;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;  // negative: forever
+    float duration = 0.0f;
+    float delay = 0.0f;
+    double elapsed = 0.0;  // double: infinite loops run for the whole session
     // The object whose destruction kills the tween. `link` is only dereferenced while `linkAlive`
     // has not expired.
     const GameObject* link = nullptr;
     std::weak_ptr<const void> linkAlive;
-    double elapsed = 0.0;  // double: infinite loops run for the whole session
-    bool begun = false;
-    bool dead = false;
+    TweenTrack track;
+    std::uint64_t id = 0;
+    std::function<void()> onComplete;
 };
 
 // The tweens of one TweenManager, shared with the Tween handles through weak pointers so that a
@@ -62,21 +64,31 @@ public:
 
 private:
     bool IsLinkAlive(const TweenData& tween) const;
-    void Advance(TweenData& tween, double delta);
-    void Finish(TweenData& tween);
-    void MarkDead(TweenData& tween);
+    // The place in `_tweens` of the tween with `id` or of the first after it. A tween's place
+    // (`index` below) changes only in DropDead.
+    std::size_t IndexOf(std::uint64_t id) const;
+    void KillAt(TweenData& tween, std::size_t index, bool complete);
+    void Advance(TweenData& tween, std::size_t index, double delta);
+    void Finish(TweenData& tween, std::size_t index);
+    void MarkDead(TweenData& tween, std::size_t index);
     void DropDead();
+    void MakeRecords();
 
     // The live and not yet dropped tweens, in id order, which is creation order and the order of
     // updates.
     std::vector<TweenData*> _tweens;
-    // Every record made; those dropped wait in `_spare` (whose room always holds them all, so a
-    // drop never allocates).
-    std::vector<std::unique_ptr<TweenData>> _records;
+    // Every record made, a block at a time so that the tweens a tick walks lie near each other;
+    // those not in use wait in `_spare` (whose room always holds them all, so a drop never
+    // allocates).
+    std::vector<std::unique_ptr<TweenData[]>> _blocks;
+    std::size_t _recordCount = 0;
     std::vector<TweenData*> _spare;
     std::uint64_t _nextId = 1;
     bool _ticking = false;
     std::size_t _deadCount = 0;  // dead tweens still in the list: what the next DropDead lets go
+    // The lowest index of a dead tween still in the list (NO_DEAD when there is none).
+    static constexpr std::size_t NO_DEAD = static_cast<std::size_t>(-1);
+    std::size_t _firstDead = NO_DEAD;
     ShakeRandom _random{0x5EED};
 };
 
