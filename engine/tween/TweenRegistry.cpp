@@ -14,6 +14,9 @@ namespace {
 // deltas does not slip a frame on rounding.
 constexpr double TIME_TOLERANCE = 1e-6;
 
+// Records are made this many at a time (a few KB).
+constexpr std::size_t RECORDS_PER_BLOCK = 16;
+
 double SafeDelta(float delta) { return std::isfinite(delta) && delta > 0.0f ? delta : 0.0; }
 
 struct TickGuard {
@@ -26,9 +29,7 @@ struct TickGuard {
 
 std::uint64_t TweenRegistry::Add(TweenTrack track, float duration, Ease ease, GameObject* link) {
     if (_spare.empty()) {
-        _records.push_back(std::make_unique<TweenData>());
-        _spare.reserve(_records.size());
-        _spare.push_back(_records.back().get());
+        MakeRecords();
     }
     TweenData* tween = _spare.back();
     _spare.pop_back();
@@ -42,6 +43,17 @@ std::uint64_t TweenRegistry::Add(TweenTrack track, float duration, Ease ease, Ga
     }
     _tweens.push_back(tween);
     return tween->id;
+}
+
+void TweenRegistry::MakeRecords() {
+    _blocks.push_back(std::make_unique<TweenData[]>(RECORDS_PER_BLOCK));
+    _recordCount += RECORDS_PER_BLOCK;
+    _spare.reserve(_recordCount);
+    // Taken from the back: the block's first record serves the next tween.
+    TweenData* block = _blocks.back().get();
+    for (std::size_t i = RECORDS_PER_BLOCK; i-- > 0;) {
+        _spare.push_back(&block[i]);
+    }
 }
 
 TweenData* TweenRegistry::Find(std::uint64_t id) {

@@ -15,24 +15,26 @@ namespace engine {
 
 class GameObject;
 
-// One tween's settings and progress. Internal to the tween module.
+// One tween's settings and progress. Internal to the tween module. The fields every tick reads
+// come first and together (the flags, the timing, the link, then the track's own), so a tick
+// touches two cache lines of a record rather than its whole length.
 struct TweenData {
-    std::uint64_t id = 0;
-    TweenTrack track;
-    float duration = 0.0f;
-    Ease ease = Ease::OutQuad;
-    float delay = 0.0f;
-    int loops = 1;  // negative: forever
-    LoopType loopType = LoopType::Restart;
+    bool dead = false;
+    bool begun = false;
     bool realTime = false;
-    std::function<void()> onComplete;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;  // negative: forever
+    float duration = 0.0f;
+    float delay = 0.0f;
+    double elapsed = 0.0;  // double: infinite loops run for the whole session
     // The object whose destruction kills the tween. `link` is only dereferenced while `linkAlive`
     // has not expired.
     const GameObject* link = nullptr;
     std::weak_ptr<const void> linkAlive;
-    double elapsed = 0.0;  // double: infinite loops run for the whole session
-    bool begun = false;
-    bool dead = false;
+    TweenTrack track;
+    std::uint64_t id = 0;
+    std::function<void()> onComplete;
 };
 
 // The tweens of one TweenManager, shared with the Tween handles through weak pointers so that a
@@ -66,13 +68,16 @@ private:
     void Finish(TweenData& tween);
     void MarkDead(TweenData& tween);
     void DropDead();
+    void MakeRecords();
 
     // The live and not yet dropped tweens, in id order, which is creation order and the order of
     // updates.
     std::vector<TweenData*> _tweens;
-    // Every record made; those dropped wait in `_spare` (whose room always holds them all, so a
-    // drop never allocates).
-    std::vector<std::unique_ptr<TweenData>> _records;
+    // Every record made, a block at a time so that the tweens a tick walks lie near each other;
+    // those not in use wait in `_spare` (whose room always holds them all, so a drop never
+    // allocates).
+    std::vector<std::unique_ptr<TweenData[]>> _blocks;
+    std::size_t _recordCount = 0;
     std::vector<TweenData*> _spare;
     std::uint64_t _nextId = 1;
     bool _ticking = false;

@@ -23,17 +23,18 @@ using FloatSetter = std::function<void(float)>;
 struct TweenTrack {
     enum class Kind : std::uint8_t { None, Scale, Move, Alpha, Float, Value, Shake };
 
+    // What a tick reads first: the kind, its flags, its target and its two ends.
     Kind kind = Kind::None;
+    bool moveX = false;  // Move: the axes it moves; the others are left to whoever else moves the object
+    bool moveY = false;
+    bool clampToUnit = false;        // Float
     Transform* transform = nullptr;  // Scale, Move and Shake
     Color* color = nullptr;          // Alpha
     // Scale uses all three axes, Move x and y, the single-value kinds x alone.
     Vec3 from{};
     Vec3 to{};
-    bool moveX = false;  // Move: the axes it moves; the others are left to whoever else moves the object
-    bool moveY = false;
-    bool clampToUnit = false;  // Float
-    FloatGetter getter;        // Float
-    FloatSetter setter;        // Float and Value
+    FloatGetter getter;  // Float
+    FloatSetter setter;  // Float and Value
     // Shake: `legs` turns along `points` (0 and `legs` are the start), around `origin`.
     Vec2 strength{};
     int legs = 0;
