@@ -37,6 +37,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 void World::Register(Component& component) {
     component._order = _nextOrder++;
     _components.push_back(&component);
+    SceneChanged();
     Activate(component);
 }
 

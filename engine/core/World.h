@@ -63,7 +63,8 @@ public:
     std::size_t lateUpdateListSize() const { return _lateUpdates.size(); }
 
     // Moves on whenever an object is made, re-parented, shown, hidden or destroyed, or a component
-    // becomes live or stops being live: what decides which components a walk of the scene finds.
+    // is added, becomes live or stops being live: what decides which components a walk of the
+    // scene finds, active or not.
     // No two states of any worlds share a number, so a lookup over the scene may keep its answer
     // for as long as the number it was found at holds (Camera::Main does).
     std::uint64_t sceneVersion() const { return _sceneVersion; }

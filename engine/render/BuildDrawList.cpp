@@ -10,10 +10,13 @@ void BuildDrawList(const World& world, DrawList& out) { DrawListBuilder().Build(
 
 void DrawListBuilder::Build(const World& world, DrawList& out) {
     out.Clear();
-    _renderers.clear();
-    // Inactive ones too: the room is reserved for what may be switched on in a later frame.
-    for (std::size_t i = 0; i < world.rootCount(); ++i) {
-        world.root(i).GetComponentsInChildren(_renderers, true);
+    if (world.sceneVersion() != _foundAt) {
+        _renderers.clear();
+        // Inactive ones too: the room is reserved for what may be switched on in a later frame.
+        for (std::size_t i = 0; i < world.rootCount(); ++i) {
+            world.root(i).GetComponentsInChildren(_renderers, true);
+        }
+        _foundAt = world.sceneVersion();
     }
     DrawRoom room;
     for (const Renderer* r : _renderers) room += r->MostAdded();

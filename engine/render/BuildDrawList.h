@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -15,14 +16,16 @@ class World;
 // list first reserves what all renderers of the world, active or not, may draw.
 void BuildDrawList(const World& world, DrawList& out);
 
-// BuildDrawList for a loop that draws frame after frame: it keeps the list of renderers between
-// frames, so with a list that is reused too a steady frame allocates nothing.
+// BuildDrawList for a loop that draws frame after frame: it keeps the renderers it found for as
+// long as the world's scene version holds, so a steady frame neither walks the scene for them nor,
+// with a list that is reused too, allocates.
 class DrawListBuilder {
 public:
     void Build(const World& world, DrawList& out);
 
 private:
     std::vector<Renderer*> _renderers;
+    std::uint64_t _foundAt = 0;  // the scene version _renderers were found at; no scene has 0
 };
 
 }  // namespace engine

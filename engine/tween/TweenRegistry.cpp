@@ -57,12 +57,17 @@ void TweenRegistry::MakeRecords() {
 }
 
 TweenData* TweenRegistry::Find(std::uint64_t id) {
-    const auto it = std::lower_bound(_tweens.begin(), _tweens.end(), id,
-                                     [](const TweenData* t, std::uint64_t key) { return t->id < key; });
-    if (it == _tweens.end() || (*it)->id != id || (*it)->dead) {
+    const std::size_t index = IndexOf(id);
+    if (index == _tweens.size() || _tweens[index]->id != id || _tweens[index]->dead) {
         return nullptr;
     }
-    return *it;
+    return _tweens[index];
+}
+
+std::size_t TweenRegistry::IndexOf(std::uint64_t id) const {
+    const auto it = std::lower_bound(_tweens.begin(), _tweens.end(), id,
+                                     [](const TweenData* t, std::uint64_t key) { return t->id < key; });
+    return static_cast<std::size_t>(it - _tweens.begin());
 }
 
 void TweenRegistry::Link(TweenData& tween, GameObject& object) {
@@ -96,16 +101,16 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
             continue;
         }
         if (!IsLinkAlive(*tween)) {
-            MarkDead(*tween);
+            MarkDead(*tween, i);
             continue;
         }
-        Advance(*tween, tween->realTime ? real : game);
+        Advance(*tween, i, tween->realTime ? real : game);
     }
     DropDead();
 }
 
 // Inlined into Tick: it runs for every live tween on every tick.
-[[gnu::always_inline]] inline void TweenRegistry::Advance(TweenData& tween, double delta) {
+[[gnu::always_inline]] inline void TweenRegistry::Advance(TweenData& tween, std::size_t index, double delta) {
     tween.elapsed += delta;
     if (tween.elapsed + TIME_TOLERANCE < tween.delay) {
         return;
@@ -117,7 +122,7 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
     const double played = std::max(0.0, tween.elapsed - tween.delay);
     const double duration = tween.duration;
     if (duration <= 0.0 || (tween.loops > 0 && played + TIME_TOLERANCE >= duration * tween.loops)) {
-        Finish(tween);
+        Finish(tween, index);
         return;
     }
     // A single pass is always the first (it ends at `duration`), so only loops need the floor.
@@ -127,12 +132,12 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
     ApplyTrack(tween.track, ApplyEase(tween.ease, backwards ? 1.0f - progress : progress));
 }
 
-void TweenRegistry::Finish(TweenData& tween) {
+void TweenRegistry::Finish(TweenData& tween, std::size_t index) {
     // An even number of back-and-forth passes ends where it started; a forever loop that is
     // completed by hand ends on the target value.
     const bool endsOnStart = tween.loopType == LoopType::Yoyo && tween.loops > 0 && tween.loops % 2 == 0;
     ApplyTrack(tween.track, endsOnStart ? 0.0f : 1.0f);
-    MarkDead(tween);
+    MarkDead(tween, index);
     std::function<void()> callback = std::move(tween.onComplete);
     if (callback) {
         callback();
@@ -140,18 +145,24 @@ void TweenRegistry::Finish(TweenData& tween) {
 }
 
 void TweenRegistry::Kill(TweenData& tween, bool complete) {
+    if (!tween.dead) {
+        KillAt(tween, IndexOf(tween.id), complete);
+    }
+}
+
+void TweenRegistry::KillAt(TweenData& tween, std::size_t index, bool complete) {
     if (tween.dead) {
         return;
     }
     if (!complete || !IsLinkAlive(tween)) {
-        MarkDead(tween);
+        MarkDead(tween, index);
         return;
     }
     if (!tween.begun) {
         tween.begun = true;
         BeginTrack(tween.track, _random);
     }
-    Finish(tween);
+    Finish(tween, index);
 }
 
 std::size_t TweenRegistry::KillTweensOf(const GameObject& object, bool complete) {
@@ -161,7 +172,7 @@ std::size_t TweenRegistry::KillTweensOf(const GameObject& object, bool complete)
     for (std::size_t i = 0; i < count; ++i) {
         TweenData* tween = _tweens[i];
         if (!tween->dead && tween->link == &object && !tween->linkAlive.expired()) {
-            Kill(*tween, complete);
+            KillAt(*tween, i, complete);
             ++killed;
         }
     }
@@ -171,7 +182,7 @@ std::size_t TweenRegistry::KillTweensOf(const GameObject& object, bool complete)
 void TweenRegistry::KillAll(bool complete) {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Kill(*_tweens[i], complete);
+        KillAt(*_tweens[i], i, complete);
     }
 }
 
@@ -180,10 +191,11 @@ std::size_t TweenRegistry::activeCount() const {
         std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->dead; }));
 }
 
-void TweenRegistry::MarkDead(TweenData& tween) {
+void TweenRegistry::MarkDead(TweenData& tween, std::size_t index) {
     if (!tween.dead) {
         tween.dead = true;
         ++_deadCount;
+        _firstDead = std::min(_firstDead, index);
     }
 }
 
@@ -191,8 +203,10 @@ void TweenRegistry::DropDead() {
     if (_deadCount == 0) {
         return;
     }
-    std::size_t kept = 0;
-    std::size_t read = 0;
+    // Before the first dead tween every tween stays where it is.
+    std::size_t kept = _firstDead;
+    std::size_t read = _firstDead;
+    _firstDead = NO_DEAD;
     for (; read < _tweens.size() && _deadCount != 0; ++read) {
         TweenData* tween = _tweens[read];
         if (!tween->dead) {

@@ -64,9 +64,13 @@ public:
 
 private:
     bool IsLinkAlive(const TweenData& tween) const;
-    void Advance(TweenData& tween, double delta);
-    void Finish(TweenData& tween);
-    void MarkDead(TweenData& tween);
+    // The place in `_tweens` of the tween with `id` or of the first after it. A tween's place
+    // (`index` below) changes only in DropDead.
+    std::size_t IndexOf(std::uint64_t id) const;
+    void KillAt(TweenData& tween, std::size_t index, bool complete);
+    void Advance(TweenData& tween, std::size_t index, double delta);
+    void Finish(TweenData& tween, std::size_t index);
+    void MarkDead(TweenData& tween, std::size_t index);
     void DropDead();
     void MakeRecords();
 
@@ -82,6 +86,9 @@ private:
     std::uint64_t _nextId = 1;
     bool _ticking = false;
     std::size_t _deadCount = 0;  // dead tweens still in the list: what the next DropDead lets go
+    // The lowest index of a dead tween still in the list (NO_DEAD when there is none).
+    static constexpr std::size_t NO_DEAD = static_cast<std::size_t>(-1);
+    std::size_t _firstDead = NO_DEAD;
     ShakeRandom _random{0x5EED};
 };
 

@@ -120,6 +120,76 @@ TEST(DrawListBuilder, AFrameBuiltIntoTheLastOnesStorageShowsOnlyItself) {
     EXPECT_EQ(list.items()[1].vertices().size(), 6u);
 }
 
+// The builder keeps the renderers it found while the scene stays as it was: every change of the
+// scene shows in the next frame exactly as a builder that looks afresh sees it.
+TEST(DrawListBuilder, EveryChangeOfTheSceneShowsInTheNextFrame) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject& stage, GameObject& hidden);
+    };
+    const Case cases[] = {
+        {"an object made", [](GameObject&, GameObject&) { Sprite(GameObject::Create("New"), 1); }},
+        {"a renderer added to an object on show",
+         [](GameObject& stage, GameObject&) { Sprite(stage, 2); }},
+        {"a renderer added while hidden, then shown",
+         [](GameObject&, GameObject& hidden) {
+             Sprite(hidden, 3);
+             hidden.SetActive(true);
+         }},
+        {"an object hidden", [](GameObject& stage, GameObject&) { stage.SetActive(false); }},
+        {"a renderer switched off", [](GameObject& stage, GameObject&) {
+             stage.GetComponent<SpriteRenderer>()->SetEnabled(false);
+         }},
+        {"an object moved under another, after it in the scene",
+         [](GameObject& stage, GameObject& hidden) {
+             hidden.SetActive(true);
+             stage.SetParent(&hidden, false);
+         }},
+        {"an object destroyed", [](GameObject& stage, GameObject&) {
+             GameObject::Destroy(stage);
+             World::Current().EndFrame();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World world;
+        GameObject& stage = GameObject::Create("Stage");
+        Sprite(stage, 0);
+        GameObject& hidden = GameObject::Create("Hidden");
+        Sprite(GameObject::Create("Under", &hidden), 0);
+        hidden.SetActive(false);
+        Sprite(GameObject::Create("Last"), 0);
+
+        DrawListBuilder builder;
+        DrawList list;
+        builder.Build(world, list);
+        const std::vector<std::string> before = Sources(list);
+        c.apply(stage, hidden);
+        builder.Build(world, list);
+        DrawList fresh;
+        BuildDrawList(world, fresh);
+        EXPECT_EQ(Sources(list), Sources(fresh));
+        EXPECT_NE(Sources(list), before);
+    }
+}
+
+// A builder moved on to another world finds that world's renderers, though its scene may have
+// changed as often as the first one's.
+TEST(DrawListBuilder, ABuilderDrawingAnotherWorldFindsItsRenderers) {
+    DrawListBuilder builder;
+    DrawList list;
+    {
+        World first;
+        Sprite(GameObject::Create("First"), 0);
+        builder.Build(first, list);
+        ASSERT_EQ(Sources(list), (std::vector<std::string>{"First"}));
+    }
+    World second;
+    Sprite(GameObject::Create("Second"), 0);
+    builder.Build(second, list);
+    EXPECT_EQ(Sources(list), (std::vector<std::string>{"Second"}));
+}
+
 // Items move between positions as others come and go (a hit figure drawn before them, say): each
 // keeps room for the longest strings of each kind the list has held, so the move grows nothing.
 TEST(DrawList, EveryItemKeepsRoomForTheLongestStringsOfEachKindHeld) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -316,6 +317,91 @@ INSTANTIATE_TEST_SUITE_P(
         Death{"its_object_destroyed", [](TweenManager&, Tween&, GameObject& o) { GameObject::Destroy(o); }},
         Death{"all_killed", [](TweenManager& m, Tween&, GameObject&) { m.KillAll(); }, false}),
     testsupport::NamedBy(&Death::how));
+
+// Deaths anywhere in a row of tweens, in any order, some during a tick: after the next tick each
+// dead one is let go (what its callback held is freed) and each other one still runs, and so do
+// tweens made after the drop.
+struct RowDeaths {
+    const char* name;
+    std::vector<int> killed;  // places in the row, in the order they die
+    bool duringTick = false;  // killed from the first tween's callback rather than between ticks
+    bool withCompletion = false;
+
+    friend void PrintTo(const RowDeaths& d, std::ostream* os) { *os << d.name; }
+};
+
+class TweenRow : public ::testing::TestWithParam<RowDeaths> {};
+
+TEST_P(TweenRow, EachDeadTweenIsLetGoAndEveryOtherKeepsRunning) {
+    constexpr int ROW = 8;
+    World world;
+    TweenManager tweens;
+    std::vector<std::shared_ptr<int>> held;
+    std::vector<float> written(ROW, -1.0f);
+    std::vector<Tween> row;
+    bool armed = false;
+    const auto killChosen = [&] {
+        for (const int place : GetParam().killed) {
+            row[static_cast<std::size_t>(place)].Kill(GetParam().withCompletion);
+        }
+    };
+    for (int k = 0; k < ROW; ++k) {
+        held.push_back(std::make_shared<int>(k));
+        row.push_back(tweens.Value(0.0f, 1.0f, 2.0f, [&, k, token = held.back()](float v) {
+            written[static_cast<std::size_t>(k)] = v;
+            if (k == 0 && armed) {
+                armed = false;
+                killChosen();
+            }
+        }));
+    }
+    tweens.Tick(FRAME, FRAME);
+    if (GetParam().duringTick) {
+        armed = true;
+        tweens.Tick(FRAME, FRAME);
+    } else {
+        killChosen();
+    }
+    tweens.Tick(FRAME, FRAME);
+    const std::vector<float> before = written;
+    const Tween later = tweens.Value(0.0f, 1.0f, 2.0f, [](float) {});
+    tweens.Tick(FRAME, FRAME);
+    tweens.Tick(FRAME, FRAME);
+
+    for (int k = 0; k < ROW; ++k) {
+        const auto place = static_cast<std::size_t>(k);
+        const bool dead = std::find(GetParam().killed.begin(), GetParam().killed.end(), k) != GetParam().killed.end();
+        EXPECT_EQ(row[place].IsActive(), !dead) << "tween " << k;
+        EXPECT_EQ(held[place].use_count(), dead ? 1 : 2) << "tween " << k << (dead ? " is still kept" : " was let go");
+        if (dead) {
+            EXPECT_EQ(written[place], before[place]) << "dead tween " << k << " still writes";
+        } else {
+            EXPECT_GT(written[place], before[place]) << "live tween " << k << " stopped";
+        }
+    }
+    EXPECT_TRUE(later.IsActive());
+    EXPECT_EQ(tweens.activeCount(), ROW + 1 - GetParam().killed.size());
+    // The survivors are still found by their handles after the drop moved them.
+    for (int k = 0; k < ROW; ++k) {
+        row[static_cast<std::size_t>(k)].Kill();
+    }
+    tweens.Tick(FRAME, FRAME);
+    EXPECT_EQ(tweens.activeCount(), 1u);
+    for (const auto& token : held) {
+        EXPECT_EQ(token.use_count(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TweenRow,
+    ::testing::Values(RowDeaths{"none", {}}, RowDeaths{"first", {0}}, RowDeaths{"last", {7}},
+                      RowDeaths{"middle", {4}}, RowDeaths{"back_to_front", {6, 3, 1}},
+                      RowDeaths{"front_to_back", {1, 3, 6}}, RowDeaths{"every_other", {7, 5, 3, 1}},
+                      RowDeaths{"all", {7, 6, 5, 4, 3, 2, 1, 0}},
+                      RowDeaths{"completed_back_to_front", {5, 2}, false, true},
+                      RowDeaths{"during_a_tick_behind_and_ahead", {6, 0, 2}, true},
+                      RowDeaths{"completed_during_a_tick", {3, 7}, true, true}),
+    testsupport::NamedBy(&RowDeaths::name));
 
 // A dropped tween's record serves a later tween: nothing of the first carries over, and the first
 // one's handle never reaches the second. Each later tween runs beside a twin made in a manager
