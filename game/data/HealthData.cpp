@@ -34,7 +34,7 @@ void HealthData::triggerStatDodge() { ++_triggerDodgeCount; }
 void HealthData::triggerStatInvincibleDefense() { ++_invincibleDefenseCount; }
 
 void HealthData::revive() {
-    _health = _maxHealth;
+    storeHealth(_maxHealth);
     triggerHealthEvent();
 }
 
@@ -47,7 +47,7 @@ void HealthData::clearEvents() {
 }
 
 void HealthData::changeCurrentHealth(double change, bool showAni) {
-    _health = Mathd::Min(Mathd::Max(0.0, _health + change), _maxHealth);
+    storeHealth(Mathd::Min(Mathd::Max(0.0, _health + change), _maxHealth));
     changeHealthEvent.Raise(_health);
     changeCurrentHealthEvent.Raise(change, showAni);
     if (Mathd::isZero(_health)) unitDeadEvent.Raise();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Signal.h"
 #include "game/config/Mathd.h"
 
@@ -30,6 +32,10 @@ public:
     double maxHealth() const { return _maxHealth; }
     double health() const { return _health; }
     bool dead() const { return Mathd::isZero(_health); }
+    // Grows each time a unit of this thread falls (its health reaches 0) or rises (leaves 0):
+    // a list of units that has not seen it grow since it last asked each of them holds the same
+    // dead and living units as then.
+    static std::uint64_t fallsAndRises() { return s_fallsAndRises; }
 
     double baseAttack() const { return _baseAttackCountObject; }
     void setBaseAttack(double value) { _baseAttackCountObject = value; }
@@ -83,9 +89,17 @@ protected:
 
     void setBaseHealth(double value) { _baseHealth = value; }
     void setMaxHealth(double value) { _maxHealth = value; }
-    void setHealth(double value) { _health = value; }
+    void setHealth(double value) { storeHealth(value); }
 
 private:
+    void storeHealth(double value) {
+        s_fallsAndRises += Mathd::isZero(value) != Mathd::isZero(_health) ? 1 : 0;
+        _health = value;
+    }
+
+    // Per thread: the simulator plays its runs on threads of their own.
+    static inline thread_local std::uint64_t s_fallsAndRises = 0;
+
     double _baseHealth = 0;
     double _maxHealth = 0;
     double _health = 0;

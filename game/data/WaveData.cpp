@@ -22,8 +22,17 @@ WaveData::WaveData(WaveConfig waveConfig, std::shared_ptr<const ChapterStageConf
     }
 }
 
-const std::vector<std::shared_ptr<FoeData>>& WaveData::update(double dt) {
+void WaveData::forgetTheDead() {
+    // A foe may be made dead (no health at all): those that joined are always looked at once.
+    const std::uint64_t fallsAndRises = HealthData::fallsAndRises();
+    if (!_joinedUnseen && fallsAndRises == _fallsAndRisesSeen) return;
     std::erase_if(enemyDatas, [](const std::shared_ptr<FoeData>& foe) { return foe->dead(); });
+    _fallsAndRisesSeen = fallsAndRises;
+    _joinedUnseen = false;
+}
+
+const std::vector<std::shared_ptr<FoeData>>& WaveData::update(double dt) {
+    forgetTheDead();
 
     double step = dt;
     if (enemyDatas.empty()) {
@@ -44,6 +53,7 @@ const std::vector<std::shared_ptr<FoeData>>& WaveData::update(double dt) {
     }
     over = allOver;
     enemyDatas.insert(enemyDatas.end(), currentEnemyDatas.begin(), currentEnemyDatas.end());
+    _joinedUnseen = _joinedUnseen || !currentEnemyDatas.empty();
     return currentEnemyDatas;
 }
 

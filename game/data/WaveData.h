@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,14 @@ public:
     std::vector<std::shared_ptr<FoeData>> currentEnemyDatas;  // released by the latest update
 
 private:
+    // Drops the dead from enemyDatas, asking each foe only when one may have fallen or risen,
+    // or foes joined, since the list was last looked through.
+    void forgetTheDead();
+
     WaveConfig _waveConfig;
     std::shared_ptr<const ChapterStageConfig> _chapterStageConfig;
+    std::uint64_t _fallsAndRisesSeen = 0;
+    bool _joinedUnseen = true;
 };
 
 }  // namespace flankfist

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "game/data/FoeData.h"
 #include "game/data/LevelData.h"
@@ -212,17 +213,77 @@ TEST_F(LevelRuntimeTest, AWaveIsOverWhileAFoeStillStands) {
 }
 
 TEST_F(LevelRuntimeTest, DeadFoesLeaveTheWavesList) {
+    // Killed after its release, or released without any health (no health ever changes then).
     AddFoe({.id = 1});
-    AddGroup(1, {1, 1}, {10});
+    AddFoe({.id = 2, .health = 0});
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        AddGroup(id, {id, id}, {10});
+        AddWave(id, {id}, 0);
+        AddStage(id, 1, {id});
+        const auto wave = FirstWaveOf(GameJson::ChapterJson[static_cast<std::size_t>(id - 1)]);
+        const auto first = wave->update(DT);
+        ASSERT_EQ(first.size(), 1U);
+        ASSERT_EQ(first[0]->dead(), id == 2);
+        if (id == 1) first[0]->changeCurrentHealth(-100, false);
+        wave->update(DT);
+        EXPECT_TRUE(wave->enemyDatas.empty());
+    }
+}
+
+// The wave looks through its foes only after some unit fell or rose: every way a foe's health
+// reaches or leaves 0 must reach it, at the next update, as a look at every foe would.
+TEST_F(LevelRuntimeTest, TheWaveSeesEveryFallAndRiseAtItsNextUpdate) {
+    using Foes = std::vector<std::shared_ptr<FoeData>>;
+    struct Case {
+        const char* name;
+        std::function<void(WaveData&, const Foes&)> act;  // with three released foes, the first one killed and seen
+        std::vector<int> standing;                         // indices into the released foes
+    };
+    const auto kill = [](FoeData& foe) { foe.changeCurrentHealth(-foe.health(), false); };
+    const std::vector<Case> cases = {
+        {"nothing happens", [](WaveData&, const Foes&) {}, {1, 2}},
+        {"a blow of exactly its health", [&](WaveData&, const Foes& f) { kill(*f[1]); }, {2}},
+        {"a blow far past its health", [](WaveData&, const Foes& f) { f[2]->changeCurrentHealth(-1000, false); }, {1}},
+        {"a wound, a quiet step, then the last blow",
+         [&](WaveData& wave, const Foes& f) {
+             f[1]->changeCurrentHealth(-1, false);
+             wave.update(DT);
+             kill(*f[1]);
+         },
+         {2}},
+        {"two fall in one frame", [&](WaveData&, const Foes& f) { kill(*f[1]); kill(*f[2]); }, {}},
+        {"the dead one is struck again", [](WaveData&, const Foes& f) { f[0]->changeCurrentHealth(-1, false); }, {1, 2}},
+        {"a fall and a rise before the wave looks", [&](WaveData&, const Foes& f) { kill(*f[1]); f[1]->revive(); }, {1, 2}},
+        {"a fall, a look, a rise", [&](WaveData& wave, const Foes& f) {
+             kill(*f[2]);
+             wave.update(DT);
+             f[2]->revive();
+         },
+         {1}},
+        {"a heal of a living foe", [](WaveData&, const Foes& f) { f[1]->changeCurrentHealth(+1, false); }, {1, 2}},
+    };
+    AddFoe({.id = 1});
+    AddGroup(1, {1, 1, 1}, {0.125});
     AddWave(1, {1}, 0);
     AddStage(1, 1, {1});
-    const auto wave = FirstWaveOf(GameJson::ChapterJson[0]);
-    const auto first = wave->update(DT);
-    ASSERT_EQ(first.size(), 1U);
-    const auto foe = first[0];
-    foe->changeCurrentHealth(-100, false);
-    wave->update(DT);
-    EXPECT_TRUE(wave->enemyDatas.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto wave = FirstWaveOf(GameJson::ChapterJson[0]);
+        Foes released;
+        for (int i = 0; i < 8 && released.size() < 3; ++i) {
+            for (const auto& foe : wave->update(DT)) released.push_back(foe);
+        }
+        ASSERT_EQ(released.size(), 3U);
+        kill(*released[0]);
+        wave->update(DT);
+        ASSERT_EQ(wave->enemyDatas.size(), 2U);
+        c.act(*wave, released);
+        wave->update(DT);
+        Foes standing;
+        for (int i : c.standing) standing.push_back(released[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(wave->enemyDatas, standing);
+    }
 }
 
 TEST_F(LevelRuntimeTest, AStageHandsOutItsWavesThenIsOver) {
