@@ -45,8 +45,9 @@ public:
     CopyTextures(const CopyTextures&) = delete;
     CopyTextures& operator=(const CopyTextures&) = delete;
 
-    // The texture to copy `picture` with, in the way of `kind` and `blitter` (BlitterOf):
-    // `picture` itself for the first way it is copied, a twin for each other way.
+    // The texture to copy `picture` with, in the way of `kind` and `blitter` (BlitterOf; for
+    // ScaledIntoScratch, the scratch's way of being copied over, as each scratch is a target of
+    // its own): `picture` itself for the first way it is copied, a twin for each other way.
     SDL_Texture* For(SDL_Texture* picture, CopyKind kind, int blitter);
     // Destroys `picture`'s twins and returns their pixels to the budget; the picture itself is the
     // caller's, to destroy next.

@@ -19,13 +19,13 @@ SDL_Texture* ScratchTargets::Get(Uint32 format, int blitter, int width, int heig
                            [&](const Scratch& s) { return s.format == format && s.blitter == blitter; });
     if (it == _scratches.end()) {
         it = _scratches.insert(_scratches.end(), Scratch{format, blitter, 0, 0, nullptr});
-    } else if (it->width == width && it->height == height) {
-        return it->texture;  // null: it could not be made at this size
+    } else if (width <= it->width && height <= it->height) {
+        return it->texture;  // null: it could not be made this large
     }
     if (it->texture != nullptr) SDL_DestroyTexture(it->texture);
-    it->width = width;
-    it->height = height;
-    it->texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    it->width = std::max(width, it->width);
+    it->height = std::max(height, it->height);
+    it->texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, it->width, it->height);
     return it->texture;
 }
 

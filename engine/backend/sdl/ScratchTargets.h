@@ -10,10 +10,10 @@ struct SDL_Texture;
 namespace engine {
 
 // Target textures the drawer draws through within one drawing call (what they hold is not kept
-// from one call to the next), the size of the target being drawn: one per pixel format and way
-// of copying it over (BlitterOf: a software renderer remakes a texture's blitter, and allocates,
-// when it is copied another way than the time before). Made on first use, remade when the
-// target's size changes, and reused otherwise, so that drawing through one allocates nothing.
+// from one call to the next): one per pixel format and way of copying it over (BlitterOf: a
+// software renderer remakes a texture's blitter, and allocates, when it is copied another way
+// than the time before). Made on first use, remade larger when more room is asked for, and
+// reused otherwise (a smaller ask included), so that drawing through one allocates nothing.
 // Main thread only; the renderer must outlive them.
 class ScratchTargets {
 public:
@@ -22,8 +22,8 @@ public:
     ScratchTargets(const ScratchTargets&) = delete;
     ScratchTargets& operator=(const ScratchTargets&) = delete;
 
-    // The `width` x `height` scratch of `format` for copies over with `blitter`; null when it
-    // cannot be made (not tried again at that size).
+    // A scratch of `format` for copies over with `blitter`, at least `width` x `height`; null when
+    // it cannot be made (not tried again unless more room is asked for).
     SDL_Texture* Get(Uint32 format, int blitter, int width, int height);
 
 private:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/backend/sdl/CopyTextures.h"
@@ -255,11 +256,12 @@ bool SdlDrawer::ScaleThroughScratch(const RectCopy& rect, const SDL_Rect& source
     }
     // Of the picture's own format, so that the scaled texels land in it as they are.
     const int blitter = BlitterOf(blend, rect.colour);
-    SDL_Texture* scratch = _scratches->Get(format, blitter, _width, _height);
+    const SDL_Point room = ScratchRoom(picture.width, picture.height, to);
+    SDL_Texture* scratch = _scratches->Get(format, blitter, room.x, room.y);
     if (scratch == nullptr) return false;
     constexpr SDL_Color WHITE{255, 255, 255, 255};
-    SDL_Texture* texture =
-        _copies->For(picture.texture, CopyKind::ScaledIntoScratch, BlitterOf(SDL_BLENDMODE_NONE, WHITE));
+    // A twin for each scratch it is copied into, as a texture's blitter is kept for one target.
+    SDL_Texture* texture = _copies->For(picture.texture, CopyKind::ScaledIntoScratch, blitter);
     const SDL_Rect scaled{0, 0, to.w, to.h};
     {
         const DrawingInto into(_renderer, scratch);
@@ -272,6 +274,57 @@ bool SdlDrawer::ScaleThroughScratch(const RectCopy& rect, const SDL_Rect& source
     drawn = drawn && SDL_RenderCopy(_renderer, scratch, &scaled, &to) == 0;
     Unmodulate(scratch);
     return true;
+}
+
+SDL_Point SdlDrawer::ScratchRoom(int width, int height, const SDL_Rect& to) const {
+    const bool holds = width >= to.w && height >= to.h && width <= _width && height <= _height;
+    return holds ? SDL_Point{width, height} : SDL_Point{_width, _height};
+}
+
+void SdlDrawer::GiveFirstCopies(const TextTexture& line, bool scaled) {
+    Uint32 format = 0;
+    if (line.clearX < 0 || _width < 2 || _height < 2 ||
+        SDL_QueryTexture(line.texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return;
+    }
+    // Opaque and faded, untinted and tinted: a blitter each (the values do not matter to SDL).
+    constexpr std::array<SDL_Color, 4> WAYS{
+        {{255, 255, 255, 255}, {255, 255, 255, 128}, {128, 128, 128, 255}, {128, 128, 128, 128}}};
+    constexpr SDL_Color WHITE{255, 255, 255, 255};
+    const CopyKind kind = scaled ? CopyKind::Scaled : CopyKind::AtSize;
+    // Every texture first, then the copies: making a twin copies the line into it, and a
+    // texture's blitter is kept for the last target it was copied into.
+    std::array<SDL_Texture*, WAYS.size()> textures{};
+    std::array<SDL_Texture*, WAYS.size()> intoScratch{};
+    std::array<SDL_Texture*, WAYS.size()> scratches{};
+    const SDL_Point room = ScratchRoom(line.width, line.height, SDL_Rect{0, 0, line.width, line.height});
+    for (std::size_t i = 0; i < WAYS.size(); ++i) {
+        const int blitter = BlitterOf(SDL_BLENDMODE_BLEND, WAYS[i]);
+        textures[i] = _copies->For(line.texture, kind, blitter);
+        if (scaled) {
+            intoScratch[i] = _copies->For(line.texture, CopyKind::ScaledIntoScratch, blitter);
+            scratches[i] = _scratches->Get(format, blitter, room.x, room.y);
+        }
+    }
+    const SDL_Rect clear{line.clearX, line.clearY, 1, 1};
+    const SDL_Rect pixel{0, 0, 1, 1};
+    const SDL_Rect block{0, 0, 2, 2};  // scaled
+    for (std::size_t i = 0; i < WAYS.size(); ++i) {
+        Modulate(textures[i], WAYS[i], SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, textures[i], &clear, scaled ? &block : &pixel);
+        Unmodulate(textures[i]);
+        if (scratches[i] == nullptr) continue;
+        {
+            const DrawingInto into(_renderer, scratches[i]);
+            if (!into.switched()) continue;
+            Modulate(intoScratch[i], WHITE, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(_renderer, intoScratch[i], &clear, &block);
+            Unmodulate(intoScratch[i]);
+        }
+        Modulate(scratches[i], WAYS[i], SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, scratches[i], &pixel, &pixel);
+        Unmodulate(scratches[i]);
+    }
 }
 
 void SdlDrawer::Modulate(SDL_Texture* texture, const SDL_Color& colour, SDL_BlendMode blend) {
@@ -305,6 +358,7 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
             return;
         }
         std::string error;
+        const long long renderedBefore = _texts->rendered();
         const TextTexture* line = _texts->Get(part, static_cast<int>(pixels), growth, error);
         if (!line) {
             if (!error.empty() && !_textFailureLogged) {
@@ -316,7 +370,7 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
         // Rendered larger for a size that grows, it is drawn scaled to the size asked for.
         const float scale = static_cast<float>(pixels) / static_cast<float>(line->pixels);
         _pieces.push_back({line, colour, static_cast<float>(line->width) * scale,
-                           static_cast<float>(line->height) * scale});
+                           static_cast<float>(line->height) * scale, _texts->rendered() != renderedBefore});
         width += static_cast<float>(line->width) * scale;
     };
     if (text.spans.empty()) {
@@ -335,6 +389,12 @@ void SdlDrawer::DrawText(const TextRun& text, const PixelMapping& mapping) {
         left = anchor.x - width;
     }
     for (const Piece& piece : _pieces) {
+        // A line rendered larger than it is drawn (a growing figure) is drawn scaled all its show;
+        // one first shown faded out is shown later.
+        if (piece.rendered && _software && _outputKnown) {
+            GiveFirstCopies(*piece.line, piece.width != static_cast<float>(piece.line->width) ||
+                                             piece.height != static_cast<float>(piece.line->height));
+        }
         if (ToSdl(piece.colour).a > 0) {  // one faded out still holds its place
             CopyText(piece, SDL_FRect{left, anchor.y - piece.height * 0.5f, piece.width, piece.height});
         }

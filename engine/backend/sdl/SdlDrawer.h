@@ -59,6 +59,7 @@ private:
         Color colour;
         float width;
         float height;
+        bool rendered;  // this frame: its first show
     };
 
     const CachedPicture* PictureOf(const DrawItem& item);
@@ -85,6 +86,16 @@ private:
     void DrawText(const TextRun& text, const PixelMapping& mapping);
     // One piece of a line of text at `where` (pixels).
     void CopyText(const Piece& piece, const SDL_FRect& where);
+    // A line is shown faded and opaque, tinted and not (a banner fading in, a figure's outline),
+    // and a figure grown across the screen's edge is scaled through a scratch: on a software
+    // renderer each of these ways makes a twin, a scratch and SDL's blitter on its first copy.
+    // Made here, for `line` copied at its size or `scaled`, each with a first copy of a transparent
+    // texel into where it is copied later (no pixel changes), so that the frame the line is
+    // rendered on, not a later quiet one, allocates for them.
+    void GiveFirstCopies(const TextTexture& line, bool scaled);
+    // The room a scratch for `picture` scaled to `to` needs: the picture's own size when that holds
+    // every copy of it scaled down (a text line), else the whole target.
+    SDL_Point ScratchRoom(int width, int height, const SDL_Rect& to) const;
 
     SDL_Renderer* _renderer;
     bool _software;  // the renderer draws in software

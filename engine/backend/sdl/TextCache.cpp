@@ -19,6 +19,28 @@ namespace {
 constexpr float LADDER_BASE = 8.0f;
 constexpr float LADDER_STEPS_PER_DOUBLING = 4.0f;
 
+// A texel of `surface` whose alpha is 0, as {x, y}; {-1, -1} when every texel shows.
+SDL_Point ClearTexel(SDL_Surface* surface) {
+    if (SDL_LockSurface(surface) != 0) return {-1, -1};
+    SDL_Point found{-1, -1};
+    const int bytes = surface->format->BytesPerPixel;
+    for (int y = 0; y < surface->h && found.x < 0; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 texel = 0;
+            SDL_memcpy(&texel, row + x * bytes, static_cast<std::size_t>(std::min(bytes, 4)));
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(texel, surface->format, &r, &g, &b, &a);
+            if (a == 0) {
+                found = {x, y};
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return found;
+}
+
 }  // namespace
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -92,7 +114,8 @@ TextCache::Entry* TextCache::Render(const KeyView& key, std::string& error) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (_smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const TextTexture made{texture, surface->w, surface->h, key.pixels};
+    const SDL_Point clear = ClearTexel(surface);
+    const TextTexture made{texture, surface->w, surface->h, key.pixels, clear.x, clear.y};
     SDL_FreeSurface(surface);
     ++_rendered;
     return &*_lines.emplace(Key{std::move(words), key.pixels, key.grown}, Line{made, _frame}).first;

@@ -24,6 +24,9 @@ struct TextTexture {
     int width = 0;
     int height = 0;
     int pixels = 0;
+    // A texel the line leaves wholly transparent (a copy of it changes no pixel); -1 when none.
+    int clearX = -1;
+    int clearY = -1;
 };
 
 // The text textures of one renderer, by words and pixel size. A line not drawn for a while is

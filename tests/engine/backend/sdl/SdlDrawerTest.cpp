@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/CopyTextures.h"
 #include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/RectCopy.h"
+#include "engine/backend/sdl/ScratchTargets.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/core/Log.h"
@@ -499,6 +500,52 @@ TEST_F(SdlDrawerTest, ATextCopiedEveryWayAllocatesNothingOnceEachWayHasBeenDrawn
     EXPECT_EQ(AllocationsRedrawing(EveryTextWay()), 0) << "SDL allocated while drawing the same texts again";
 }
 
+// A line first shown one way and on later frames another (a banner fading in, a figure growing
+// across the screen's edge, fading as it goes) made what the later ways need on the frame it was
+// rendered: those frames allocate nothing, and show what SDL's own copies show.
+struct TextChange {
+    const char* name;
+    TextCopy first;
+    TextCopy later;
+};
+
+const std::vector<TextChange> TEXT_CHANGES{
+    {"faded, then opaque", {"", {0.1f, 0.4f}, {1, 1, 1, 0.3f}, 1.0f}, {"", {0.1f, 0.4f}, {1, 1, 1, 1}, 1.0f}},
+    {"faded out, then shown", {"", {0.1f, 0.4f}, {1, 1, 1, 0}, 1.0f}, {"", {0.1f, 0.4f}, {1, 1, 1, 0.6f}, 1.0f}},
+    {"opaque, then tinted and faded", {"", {0.1f, 0.4f}, {1, 1, 1, 1}, 1.0f}, {"", {0.1f, 0.4f}, {1, 0.5f, 0, 0.5f}, 1.0f}},
+    {"grown inside, then across the left edge", {"", {-0.3f, 1.4f}, {1, 1, 1, 1}, 2.0f},
+     {"", {-1.61f, 0.8f}, {1, 1, 1, 1}, 2.0f}},
+    {"grown across the edge, then fading there", {"", {-0.3f, -1.9f}, {1, 0.2f, 0.2f, 1}, 2.0f},
+     {"", {-0.3f, -1.9f}, {1, 0.2f, 0.2f, 0.5f}, 2.0f}},
+};
+
+DrawList OneText(const TextCopy& copy) {
+    DrawList list;
+    DrawItem item = Text("Ab", copy.at, copy.colour);
+    item.text.growth = copy.growth;
+    list.Add(item);
+    return list;
+}
+
+TEST_F(SdlDrawerTest, ALineShownAnotherWayLaterAllocatesNothingThen) {
+    for (const TextChange& change : TEXT_CHANGES) {
+        NewDrawer();
+        Draw(OneText(change.first));
+        const DrawList later = OneText(change.later);
+        const SdlAllocations allocations;
+        for (int frame = 0; frame < 3; ++frame) Draw(later);
+        EXPECT_EQ(allocations.count(), 0) << change.name;
+        const auto pixels = [&] {
+            const auto* first = static_cast<const Uint32*>(surface()->pixels);
+            return std::vector<Uint32>(first, first + SIDE * (surface()->pitch / 4));
+        };
+        const std::vector<Uint32> shown = pixels();
+        NewDrawer();  // one that only ever drew it the later way
+        Draw(later);
+        EXPECT_EQ(pixels(), shown) << change.name;
+    }
+}
+
 // What SDL itself draws for the same texts, one texture of each rendered line serving every copy
 // at its place to fractions of a pixel, is what the drawer draws with its twins and scratch
 // textures; inside a viewport that starts off the target's corner too (a window's letterbox),
@@ -596,6 +643,26 @@ TEST_F(SdlDrawerTest, AForgottenPicturesTwinsGoAndGiveBackTheirPixels) {
         EXPECT_EQ(copies.twins(), 0u);
         SDL_DestroyTexture(texture);
     }
+}
+
+// A scratch asked for less room than it has is reused; asked for more, it is made anew, holding
+// the most asked for in each direction.
+TEST_F(SdlDrawerTest, AScratchGrowsToTheMostRoomAskedForAndServesLessAsItIs) {
+    ScratchTargets scratches(rendererForTest());
+    const auto sizeOf = [](SDL_Texture* texture) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        return std::pair{width, height};
+    };
+    SDL_Texture* first = scratches.Get(SDL_PIXELFORMAT_ARGB8888, 1, 10, 6);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(scratches.Get(SDL_PIXELFORMAT_ARGB8888, 1, 4, 6), first) << "less room";
+    EXPECT_NE(scratches.Get(SDL_PIXELFORMAT_ARGB8888, 5, 4, 6), first) << "another way of copying over";
+    SDL_Texture* grown = scratches.Get(SDL_PIXELFORMAT_ARGB8888, 1, 3, 9);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(sizeOf(grown), (std::pair{10, 9}));
+    EXPECT_EQ(scratches.Get(SDL_PIXELFORMAT_ARGB8888, 1, 10, 9), grown);
 }
 
 }  // namespace
