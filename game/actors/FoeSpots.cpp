@@ -1,6 +1,7 @@
 #include "game/actors/FoeSpots.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -14,6 +15,16 @@ namespace {
 bool OnOneHeight(float a, float b) { return std::fabs(a - b) < FoeSpots::HEIGHT_TOLERANCE; }
 
 bool ByAddress(const EnemyBase* a, const EnemyBase* b) { return std::less<const EnemyBase*>()(a, b); }
+
+// A place's x and y as one word: equal words are the very same place, so nothing built from it
+// can differ (a move between 0 and -0 counts as one, and builds the same spots again).
+std::uint64_t PlaceBits(engine::Vec3 at) {
+    struct {
+        float x;
+        float y;
+    } xy{at.x, at.y};
+    return std::bit_cast<std::uint64_t>(xy);
+}
 
 }  // namespace
 
@@ -48,9 +59,8 @@ FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
 
 bool FoeSpots::Unchanged() const {
     if (_registryChanged) return false;
-    for (const Entry& entry : _entries) {
-        const engine::Vec3 at = entry.transform->localPosition();
-        if (!(entry.x == at.x) || !(entry.y == at.y)) return false;
+    for (const Placed& placed : _placed) {
+        if (placed.bits != PlaceBits(placed.transform->localPosition())) return false;
     }
     return true;
 }
@@ -61,14 +71,17 @@ void FoeSpots::Build(const Registry& registry) {
     _version = ++_lastVersion;
     _registryChanged = false;
     _entries.clear();
+    _placed.clear();
     _byX.clear();
     _byAddress.clear();
     _entries.reserve(registry.size());
+    _placed.reserve(registry.size());
     for (std::size_t i = 0; i < registry.size(); ++i) {
         const EnemyBase* foe = registry[i].second;
         if (foe == nullptr) continue;
         const engine::Vec2 at = foe->Node();
-        Entry entry{foe, &foe->transform(), at.x, at.y, static_cast<int>(i), foe->active()};
+        _placed.push_back({&foe->transform(), PlaceBits(foe->transform().localPosition())});
+        Entry entry{foe, at.x, at.y, static_cast<int>(i), foe->active()};
         if (entry.live && !std::isnan(entry.x)) _byX.push_back(static_cast<int>(_entries.size()));
         _entries.push_back(entry);
     }

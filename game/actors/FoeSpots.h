@@ -50,7 +50,6 @@ private:
 
     struct Entry {
         const EnemyBase* foe = nullptr;
-        const engine::Transform* transform = nullptr;  // the foe's own: its local position is the foe's place
         float x = 0;
         float y = 0;
         int order = 0;  // place in the registry
@@ -61,10 +60,17 @@ private:
         int to = 0;
     };
 
+    // A foe's own transform, whose local position is the foe's place, and that place's x and y
+    // as they were built from, bit for bit: what Unchanged looks at, packed close for the look.
+    struct Placed {
+        const engine::Transform* transform = nullptr;
+        std::uint64_t bits = 0;
+    };
+
     void Build(const Registry& registry);
     void BuildForThisFrame(const Registry& registry);
-    // Told of no change since the last build, and every foe stands where it stood then: the spots
-    // are the same.
+    // Told of no change since the last build, and every foe stands where it stood then, to the
+    // bit: the spots are the same.
     bool Unchanged() const;
     Entry& At(int index) { return _entries[static_cast<std::size_t>(index)]; }
     const Entry& At(int index) const { return _entries[static_cast<std::size_t>(index)]; }
@@ -80,6 +86,7 @@ private:
     std::int64_t _builtFrame = kNever;
     bool _registryChanged = true;
     std::vector<Entry> _entries;           // registry order
+    std::vector<Placed> _placed;           // one for each entry
     std::vector<int> _byX;                 // live entries with a number for x, by x
     std::vector<const Entry*> _byAddress;  // every entry by foe address, made on the first lookup that needs it
     std::vector<int> _tree;                // Fenwick tree over _byX's places

@@ -366,6 +366,18 @@ TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
              striker->transform().SetLocalPosition({third->Node().x + 0.1f, at.y, at.z});
          },
          [&] { return tell.stackIndex() == 0 && tell.spotLabelRaise() - tell.labelRaise() == 0.5f; }, 1},
+        {"it is lifted off that spot's height",
+         [&] {
+             const engine::Vec3 at = striker->transform().localPosition();
+             striker->transform().SetLocalPosition({at.x, at.y + 1.0f, at.z});
+         },
+         [&] { return tell.stackIndex() == 0 && tell.spotLabelRaise() == tell.labelRaise(); }, 1},
+        {"and set back down on it",
+         [&] {
+             const engine::Vec3 at = striker->transform().localPosition();
+             striker->transform().SetLocalPosition({at.x, at.y - 1.0f, at.z});
+         },
+         [&] { return tell.stackIndex() == 0 && tell.spotLabelRaise() - tell.labelRaise() == 0.5f; }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
