@@ -36,6 +36,16 @@ protected:
             EXPECT_EQ(Indicator().lit(dir), hero->StrikeWouldLand(dir) != nullptr) << where << ", side " << dir;
         }
     }
+
+    // `N` foes at the origin walking in from the right; true when every one of them loaded.
+    template <std::size_t N>
+    bool SpawnFoesAtTheOrigin(std::array<EnemyBase*, N>& foes) {
+        for (EnemyBase*& foe : foes) {
+            foe = SpawnFoe(0, -1);
+            if (foe == nullptr) return false;
+        }
+        return true;
+    }
 };
 
 TEST_F(ReachIndicatorTest, TheIndicatorLightsExactlyWhenThePressedBlowLands) {
@@ -52,10 +62,7 @@ TEST_F(ReachIndicatorTest, TheIndicatorLightsExactlyWhenThePressedBlowLands) {
         RestartWith(weapon, FRAME);
         HeroInBattle();
         std::array<EnemyBase*, FOES> foes{};
-        for (EnemyBase*& foe : foes) {
-            foe = SpawnFoe(0, -1);
-            ASSERT_NE(foe, nullptr);
-        }
+        ASSERT_TRUE(SpawnFoesAtTheOrigin(foes));
         for (int s = 0; s < SITUATIONS_PER_WEAPON; ++s) {
             const float heroX = Uniform(rng, -2.0f, 2.0f);
             hero->AtkMove(heroX);
@@ -102,10 +109,7 @@ TEST_F(ReachIndicatorTest, AfterEveryFrameTheIndicatorShowsWhatAStrikeWouldDo) {
     std::mt19937 rng(18);
     HeroInBattle();
     std::array<EnemyBase*, 6> foes{};
-    for (EnemyBase*& foe : foes) {
-        foe = SpawnFoe(0, -1);
-        ASSERT_NE(foe, nullptr);
-    }
+    ASSERT_TRUE(SpawnFoesAtTheOrigin(foes));
     int lit = 0;
     for (int s = 0; s < 600; ++s) {
         HealthData& heroHealth = *hero->heroData;
@@ -220,10 +224,7 @@ TEST_F(ReachIndicatorTest, TheFoesFoundOnceGiveTheFrontFoesWhereverTheHeroStands
     std::mt19937 rng(19);
     HeroInBattle();
     std::array<EnemyBase*, 7> foes{};
-    for (EnemyBase*& foe : foes) {
-        foe = SpawnFoe(0, -1);
-        ASSERT_NE(foe, nullptr);
-    }
+    ASSERT_TRUE(SpawnFoesAtTheOrigin(foes));
     for (int layout = 0; layout < 60; ++layout) {
         const bool spreadSmall = layout % 3 == 0;  // a hair apart: seen from afar, all equally near
         for (std::size_t i = 0; i < foes.size(); ++i) {
