@@ -87,6 +87,8 @@ struct EndCase {
     const char* label;
     float delay;  // the object goes half way through the tween's delay, or half way through its run if 0
     bool freed;   // the object is freed (the frame ended) before the next tick, or only marked
+
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class TweenObjectEnds : public ::testing::TestWithParam<EndCase> {};
