@@ -1,15 +1,18 @@
 // One frame of a crowded battle: the whole game on the headless engine with fifty foes on stage
-// walking in and striking, and the hero striking back at both sides. Reports microseconds per
-// frame (over all frames, and over quiet ones alone) and the heap allocations of frames with no spawn and no blow (global operator new is
-// replaced by a counting one), split into frames where some machine switched state and quiet
-// frames; the run fails if either kind allocated at all. Uses the scenario fixtures (chapter 4:
-// fifty foes that cannot fall).
+// walking in and striking, and the hero striking back at both sides. Frames are told apart by
+// kind: quiet (nobody spawned, struck or switched state), switch (some machine switched state) and
+// eventful (a spawn or a blow). Reports microseconds per frame over all frames, and the mean and
+// the median of the quiet and of the switch frames (the median is what a busy machine's
+// preemptions leave alone), and the heap allocations of quiet and switch frames (global operator
+// new is replaced by a counting one); the run fails if either kind allocated at all. Uses the
+// scenario fixtures (chapter 4: fifty foes that cannot fall).
 
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/CrowdedBattle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -66,6 +69,24 @@ struct Snapshot {
     }
 };
 
+// The middle value of `micros` (reordered in place); 0 when there is none.
+double Median(std::vector<double>& micros) {
+    if (micros.empty()) {
+        return 0.0;
+    }
+    const auto middle = micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2);
+    std::nth_element(micros.begin(), middle, micros.end());
+    return *middle;
+}
+
+double Mean(const std::vector<double>& micros) {
+    double sum = 0.0;
+    for (const double m : micros) {
+        sum += m;
+    }
+    return micros.empty() ? 0.0 : sum / static_cast<double>(micros.size());
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     const long long allocationsAtStart = bench::HeapAllocations();
     bench::CrowdedBattle battle;
@@ -85,16 +106,18 @@ void BM_BattleFrame(benchmark::State& state) {
     std::vector<std::string_view> statesBefore;
     machines.reserve(bench::CrowdedBattle::FOES + 8);
     statesBefore.reserve(bench::CrowdedBattle::FOES + 8);
-    long long quietFrames = 0;
     long long quietAllocs = 0;
-    long long switchFrames = 0;
     long long switchAllocs = 0;
+    // Each kind's frame times, room made up front so the bookkeeping stays out of the frames.
+    std::vector<double> quietMicros;
+    std::vector<double> switchMicros;
+    quietMicros.reserve(static_cast<std::size_t>(state.max_iterations));
+    switchMicros.reserve(static_cast<std::size_t>(state.max_iterations));
     long long eventfulFrames = 0;
     int frame = 0;
     Snapshot before;
     Snapshot after;
     double elapsedMicros = 0.0;
-    double quietMicros = 0.0;
     for (auto _ : state) {
         if (++frame % kTapEveryFrames == 0) {
             keys.pending = (frame / kTapEveryFrames) % 2 == 0 ? engine::InputAction::Left : engine::InputAction::Right;
@@ -123,22 +146,27 @@ void BM_BattleFrame(benchmark::State& state) {
             switched = switched || machines[i]->currentStatePlainName().data() != statesBefore[i].data();
         }
         if (switched) {
-            ++switchFrames;
             CountedSwitchFrame();
             switchAllocs += allocs;
+            switchMicros.push_back(micros);
         } else {
-            ++quietFrames;
             CountedQuietFrame();
             quietAllocs += allocs;
-            quietMicros += micros;
+            quietMicros.push_back(micros);
         }
     }
 
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["foes"] = static_cast<double>(EnemyManager::Instance().EnemyDict().size());
     state.counters["us_per_frame"] = elapsedMicros / iterations;
-    // An ordinary frame: nobody spawned, struck or switched state.
-    state.counters["us_per_quiet_frame"] = quietFrames > 0 ? quietMicros / static_cast<double>(quietFrames) : 0.0;
+    // The ordinary frames of a battle: quiet ones, and those where some foe or the hero moved on to
+    // its next state.
+    const auto quietFrames = static_cast<long long>(quietMicros.size());
+    const auto switchFrames = static_cast<long long>(switchMicros.size());
+    state.counters["us_per_quiet_frame"] = Mean(quietMicros);
+    state.counters["us_quiet_median"] = Median(quietMicros);
+    state.counters["us_per_switch_frame"] = Mean(switchMicros);
+    state.counters["us_switch_median"] = Median(switchMicros);
     state.counters["spawn_or_blow_frames"] = static_cast<double>(eventfulFrames);
     state.counters["switch_frames"] = static_cast<double>(switchFrames);
     state.counters["switch_frame_allocs"] = static_cast<double>(switchAllocs);

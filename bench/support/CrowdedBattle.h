@@ -6,6 +6,7 @@
 
 #include "engine/backend/headless/FixedClock.h"
 #include "engine/core/Platform.h"
+#include "engine/native/desktop/DesktopNativeHost.h"
 #include "engine/runtime/Engine.h"
 
 namespace bench {
@@ -19,7 +20,8 @@ public:
 
 // The whole game on the headless engine, in a battle of fifty foes that cannot fall walking in
 // and striking (chapter 4 of the scenario fixtures, picked on the main screen like any other),
-// with the shipped sounds. Main thread only; one at a time.
+// with the shipped sounds and the desktop's stand-in for the device, as the game has them. Main
+// thread only; one at a time.
 class CrowdedBattle {
 public:
     static constexpr int FOES = 50;
@@ -49,6 +51,9 @@ private:
 
     int _chapter;
     bool _shipped;
+    // Made before the engine: the game's calls to the device (a buzz when the hero is struck) are
+    // answered as in the game, instead of failing and being logged as errors on every blow.
+    engine::native::DesktopNativeHost _host;
     engine::FixedClock _clock{FRAME};
     engine::Engine _engine;
 };

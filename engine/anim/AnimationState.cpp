@@ -8,6 +8,8 @@ void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     _current.reset();
     _spares.fill(nullptr);  // they keep the old skeleton alive
+    _recent.fill(nullptr);  // they point into the old skeleton
+    _nextRecent = 0;
     // Room for a step that passes every event of the busiest animation once, made now rather
     // than on the first frame that fires them (a battle frame).
     std::size_t mostEvents = 0;
@@ -28,7 +30,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view name, 
         error = "no skeleton data to play \"" + std::string(name) + "\" from";
         return nullptr;
     }
-    const AnimationData* animation = _data->FindAnimation(name);
+    const AnimationData* animation = Find(name);
     if (!animation) {
         error = "skeleton \"" + _data->name + "\" has no animation named \"" + std::string(name) + "\"";
         return nullptr;
@@ -43,6 +45,20 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view name, 
         _current = std::shared_ptr<TrackEntry>(new TrackEntry(_data, *animation, loop));
     }
     return _current;
+}
+
+const AnimationData* AnimationState::Find(std::string_view name) {
+    for (const AnimationData* recent : _recent) {
+        if (recent != nullptr && recent->name == name) {
+            return recent;
+        }
+    }
+    const AnimationData* found = _data->FindAnimation(name);
+    if (found != nullptr) {
+        _recent[_nextRecent] = found;
+        _nextRecent = (_nextRecent + 1) % RECENT_ANIMATIONS;
+    }
+    return found;
 }
 
 void AnimationState::Retire(std::shared_ptr<TrackEntry> entry) {

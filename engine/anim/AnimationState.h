@@ -54,10 +54,18 @@ private:
     void FireEvents(TrackEntry& track, double from);
     void Retire(std::shared_ptr<TrackEntry> entry);
     std::shared_ptr<TrackEntry> TakeSpare();
+    // The animation named `name`, looked for among the ones set lately before the skeleton's name
+    // index: a foe goes back and forth between a few animations many times a second.
+    const AnimationData* Find(std::string_view name);
+
+    static constexpr std::size_t RECENT_ANIMATIONS = 4;
 
     std::shared_ptr<const SkeletonData> _data;
     std::shared_ptr<TrackEntry> _current;
     std::array<std::shared_ptr<TrackEntry>, SPARE_ENTRIES> _spares;
+    // Animations of _data found lately (null where none yet); the oldest is replaced next.
+    std::array<const AnimationData*, RECENT_ANIMATIONS> _recent{};
+    std::size_t _nextRecent = 0;
     AnimationEventSignal _events;
     // Scratch for Advance, kept so that a step allocates nothing once it has grown.
     std::vector<EventCrossing> _crossings;

@@ -25,10 +25,9 @@ constexpr float BACK = 1.70158f;
 constexpr float BACK_IN_OUT = BACK * 1.525f;
 }  // namespace ease_detail
 
-// Eased progress for linear progress t in [0, 1]; t outside is clamped. Inline: every live tween
-// asks it on every tick.
-inline float ApplyEase(Ease ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+// Eased progress for linear progress t, which the caller has kept in [0, 1]. Inline: every live
+// tween asks it on every tick.
+inline float ApplyEaseInRange(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;
@@ -68,5 +67,8 @@ inline float ApplyEase(Ease ease, float t) {
     }
     return t;
 }
+
+// Eased progress for linear progress t in [0, 1]; t outside is clamped.
+inline float ApplyEase(Ease ease, float t) { return ApplyEaseInRange(ease, std::clamp(t, 0.0f, 1.0f)); }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void WithTween(const std::weak_ptr<TweenRegistry>& weak, std::uint64_t id, Chang
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
-    WithTween(_registry, _id, [&](TweenRegistry&, TweenData& t) { t.ease = ease; });
+    WithTween(_registry, _id, [&](TweenRegistry&, TweenData& t) { t.SetEase(ease); });
     return *this;
 }
 
@@ -38,10 +38,7 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    WithTween(_registry, _id, [&](TweenRegistry&, TweenData& t) {
-        t.loops = count == 0 ? 1 : count;
-        t.loopType = type;
-    });
+    WithTween(_registry, _id, [&](TweenRegistry&, TweenData& t) { t.SetPasses(count == 0 ? 1 : count, type); });
     return *this;
 }
 

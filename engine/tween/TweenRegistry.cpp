@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -37,12 +38,25 @@ std::uint64_t TweenRegistry::Add(TweenTrack track, float duration, Ease ease, Ga
     tween->id = _nextId++;
     tween->track = std::move(track);
     tween->duration = duration;
-    tween->ease = ease;
+    tween->SetPasses(1, LoopType::Restart);
+    tween->SetEase(ease);
     if (link) {
         Link(*tween, *link);
     }
     _tweens.push_back(tween);
     return tween->id;
+}
+
+void TweenData::SetPasses(int count, LoopType type) {
+    loops = count;
+    loopType = type;
+    if (duration <= 0.0) {
+        endsAt = -std::numeric_limits<double>::infinity();
+    } else if (count < 0) {
+        endsAt = std::numeric_limits<double>::infinity();
+    } else {
+        endsAt = duration * count;
+    }
 }
 
 void TweenRegistry::MakeRecords() {
@@ -90,8 +104,8 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
     }
     TickGuard guard(_ticking);
     DropDead();
-    const double game = SafeDelta(scaledDelta);
-    const double real = SafeDelta(unscaledDelta);
+    // Indexed by a tween's `realTime`.
+    const double deltas[2] = {SafeDelta(scaledDelta), SafeDelta(unscaledDelta)};
     // Callbacks may append to the list; only the tweens that existed before this Tick advance.
     // A record stays put while the list grows, so a pointer taken here survives the callbacks.
     const std::size_t count = _tweens.size();
@@ -104,7 +118,7 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
             MarkDead(*tween, i);
             continue;
         }
-        Advance(*tween, i, tween->realTime ? real : game);
+        Advance(*tween, i, deltas[tween->realTime]);
     }
     DropDead();
 }
@@ -120,16 +134,20 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
         BeginTrack(tween.track, _random);
     }
     const double played = std::max(0.0, tween.elapsed - tween.delay);
-    const double duration = tween.duration;
-    if (duration <= 0.0 || (tween.loops > 0 && played + TIME_TOLERANCE >= duration * tween.loops)) {
+    if (played + TIME_TOLERANCE >= tween.endsAt) {
         Finish(tween, index);
         return;
     }
-    // A single pass is always the first (it ends at `duration`), so only loops need the floor.
-    const double pass = tween.loops == 1 ? 0.0 : std::floor(played / duration);
+    const double duration = tween.duration;
+    if (tween.loops == 1) {
+        // The only pass, not yet over: 0 <= played < duration, so the progress is in [0, 1].
+        tween.apply(tween.track, static_cast<float>(played / duration));
+        return;
+    }
+    const double pass = std::floor(played / duration);
     const auto progress = static_cast<float>((played - pass * duration) / duration);
     const bool backwards = tween.loopType == LoopType::Yoyo && std::fmod(pass, 2.0) == 1.0;
-    ApplyTrack(tween.track, ApplyEase(tween.ease, backwards ? 1.0f - progress : progress));
+    tween.apply(tween.track, std::clamp(backwards ? 1.0f - progress : progress, 0.0f, 1.0f));
 }
 
 void TweenRegistry::Finish(TweenData& tween, std::size_t index) {

@@ -23,11 +23,17 @@ struct TweenData {
     bool begun = false;
     bool realTime = false;
     LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
     int loops = 1;  // negative: forever
-    float duration = 0.0f;
-    float delay = 0.0f;
+    // Seconds, given as floats and kept widened so a tick converts nothing.
+    double duration = 0.0;
+    double delay = 0.0;
     double elapsed = 0.0;  // double: infinite loops run for the whole session
+    // Seconds played past the delay at which the tween ends on its own: `duration` times `loops`,
+    // minus infinity for a tween of no length (it ends on its first tick), infinity for a forever
+    // loop. Set with the duration and the loops, through SetPasses.
+    double endsAt = 0.0;
+    // The track and the ease in one; set through SetEase once the track is in place.
+    EasedApply apply = nullptr;
     // The object whose destruction kills the tween. `link` is only dereferenced while `linkAlive`
     // has not expired.
     const GameObject* link = nullptr;
@@ -35,6 +41,10 @@ struct TweenData {
     TweenTrack track;
     std::uint64_t id = 0;
     std::function<void()> onComplete;
+
+    // `count` passes (negative: forever) of `duration` each.
+    void SetPasses(int count, LoopType type);
+    void SetEase(Ease ease) { apply = EasedApplyFor(ease, track.kind); }
 };
 
 // The tweens of one TweenManager, shared with the Tween handles through weak pointers so that a

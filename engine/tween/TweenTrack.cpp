@@ -1,8 +1,34 @@
 #include "engine/tween/TweenTrack.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
+namespace {
+
+// Every ease and every kind of track; the last of each enum ends its count.
+constexpr std::size_t EASE_COUNT = static_cast<std::size_t>(Ease::InOutBack) + 1;
+constexpr std::size_t KIND_COUNT = static_cast<std::size_t>(TweenTrack::Kind::Shake) + 1;
+
+template <Ease E, TweenTrack::Kind K>
+void ApplyEased(TweenTrack& track, float t) {
+    ApplyTrackOfKind<K>(track, ApplyEaseInRange(E, t));
+}
+
+// Row by ease, column by kind.
+template <std::size_t... I>
+constexpr std::array<EasedApply, sizeof...(I)> MakeEasedApplies(std::index_sequence<I...>) {
+    return {&ApplyEased<static_cast<Ease>(I / KIND_COUNT), static_cast<TweenTrack::Kind>(I % KIND_COUNT)>...};
+}
+
+constexpr auto EASED_APPLIES = MakeEasedApplies(std::make_index_sequence<EASE_COUNT * KIND_COUNT>{});
+
+}  // namespace
+
+EasedApply EasedApplyFor(Ease ease, TweenTrack::Kind kind) {
+    return EASED_APPLIES[static_cast<std::size_t>(ease) * KIND_COUNT + static_cast<std::size_t>(kind)];
+}
 
 TweenTrack MakeScaleTrack(Transform& target, Vec3 to) {
     TweenTrack track;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 
@@ -62,35 +63,53 @@ void ApplyShake(TweenTrack& track, float p);
 
 inline float TweenLerp(float from, float to, float p) { return from + (to - from) * p; }
 
-// Writes the value at eased progress p: 0 is the start value, 1 the end value; eases that
-// overshoot pass values outside [0, 1]. Inline: it runs for every live tween on every tick.
-inline void ApplyTrack(TweenTrack& track, float p) {
-    switch (track.kind) {
-        case TweenTrack::Kind::Scale:
-            track.transform->SetLocalScale(
-                {TweenLerp(track.from.x, track.to.x, p), TweenLerp(track.from.y, track.to.y, p), TweenLerp(track.from.z, track.to.z, p)});
-            return;
-        case TweenTrack::Kind::Move: {
-            Vec3 position = track.transform->localPosition();
-            if (track.moveX) {
-                position.x = TweenLerp(track.from.x, track.to.x, p);
-            }
-            if (track.moveY) {
-                position.y = TweenLerp(track.from.y, track.to.y, p);
-            }
-            track.transform->SetLocalPosition(position);
-            return;
+// Writes the value of a track of kind K at eased progress p: 0 is the start value, 1 the end
+// value; eases that overshoot pass values outside [0, 1].
+template <TweenTrack::Kind K>
+inline void ApplyTrackOfKind(TweenTrack& track, float p) {
+    using Kind = TweenTrack::Kind;
+    if constexpr (K == Kind::Scale) {
+        track.transform->SetLocalScale(
+            {TweenLerp(track.from.x, track.to.x, p), TweenLerp(track.from.y, track.to.y, p), TweenLerp(track.from.z, track.to.z, p)});
+    } else if constexpr (K == Kind::Move) {
+        Vec3 position = track.transform->localPosition();
+        if (track.moveX) {
+            position.x = TweenLerp(track.from.x, track.to.x, p);
         }
-        case TweenTrack::Kind::Alpha: track.color->a = std::clamp(TweenLerp(track.from.x, track.to.x, p), 0.0f, 1.0f); return;
-        case TweenTrack::Kind::Float: {
-            const float value = TweenLerp(track.from.x, track.to.x, p);
-            track.setter(track.clampToUnit ? std::clamp(value, 0.0f, 1.0f) : value);
-            return;
+        if (track.moveY) {
+            position.y = TweenLerp(track.from.y, track.to.y, p);
         }
-        case TweenTrack::Kind::Value: track.setter(TweenLerp(track.from.x, track.to.x, p)); return;
-        case TweenTrack::Kind::Shake: ApplyShake(track, p); return;
-        case TweenTrack::Kind::None: return;
+        track.transform->SetLocalPosition(position);
+    } else if constexpr (K == Kind::Alpha) {
+        track.color->a = std::clamp(TweenLerp(track.from.x, track.to.x, p), 0.0f, 1.0f);
+    } else if constexpr (K == Kind::Float) {
+        const float value = TweenLerp(track.from.x, track.to.x, p);
+        track.setter(track.clampToUnit ? std::clamp(value, 0.0f, 1.0f) : value);
+    } else if constexpr (K == Kind::Value) {
+        track.setter(TweenLerp(track.from.x, track.to.x, p));
+    } else if constexpr (K == Kind::Shake) {
+        ApplyShake(track, p);
     }
 }
+
+// The same for a track of any kind.
+inline void ApplyTrack(TweenTrack& track, float p) {
+    using Kind = TweenTrack::Kind;
+    switch (track.kind) {
+        case Kind::Scale: ApplyTrackOfKind<Kind::Scale>(track, p); return;
+        case Kind::Move: ApplyTrackOfKind<Kind::Move>(track, p); return;
+        case Kind::Alpha: ApplyTrackOfKind<Kind::Alpha>(track, p); return;
+        case Kind::Float: ApplyTrackOfKind<Kind::Float>(track, p); return;
+        case Kind::Value: ApplyTrackOfKind<Kind::Value>(track, p); return;
+        case Kind::Shake: ApplyTrackOfKind<Kind::Shake>(track, p); return;
+        case Kind::None: return;
+    }
+}
+
+// Writes the value at linear progress t, which the caller keeps in [0, 1], shaped by an ease:
+// ApplyTrack(track, ApplyEaseInRange(ease, t)) for one ease and one kind of track, so that a tick
+// makes one call through a pointer kept with the tween instead of two switches.
+using EasedApply = void (*)(TweenTrack& track, float t);
+EasedApply EasedApplyFor(Ease ease, TweenTrack::Kind kind);
 
 }  // namespace engine

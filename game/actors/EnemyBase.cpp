@@ -323,7 +323,10 @@ std::string EnemyBase::RageName(const std::string& name) const {
     return CurFoeData != nullptr && CurFoeData->isRage ? "rage_" + name : name;
 }
 
-float EnemyBase::playHoldAnime() { return PlayAnimation(RageName("hold"), true); }
+float EnemyBase::playHoldAnime() {
+    // RageName's two names, without building either: a waiting foe starts its hold many times a second.
+    return PlayAnimation(CurFoeData != nullptr && CurFoeData->isRage ? "rage_hold" : "hold", true);
+}
 
 void EnemyBase::SetDirection(float scale) {
     transform().SetLocalScale({scale, 1.0f, 1.0f});

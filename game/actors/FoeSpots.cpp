@@ -59,10 +59,19 @@ FoeSpots::Spot FoeSpots::Of(const EnemyBase& foe, const Registry& registry) {
 
 bool FoeSpots::Unchanged() const {
     if (_registryChanged) return false;
-    for (const Placed& placed : _placed) {
-        if (placed.bits != PlaceBits(placed.transform->localPosition())) return false;
+    // Every place is looked at without a branch, four at a time, and the differences gathered
+    // into one word: on a frame a foe moved, the table is built afresh and the look is lost in it.
+    std::uint64_t moved = 0;
+    const std::size_t count = _placed.size();
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        moved |= (_placed[i].bits ^ PlaceBits(_placed[i].transform->localPosition())) |
+                 (_placed[i + 1].bits ^ PlaceBits(_placed[i + 1].transform->localPosition())) |
+                 (_placed[i + 2].bits ^ PlaceBits(_placed[i + 2].transform->localPosition())) |
+                 (_placed[i + 3].bits ^ PlaceBits(_placed[i + 3].transform->localPosition()));
     }
-    return true;
+    for (; i < count; ++i) moved |= _placed[i].bits ^ PlaceBits(_placed[i].transform->localPosition());
+    return moved == 0;
 }
 
 void FoeSpots::Build(const Registry& registry) {

@@ -1,6 +1,8 @@
 #include "game/actors/HeroHitFeedback.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -114,6 +116,7 @@ bool HeroHitFeedback::EnsureOverlay() {
     engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return false;
     _overlay = &engine::GameObject::Create("HeroOverlay", &camera->gameObject());
+    _bandsShown = false;
     for (std::size_t i = 0; i < _bands.size(); ++i) {
         auto& band = engine::GameObject::Create("Vignette", _overlay.get()).AddComponent<engine::SpriteRenderer>();
         band.SetSortingOrder(OVERLAY_ORDER);
@@ -133,8 +136,10 @@ void HeroHitFeedback::ShowOverlay(float healthShare, float dt) {
     const bool inBattle = _hero->HpParent != nullptr && _hero->HpParent->activeInHierarchy();
     _vignetteShown = inBattle && !_hero->IsDead() && healthShare < LOW_HEALTH;
     _knockOutShown = _hero->IsDead();
-    if (!_vignetteShown && !_knockOutShown && !_overlay) return;
+    const bool hidden = !_vignetteShown && !_knockOutShown;
+    if (hidden && (!_overlay || _overlayHidden)) return;
     if (!EnsureOverlay()) return;
+    _overlayHidden = hidden;
     _overlay->SetActive(_vignetteShown || _knockOutShown);
     _knockOut->gameObject().SetActive(_knockOutShown);
     _knockOut->transform().SetLocalPosition({0, KNOCK_OUT_Y, 0});
@@ -146,8 +151,16 @@ void HeroHitFeedback::ShowOverlay(float healthShare, float dt) {
     const float halfHeight = camera != nullptr ? camera->orthographicSize() : 0.0f;
     const float halfWidth = halfHeight * static_cast<float>(engine::SURFACE_WIDTH) / engine::SURFACE_HEIGHT;
     const float beat = 0.6f + 0.4f * std::fabs(std::sin(_pulse * VIGNETTE_PULSE_RATE * 3.1415926f));
+    // Shown as it was for the camera's height as it was, the bands only pulse.
+    const bool reshaped = !_bandsShown || std::bit_cast<std::uint32_t>(halfHeight) != _bandsHalfHeight;
+    _bandsShown = _vignetteShown;
+    _bandsHalfHeight = std::bit_cast<std::uint32_t>(halfHeight);
     for (std::size_t i = 0; i < _bands.size(); ++i) {
         engine::SpriteRenderer& band = *_bands[i];
+        if (_vignetteShown && !reshaped) {
+            band.SetColor({0.85f, 0.0f, 0.0f, BAND_ALPHA * beat});
+            continue;
+        }
         band.gameObject().SetActive(_vignetteShown);
         if (!_vignetteShown) continue;
         const float depth = BAND_DEPTH[i % BAND_DEPTH.size()];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
@@ -64,6 +65,9 @@ private:
     bool _vignetteShown = false;
     bool _knockOutShown = false;
     engine::ComponentRef<engine::GameObject> _overlay;
+    bool _overlayHidden = false;  // the overlay, the banner and every band left inactive, the pulse at 0
+    bool _bandsShown = false;            // every band active and laid out for _bandsHalfHeight
+    std::uint32_t _bandsHalfHeight = 0;  // the camera's half height the bands were laid out for, its bits
     std::array<engine::SpriteRenderer*, 12> _bands{};
     engine::TextRenderer* _knockOut = nullptr;
 };

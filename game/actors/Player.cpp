@@ -202,11 +202,22 @@ EnemyBase* Player::StrikeWouldLand(int dir, const FrontTargets& fronts) const {
     engine::Vec2 hero = Node();
     const engine::Vec2 targetAt = target->Node();
     if (dt > 0) {
+        // Once a frame leaves the hero where it stands (close enough, or past the target), a nudge
+        // that does not pull it back leaves it so for every later frame: from then on only the
+        // nudges are followed.
+        const bool nudgedForward = HeroReach::Nudge(0.0f, facing, true, _curPlayerVo, dt) * facing >= 0;
+        bool closing = true;
         float waited = 0;
         do {
-            const std::optional<float> x = HeroReach::Approach(hero.x, faceRight, facing, heroHalf, targetAt.x,
-                                                               targetHalf, _curPlayerVo, _curPlayerVo.MoveGap, dt);
-            if (x.has_value()) hero.x = *x;
+            if (closing) {
+                const std::optional<float> x = HeroReach::Approach(hero.x, faceRight, facing, heroHalf, targetAt.x,
+                                                                   targetHalf, _curPlayerVo, _curPlayerVo.MoveGap, dt);
+                if (x.has_value()) {
+                    hero.x = *x;
+                } else {
+                    closing = !nudgedForward;
+                }
+            }
             hero.x = HeroReach::Nudge(hero.x, facing, true, _curPlayerVo, dt);
             waited += dt;
         } while (waited < _curPlayerVo.AtkDelay);

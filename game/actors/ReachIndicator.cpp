@@ -1,6 +1,7 @@
 #include "game/actors/ReachIndicator.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,13 @@ ReachIndicator* ReachIndicator::Attach(Player& hero) {
     return &indicator;
 }
 
+bool ReachIndicator::Inputs::SameShape(const Inputs& other) const {
+    static_assert(sizeof(PlayerVo) == 11 * sizeof(float), "compared as bytes: no padding");
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    return same(heroScale, other.heroScale) && same(heroSize, other.heroSize) && same(barAt, other.barAt) &&
+           same(barScale, other.barScale) && same(vo, other.vo);
+}
+
 ReachIndicator::Inputs ReachIndicator::InputsNow() const {
     Inputs now;
     now.foes = EnemyManager::Instance().SpotsVersion();
@@ -72,35 +80,44 @@ void ReachIndicator::LateUpdate() {
     now.rightSize = _fronts.right != nullptr ? _fronts.right->Size() : engine::Vec2{};
     now.leftSize = _fronts.left != nullptr ? _fronts.left->Size() : engine::Vec2{};
     if (_inputs.has_value() && *_inputs == now) return;
+    const bool reshaped = !_inputs.has_value() || !_inputs->SameShape(now);
     _inputs = now;
-    LayOut();
+    LayOut(reshaped);
 }
 
-void ReachIndicator::LayOut() {
+void ReachIndicator::LayOut(bool reshaped) {
     // The bar's object is mirrored with the hero and floats above its head: undo both, so the
     // zones are laid out in stage units from the hero's feet.
     const engine::Vec3 heroScale = _inputs->heroScale;
     const engine::Vec3 barScale = _inputs->barScale;
     const engine::Vec3 barAt = _inputs->barAt;
     if (heroScale.x * barScale.x == 0 || heroScale.y * barScale.y == 0) return;  // squashed flat: nothing to lay out
-    transform().SetLocalPosition({-barAt.x / barScale.x, -barAt.y / barScale.y, 0});
-    transform().SetLocalScale({1.0f / (heroScale.x * barScale.x), 1.0f / (heroScale.y * barScale.y), 1.0f});
     const PlayerVo& vo = _inputs->vo;
     const float heroHalf = _inputs->heroSize.x * 0.5f;
     // How far in front of the hero's footprint a foe's may begin and still be struck: the blow's
     // reach plus what the wind-up closes in, never past the distance a target is chosen from.
     const float depth = std::max(0.0f, std::min(vo.Range + vo.MoveSpeed * vo.AtkDelay, vo.AtkRange - heroHalf));
+    if (reshaped) {
+        transform().SetLocalPosition({-barAt.x / barScale.x, -barAt.y / barScale.y, 0});
+        transform().SetLocalScale({1.0f / (heroScale.x * barScale.x), 1.0f / (heroScale.y * barScale.y), 1.0f});
+    }
     for (const int dir : {-1, 1}) {
         const std::size_t side = Side(dir);
-        _lit[side] = _hero->StrikeWouldLand(dir, _fronts) != nullptr;
-        const float from = static_cast<float>(dir) * heroHalf;
-        const float to = static_cast<float>(dir) * (heroHalf + depth);
-        _zones[side]->transform().SetLocalPosition({from, 0, 0});
-        _zones[side]->SetSize({depth, ZONE_HEIGHT});
-        _zones[side]->SetColor(_lit[side] ? LIT : IDLE);
-        _edges[side]->transform().SetLocalPosition({to, 0, 0});
-        _edges[side]->SetSize({EDGE_WIDTH, EDGE_HEIGHT});
-        _edges[side]->SetColor(_lit[side] ? LIT_EDGE : IDLE_EDGE);
+        const bool lit = _hero->StrikeWouldLand(dir, _fronts) != nullptr;
+        // Only the zones' colours tell a strike; their places and sizes stand with the shape.
+        if (reshaped) {
+            const float from = static_cast<float>(dir) * heroHalf;
+            const float to = static_cast<float>(dir) * (heroHalf + depth);
+            _zones[side]->transform().SetLocalPosition({from, 0, 0});
+            _zones[side]->SetSize({depth, ZONE_HEIGHT});
+            _edges[side]->transform().SetLocalPosition({to, 0, 0});
+            _edges[side]->SetSize({EDGE_WIDTH, EDGE_HEIGHT});
+        }
+        if (reshaped || lit != _lit[side]) {
+            _zones[side]->SetColor(lit ? LIT : IDLE);
+            _edges[side]->SetColor(lit ? LIT_EDGE : IDLE_EDGE);
+        }
+        _lit[side] = lit;
     }
 }
 

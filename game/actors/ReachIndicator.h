@@ -55,9 +55,14 @@ private:
         PlayerVo vo{};
         float dt = 0;
         bool operator==(const Inputs&) const = default;
+        // The zones' places and sizes are worked out from these alone: the same to the bit, the
+        // same places and sizes (a 0 turned -0 still lays them out again).
+        bool SameShape(const Inputs& other) const;
     };
     Inputs InputsNow() const;
-    void LayOut();
+    // Lights each zone as a strike to its side would land; its places and sizes are laid out
+    // again only when `reshaped`, its colours when that or its light changed.
+    void LayOut(bool reshaped);
 
     engine::ComponentRef<Player> _hero;
     std::array<engine::SpriteRenderer*, 2> _zones{};

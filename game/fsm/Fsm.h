@@ -124,7 +124,7 @@ private:
     }
 
     struct Entry {
-        std::type_index type;
+        const std::type_info* type;  // the state's exact class
         const TypeName* name;
         std::unique_ptr<FsmState<T>> state;
     };
@@ -141,7 +141,7 @@ private:
             // Room for the longest registered key, so that the first switch allocates nothing.
             _lookupKey.reserve(placed->first.size());  // never shrinks (C++20)
             FsmState<T>& registered = *state;
-            _states.push_back(Entry{type, &name, std::move(state)});
+            _states.push_back(Entry{&typeid(registered), &name, std::move(state)});
             registered.OnInit(*this);
         }
     }
@@ -173,7 +173,15 @@ private:
         return true;
     }
 
-    bool ChangeStateTo(std::type_index stateType, std::string_view key) override {
+    // Every switch of the game names one of the machine's own classes under the machine's own
+    // key, and is found here without building the registry key; anything else takes the keyed
+    // lookup, which also writes what the errors report.
+    bool ChangeStateTo(const std::type_info& stateType, std::string_view key) override {
+        if (!IsClosed()) {
+            if (const Entry* target = FindOwn(stateType, key)) {
+                return SwitchTo(*target);
+            }
+        }
         const TypeName& name = TypeName::Of(stateType);
         if (IsClosed()) {
             FsmErrors::ShutDown(this->key(), "change to", name);
@@ -184,13 +192,17 @@ private:
             FsmErrors::NotRegistered(this->key(), "change to", name, _lookupKey, currentStateName());
             return false;
         }
+        return SwitchTo(*target);
+    }
+
+    bool SwitchTo(const Entry& target) {
         if (_currentState != nullptr) {
             _currentState->OnLeave(*this, false);
             if (IsClosed()) {
                 return false;
             }
         }
-        Enter(*target);
+        Enter(target);
         return true;
     }
 
@@ -243,6 +255,22 @@ private:
 
     bool IsClosed() const { return FsmBase::isDestroyed() || _isShuttingDown; }
 
+    // The state of exactly this class object under the machine's own key: the same state Find
+    // answers whenever this one answers at all (a class's full name is registered once, under the
+    // machine key). Null tells nothing: the same class may come as another type_info object from
+    // another library, which only Find's comparison recognises.
+    const Entry* FindOwn(const std::type_info& stateType, std::string_view key) const {
+        if (key != this->key()) {
+            return nullptr;
+        }
+        for (const Entry& entry : _states) {
+            if (entry.type == &stateType) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
     // The state registered under `key` + the class's full name, if it is of exactly that class.
     const Entry* Find(std::type_index stateType, const TypeName& name, std::string_view key) const {
         _lookupKey.assign(key);
@@ -252,7 +280,7 @@ private:
             return nullptr;
         }
         const Entry& entry = _states[found->second];
-        return entry.type == stateType ? &entry : nullptr;
+        return std::type_index(*entry.type) == stateType ? &entry : nullptr;
     }
 
     using IFsm<T>::_currentStateTime;

@@ -88,7 +88,7 @@ protected:
     template <typename TState>
     bool ChangeState(IFsm<T>& fsm, std::string_view key) {
         static_assert(std::is_base_of_v<FsmState<T>, TState>, "TState must derive from FsmState<T>");
-        return fsm.ChangeStateTo(std::type_index(typeid(TState)), key);
+        return fsm.ChangeStateTo(typeid(TState), key);
     }
 
 private:

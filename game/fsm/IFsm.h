@@ -48,7 +48,7 @@ public:
     template <typename TState>
     bool ChangeState(std::string_view key) {
         static_assert(std::is_base_of_v<FsmState<T>, TState>, "TState must derive from FsmState<T>");
-        return ChangeStateTo(std::type_index(typeid(TState)), key);
+        return ChangeStateTo(typeid(TState), key);
     }
 
     // The same start with the class given at run time. A class with no registered state only writes
@@ -76,7 +76,7 @@ private:
 
     virtual bool StartRegistered(std::type_index stateType, std::string_view key) = 0;
     // The switch behind FsmState<T>::ChangeState and ChangeState above.
-    virtual bool ChangeStateTo(std::type_index stateType, std::string_view key) = 0;
+    virtual bool ChangeStateTo(const std::type_info& stateType, std::string_view key) = 0;
 
 protected:
     explicit IFsm(T& owner) : _owner(owner) {}

@@ -205,5 +205,36 @@ TEST_F(SkeletonAnimationTest, ReplacingTheDataClearsTheTrackButOldEntriesStayUsa
     EXPECT_FLOAT_EQ(entry->duration(), 0.8f);
 }
 
+TEST_F(SkeletonAnimationTest, EachNamePlaysItsOwnAnimationOfTheDataSetLastHoweverOftenItComesBack) {
+    // Six names of one length: more than a skeleton remembers having played.
+    const char* const rowJson = R"({"name": "row", "bones": [{"name": "root"}], "animations": {
+        "atk1": {"duration": 0.1}, "atk2": {"duration": 0.2}, "atk3": {"duration": 0.3},
+        "atk4": {"duration": 0.4}, "atk5": {"duration": 0.5}, "atk6": {"duration": 0.6}}})";
+    const auto loadRow = [&] {
+        SkeletonParseResult parsed = ParseSkeletonJson(rowJson, "row.json");
+        EXPECT_TRUE(parsed.data) << parsed.error;
+        return parsed.data;
+    };
+    // Back and forth, new names after old ones, and unknown names beside known ones.
+    const std::vector<std::string> plays = {"atk1", "atk2", "atk1", "atk3", "atk4", "atk5", "atk1", "atk6",
+                                            "atk7", "atk2", "atk2", "atk5", "atk", "atk3", "atk6", "atk1"};
+    skeleton->SetSkeletonData(loadRow());
+    for (int round = 0; round < 2; ++round) {
+        const SkeletonData* data = skeleton->skeletonData();
+        for (const std::string& name : plays) {
+            const auto entry = skeleton->SetAnimation(name, false);
+            const AnimationData* wanted = data->FindAnimation(name);
+            if (wanted == nullptr) {
+                EXPECT_EQ(entry, nullptr) << name;
+                continue;
+            }
+            ASSERT_NE(entry, nullptr) << name;
+            EXPECT_EQ(&entry->animation(), wanted) << name << " in round " << round;
+        }
+        skeleton->SetSkeletonData(loadRow());  // the same names again, in other data
+    }
+    EXPECT_EQ(errors.size(), 4u);  // the unknown names, twice each
+}
+
 }  // namespace
 }  // namespace engine

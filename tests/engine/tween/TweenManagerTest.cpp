@@ -232,6 +232,38 @@ TEST_F(TweenTest, ValueHandsEachStepToItsCallback) {
     EXPECT_EQ(seen[3], 20.0f);
 }
 
+// Each ease is applied the same way to every kind of value, in a single pass and in a loop's
+// later pass: at a quarter of a pass each value is a quarter of the way along the eased curve.
+TEST(TweenEases, EveryEaseShapesEveryKindOfValue) {
+    constexpr Ease EASES[] = {Ease::Linear,  Ease::InQuad,   Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,
+                              Ease::OutCubic, Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::InOutBack};
+    for (const Ease ease : EASES) {
+        for (const int loops : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(ease) << ", loops " << loops);
+            World world;
+            TweenManager tweens;
+            Transform& t = GameObject::Create("target").transform();
+            t.SetLocalScale({0.0f, 0.0f, 0.0f});
+            t.SetLocalPosition({0.0f, 0.0f, 0.0f});
+            Color color{0.0f, 0.0f, 0.0f, 0.0f};
+            float number = 0.0f;
+            float value = 0.0f;
+            tweens.Scale(t, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
+            tweens.MoveX(t, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
+            tweens.Fade(color, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
+            tweens.To([&] { return number; }, [&](float v) { number = v; }, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
+            tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(ease).SetLoops(loops);
+            tweens.Tick(loops == 1 ? 0.25f : 1.25f, 0.0f);
+            const float expected = ApplyEase(ease, 0.25f);
+            EXPECT_NEAR(t.localScale().z, expected, TOLERANCE) << "scale";
+            EXPECT_NEAR(t.localPosition().x, expected, TOLERANCE) << "move";
+            EXPECT_NEAR(color.a, std::clamp(expected, 0.0f, 1.0f), TOLERANCE) << "fade";
+            EXPECT_NEAR(number, expected, TOLERANCE) << "float";
+            EXPECT_NEAR(value, expected, TOLERANCE) << "value";
+        }
+    }
+}
+
 TEST_F(TweenTest, KillWithoutCompletingLeavesTheValueAndSkipsTheCallback) {
     bool completed = false;
     Tween tween = tweens.Scale(object.transform(), 2.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {

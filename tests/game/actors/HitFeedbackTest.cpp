@@ -1,14 +1,20 @@
 // What a blow looks, sounds and feels like, and what a foe's wind-up and a crowd show. All of it
 // drawn only: the tests also check that nothing the rules read has moved.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/data/HealthData.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Surface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/actors/EnemyManager.h"
 #include "game/actors/FoeTell.h"
 #include "game/actors/HeroHitFeedback.h"
 #include "game/actors/ReachIndicator.h"
@@ -119,6 +125,74 @@ TEST_F(HitFeedbackTest, LowHealthPulsesAVignetteAndDeathShowsKnockOutWithNoMoreF
     hero->changeHealth(foe, -12, 0, 0, true, true);
     EXPECT_EQ(Lines("blow").size(), blows + 1) << "the blow itself still counts";
     EXPECT_EQ(Figures().size(), shown) << "but the fallen hero shows no more figures";
+}
+
+// The vignette lays its bands out again only when it is shown anew or the camera's height
+// changed, and otherwise only pulses: each change still shows on the next frame.
+TEST_F(HitFeedbackTest, TheVignetteFollowsEveryChangeOnTheNextFrame) {
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    HealthData& health = *hero->heroData;
+    const auto setShare = [&](double share) {
+        health.changeCurrentHealth(share * health.maxHealth() - health.health(), false);
+    };
+    std::vector<engine::SpriteRenderer*> bands;
+    std::vector<float> alphas;  // each band's, the frame before
+    const auto overlay = [&] { return camera->gameObject().FindChild("HeroOverlay"); };
+    const auto bandsFitTheCamera = [&] {
+        const float halfHeight = camera->orthographicSize();
+        const float halfWidth = halfHeight * static_cast<float>(engine::SURFACE_WIDTH) / engine::SURFACE_HEIGHT;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const bool upright = i < 6;  // the left and right edges' bands, then the bottom and top ones
+            const engine::Vec3 at = bands[i]->transform().localPosition();
+            if (!bands[i]->gameObject().activeInHierarchy() ||
+                (upright ? bands[i]->size().y != 2.0f * halfHeight || std::fabs(at.x) != halfWidth
+                         : bands[i]->size().x != 2.0f * halfWidth || std::fabs(at.y) != halfHeight)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto pulsed = [&] {
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (bands[i]->color().a == alphas[i]) return false;
+        }
+        return true;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<bool()> seen;
+    };
+    const std::vector<Case> cases = {
+        {"health runs low", [&] { setShare(0.2); }, [&] { return Feedback().vignetteShown() && bandsFitTheCamera(); }},
+        {"nothing but time passes", [] {}, [&] { return bandsFitTheCamera() && pulsed(); }},
+        {"the camera comes closer", [&] { camera->SetOrthographicSize(camera->orthographicSize() * 0.75f); },
+         [&] { return bandsFitTheCamera() && pulsed(); }},
+        {"health is back above the mark", [&] { setShare(0.8); },
+         [&] {
+             return !Feedback().vignetteShown() && !overlay()->activeSelf() &&
+                    std::none_of(bands.begin(), bands.end(), [](auto* band) { return band->gameObject().activeSelf(); });
+         }},
+        {"the camera goes back while it is hidden", [&] { camera->SetOrthographicSize(camera->orthographicSize() / 0.75f); },
+         [&] { return !overlay()->activeSelf(); }},
+        {"health runs low again", [&] { setShare(0.1); }, [&] { return Feedback().vignetteShown() && bandsFitTheCamera(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Step(3);  // frames in which nothing changes
+        if (overlay() != nullptr && bands.empty()) overlay()->GetComponentsInChildren(bands, true);
+        alphas.clear();
+        for (const auto* band : bands) alphas.push_back(band->color().a);
+        c.apply();
+        Step();
+        if (bands.empty()) {
+            ASSERT_NE(overlay(), nullptr);
+            overlay()->GetComponentsInChildren(bands, true);
+            ASSERT_EQ(bands.size(), 12u);
+        }
+        EXPECT_TRUE(c.seen());
+    }
 }
 
 // The fall is played slowly for a moment of real time, then the game runs at its own pace again.
@@ -401,6 +475,40 @@ TEST_F(HitFeedbackTest, AWindingUpFoesTellFollowsEveryChangeWhileItShows) {
     ASSERT_FALSE(tell.showing());
     EXPECT_FALSE(mark.gameObject().activeSelf());
     EXPECT_FALSE(body.highlight().has_value());
+}
+
+// The spot table looks again at every foe's place once a frame: a move of any one foe of a crowd,
+// by a hair along x or along y alone, shows on the next frame, and a frame in which none moved
+// keeps the table.
+TEST_F(HitFeedbackTest, TheSpotTableSeesAMoveOfAnyOneFoeOfACrowd) {
+    for (int i = 0; i < 6; ++i) ASSERT_NE(SpawnFoe(foe->Node().x + 0.5f * static_cast<float>(i), -1), nullptr);
+    engine::Time::SetTimeScale(0.0f);  // nobody walks; frames still pass
+    const struct ScaleBack {
+        ~ScaleBack() { engine::Time::SetTimeScale(1.0f); }
+    } scaleBack;
+    EnemyManager& foes = EnemyManager::Instance();
+    ASSERT_EQ(foes.EnemyDict().size(), 7u);
+    struct Axis {
+        const char* name;
+        std::function<engine::Vec3(engine::Vec3)> nudge;
+    };
+    const std::vector<Axis> axes = {
+        {"x", [](engine::Vec3 at) { return engine::Vec3{std::nextafter(at.x, INFINITY), at.y, at.z}; }},
+        {"y", [](engine::Vec3 at) { return engine::Vec3{at.x, std::nextafter(at.y, INFINITY), at.z}; }},
+    };
+    for (std::size_t index = 0; index < foes.EnemyDict().size(); ++index) {
+        for (const Axis& axis : axes) {
+            SCOPED_TRACE("foe " + std::to_string(index) + " along " + axis.name);
+            Step();
+            const std::uint64_t before = foes.SpotsVersion();
+            Step();
+            EXPECT_EQ(foes.SpotsVersion(), before) << "nobody moved";
+            engine::Transform& moved = foes.EnemyDict()[index].second->transform();
+            moved.SetLocalPosition(axis.nudge(moved.localPosition()));
+            Step();
+            EXPECT_NE(foes.SpotsVersion(), before);
+        }
+    }
 }
 
 // A winding-up tell looks every frame only at what a wind-up changes; a fall, however it comes,

@@ -7,8 +7,11 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/actors/FrontCandidates.h"
 #include "game/actors/ReachIndicator.h"
 #include "tests/game/actors/HeroFixture.h"
@@ -20,7 +23,10 @@ using testing::FRAME;
 using testing::HeroFixture;
 using testing::WeaponRow;
 
-constexpr int WEAPONS = 8;
+constexpr int WEAPONS = 10;
+// The last weapons nudge the hero hard through the wind-up, one forwards and one backwards: a
+// nudge alone can then carry the hero into reach, past its target or back out of reach.
+constexpr int GENTLE_WEAPONS = 8;
 constexpr int SITUATIONS_PER_WEAPON = 400;
 constexpr int FOES = 4;
 
@@ -35,6 +41,32 @@ protected:
         for (const int dir : {-1, 1}) {
             EXPECT_EQ(Indicator().lit(dir), hero->StrikeWouldLand(dir) != nullptr) << where << ", side " << dir;
         }
+    }
+
+    // Everything the indicator draws: its own place and scale under the bar, and each zone's and
+    // edge's place, size and colour.
+    struct Drawing {
+        engine::Vec3 at{};
+        engine::Vec3 scale{};
+        std::vector<std::tuple<engine::Vec3, engine::Vec2, engine::Color>> parts;
+        bool operator==(const Drawing&) const = default;
+    };
+    static Drawing DrawingOf(const ReachIndicator& indicator) {
+        Drawing drawing{indicator.transform().localPosition(), indicator.transform().localScale(), {}};
+        for (const char* part : {"ZoneLeft", "ZoneRight", "EdgeLeft", "EdgeRight"}) {
+            const auto* sprite = indicator.gameObject().FindChild(part)->GetComponent<engine::SpriteRenderer>();
+            drawing.parts.emplace_back(sprite->transform().localPosition(), sprite->size(), sprite->color());
+        }
+        return drawing;
+    }
+    // What the indicator draws is what one laid out afresh for the hero as it stands draws.
+    void ExpectIndicatorDrawnAfresh(const std::string& where) {
+        ReachIndicator* fresh = ReachIndicator::Attach(*hero);
+        ASSERT_NE(fresh, nullptr);
+        Step();
+        EXPECT_TRUE(DrawingOf(Indicator()) == DrawingOf(*fresh)) << where;
+        engine::GameObject::Destroy(fresh->gameObject());
+        Step();
     }
 
     // `N` foes at the origin walking in from the right; true when every one of them loaded.
@@ -58,7 +90,8 @@ TEST_F(ReachIndicatorTest, TheIndicatorLightsExactlyWhenThePressedBlowLands) {
         weapon.moveGap = Uniform(rng, 0.0f, 0.5f);
         weapon.moveSpeed = w == 0 ? 0.0 : Uniform(rng, 2.0f, 15.0f);
         weapon.atkDelay = Uniform(rng, 0.1f, 0.4f);
-        weapon.attackStrength = Uniform(rng, 0.0f, 0.01f);
+        weapon.attackStrength = w < GENTLE_WEAPONS ? Uniform(rng, 0.0f, 0.01f)
+                                : (w == GENTLE_WEAPONS ? 1.0f : -1.0f) * Uniform(rng, 100.0f, 300.0f);
         RestartWith(weapon, FRAME);
         HeroInBattle();
         std::array<EnemyBase*, FOES> foes{};
@@ -195,6 +228,16 @@ TEST_F(ReachIndicatorTest, TheIndicatorFollowsEveryChangeItReadsOnTheNextFrame) 
          [&] { return !Indicator().lit(-1); }},
         {"its footprint widens to within reach", [&] { other->SetSize({other->Size().x + 1.0f, other->Size().y}); },
          [&] { return Indicator().lit(-1); }},
+        {"the hero's own footprint widens", [&] { hero->SetSize({hero->Size().x + 0.5f, hero->Size().y}); },
+         [&] { return Indicator().lit(-1); }},
+        {"the hero's blow reaches farther",
+         [&] {
+             PlayerVo vo = hero->CurPlayerVo();
+             vo.Range += 0.25f;
+             vo.AtkRange += 0.25f;
+             hero->SetPlayerData(vo);
+         },
+         [&] { return Indicator().lit(-1); }},
         {"it falls by its health alone",
          [&] { other->unitData->changeCurrentHealth(-other->unitData->health(), false); },
          [&] { return !Indicator().lit(-1); }},
@@ -213,6 +256,7 @@ TEST_F(ReachIndicatorTest, TheIndicatorFollowsEveryChangeItReadsOnTheNextFrame) 
         Step();
         EXPECT_TRUE(c.seen());
         ExpectIndicatorTellsTheStrike(c.change);
+        ExpectIndicatorDrawnAfresh(c.change);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -303,6 +304,82 @@ TEST_F(FsmTest, MisuseIsLoggedAndLeavesTheMachineUntouched) {
         for (const std::string& mention : c.errorMentions) {
             EXPECT_NE(errors[0].find(mention), std::string::npos) << errors[0] << "\nshould mention: " << mention;
         }
+    }
+}
+
+// A switch answers what the keyed lookup (GetState) answers for the same class and key: the state
+// it finds is the one entered, and where it finds none the switch is refused with the error that
+// names the key it looked under.
+TEST_F(FsmTest, ASwitchEntersTheStateTheKeyedLookupFindsOrWritesWhyNot) {
+    struct Case {
+        const char* name;
+        std::type_index type;
+        std::function<bool(IFsm<Owner>&, std::string_view)> change;
+        std::string key;
+        bool twins = false;     // switch the machine of Idle and the other file's Twin, not the hero
+        bool shutDown = false;  // the machine is shut down first
+    };
+    const auto viaState = []<typename TState>(std::type_identity<TState>) {
+        return [](IFsm<Owner>& machine, std::string_view key) {
+            return static_cast<Switching*>(machine.currentState())->SwitchTo<TState>(machine, key);
+        };
+    };
+    const auto viaOwner = []<typename TState>(std::type_identity<TState>) {
+        return [](IFsm<Owner>& machine, std::string_view key) { return machine.ChangeState<TState>(key); };
+    };
+    const std::vector<Case> cases = {
+        {"own key, another state", typeid(Walk), viaState(std::type_identity<Walk>{}), "Hero"},
+        {"own key, the current state", typeid(Idle), viaState(std::type_identity<Idle>{}), "Hero"},
+        {"own key, by the owner", typeid(Strike), viaOwner(std::type_identity<Strike>{}), "Hero"},
+        {"the key of another machine with the same classes", typeid(Walk), viaState(std::type_identity<Walk>{}), "Foe"},
+        {"a key that only starts like the machine's", typeid(Walk), viaState(std::type_identity<Walk>{}), "Her"},
+        {"an empty key", typeid(Walk), viaOwner(std::type_identity<Walk>{}), ""},
+        {"a class not registered", typeid(Unregistered), viaState(std::type_identity<Unregistered>{}), "Hero"},
+        {"a class sharing the registered one's name", typeid(Twin), viaOwner(std::type_identity<Twin>{}), "Hero",
+         true},
+        {"after shutdown", typeid(Walk), viaOwner(std::type_identity<Walk>{}), "Hero", false, true},
+    };
+    Owner foe;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.Shutdown();
+        IFsm<Owner>* other = manager.CreateFsm(foe, "Foe", std::make_unique<Idle>(), std::make_unique<Walk>());
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->Start<Idle>("Foe"));
+        IFsm<Owner>* machine = &StartedHero();
+        if (c.twins) {
+            FsmStateList<Owner> states;
+            states.push_back(std::make_unique<Idle>());
+            states.push_back(MakeOtherFilesTwin());
+            machine = manager.CreateFsm(owner, "Twins", std::move(states));
+            ASSERT_NE(machine, nullptr);
+            ASSERT_TRUE(machine->Start<Idle>("Twins"));
+        }
+        if (c.shutDown) {
+            manager.DestroyFsm(machine == fsm ? "Hero" : "Twins");
+        }
+        FsmState<Owner>* const found = machine->GetState(c.type, c.key);
+        FsmState<Owner>* const before = machine->currentState();
+        const std::string machineKey = c.twins ? "Twins" : "Hero";
+        owner.hooks.clear();
+        log.lines.clear();
+
+        const bool switched = c.change(*machine, c.key);
+
+        EXPECT_EQ(switched, found != nullptr);
+        EXPECT_EQ(machine->currentState(), switched ? found : before);
+        EXPECT_EQ(other->currentState(), other->GetState<Idle>("Foe")) << "another machine's state was touched";
+        const std::string full = FullName(c.type);
+        Hooks expectedErrors;
+        if (c.shutDown) {
+            expectedErrors = {"FSM \"" + machineKey + "\": cannot change to " + full + ", the machine has been shut down"};
+        } else if (found == nullptr) {
+            expectedErrors = {"FSM \"" + machineKey + "\": cannot change to " + full +
+                              ", no such state is registered under \"" + c.key + full + "\"; the machine stays in " +
+                              FullName(typeid(Idle))};
+        }
+        EXPECT_EQ(log.Texts(Level::Error), expectedErrors);
+        EXPECT_EQ(owner.hooks.empty(), !switched);
     }
 }
 
