@@ -39,7 +39,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view name, 
     // (by a caller, or by Advance while a handler switches animations) is never touched.
     Retire(std::move(_current));
     if (std::shared_ptr<TrackEntry> spare = TakeSpare()) {
-        *spare = TrackEntry(_data, *animation, loop);
+        spare->Restart(_data, *animation, loop);
         _current = std::move(spare);
     } else {
         _current = std::shared_ptr<TrackEntry>(new TrackEntry(_data, *animation, loop));

@@ -35,6 +35,15 @@ private:
     friend class AnimationState;
     TrackEntry(std::shared_ptr<const SkeletonData> data, const AnimationData& animation, bool loop)
         : _data(std::move(data)), _animation(&animation), _loop(loop) {}
+    // As if made anew for `animation` of `data`; the data is shared again only when it is other
+    // data (a foe restarts its animations many times a second).
+    void Restart(const std::shared_ptr<const SkeletonData>& data, const AnimationData& animation, bool loop) {
+        if (_data != data) _data = data;
+        _animation = &animation;
+        _loop = loop;
+        _trackTime = 0.0;
+        _quietUntil = UNKNOWN;
+    }
 
     std::shared_ptr<const SkeletonData> _data;  // owns *_animation
     const AnimationData* _animation;

@@ -17,6 +17,7 @@ class SkeletonAnimation;
 
 namespace flankfist {
 
+class EnemyBase;
 struct HitTextLook;
 
 // Everything that fights: the hero and every foe. An actor stands on the stage plane at its
@@ -69,6 +70,10 @@ public:
     // this first and then react to the returned record.
     virtual HealthObject changeHealth(ActorBase* sourceUnit, double change, int source, int sourceParam,
                                       bool triggerAnime, bool triggerSound);
+
+    // This actor as a foe, null for the hero: what a dynamic_cast would answer, without the walk
+    // through the class hierarchy (a foe asks it of every new target).
+    virtual EnemyBase* AsFoe() { return nullptr; }
 
     // The name this actor goes by in traces: its machine key ("Player0", "Enemy_3_0"). The base
     // answers the object's name, which for a foe is its key.

@@ -309,9 +309,14 @@ void EnemyBase::reloadAtkAniName() {
     if (atkMax < currentAtkIndex) {
         currentAtkIndex = 1;
     }
-    const std::string type = CurFoeData != nullptr ? CurFoeData->skeletonConfig().type : std::string();
-    atkAniName = type.empty() ? "atk" + std::to_string(currentAtkIndex)
-                              : type + "_atk" + std::to_string(currentAtkIndex);
+    // Written into the name's own room: a foe picks a name on every attack.
+    atkAniName.clear();
+    if (CurFoeData != nullptr && !CurFoeData->skeletonConfig().type.empty()) {
+        atkAniName.append(CurFoeData->skeletonConfig().type).append("_");
+    }
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, currentAtkIndex);
+    atkAniName.append("atk").append(digits, written.ptr);
     ++currentAtkIndex;
 }
 
@@ -319,7 +324,7 @@ std::string EnemyBase::attackAnime(const FoeAttackConfig& attackConfig) const {
     return attackConfig.atkName.empty() ? atkAniName : attackConfig.atkName;
 }
 
-std::string EnemyBase::RageName(const std::string& name) const {
+std::string EnemyBase::RageName(std::string name) const {
     return CurFoeData != nullptr && CurFoeData->isRage ? "rage_" + name : name;
 }
 

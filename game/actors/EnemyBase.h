@@ -150,6 +150,8 @@ public:
     // What is drawn over the foe (its wind-up, its place in a crowd); null until attached.
     FoeTell* tell() const { return _tell; }
 
+    EnemyBase* AsFoe() final { return this; }
+
     // The machine key once set, so trace lines name the foe as the registry does.
     std::string traceKey() const override;
 
@@ -176,7 +178,8 @@ protected:
 
     void SetEnemyData(std::shared_ptr<FoeData> foeData);
     void SetGateOpen(bool open) { _canTrrigerNext = open; }
-    std::string RageName(const std::string& name) const;
+    // Takes the name by value: the callers' names are fresh strings, moved through.
+    std::string RageName(std::string name) const;
 
 private:
     friend class FoeTell;

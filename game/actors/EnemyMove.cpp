@@ -206,7 +206,7 @@ void EnemyMove::setTarget(ActorBase* target) {
     }
     _movedHandle = target->onPositionChanged.Add([this] { onUnitPosChanged(); });
     _targetData = target->unitData;
-    if (auto* foe = dynamic_cast<EnemyBase*>(target)) {
+    if (EnemyBase* foe = target->AsFoe()) {
         _targetFoeData = foe->CurFoeData;
     }
     if (_targetData != nullptr) {

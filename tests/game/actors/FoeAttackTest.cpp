@@ -153,6 +153,53 @@ TEST_F(FoeAttackTest, AComboFoeChainsItsAttacksWithDazesAndTurnsBetweenThem) {
     EXPECT_EQ(BlowsOn("Player0").size(), 2u);
 }
 
+TEST_F(FoeAttackTest, AttackNamesCountUpToTheFoesMostThenStartOverWithTheSkeletonTypeAndRageInFront) {
+    struct Case {
+        std::string type;
+        int most;
+        bool rage;
+        std::vector<std::string> names;  // picked one after another
+    };
+    const std::vector<Case> cases = {
+        {"", 0, false, {"atk1", "atk1"}},
+        {"", 2, false, {"atk1", "atk2", "atk1"}},
+        {"blade", 3, false, {"blade_atk1", "blade_atk2", "blade_atk3", "blade_atk1"}},
+        {"a_rather_long_skeleton_type", 12, false, {"a_rather_long_skeleton_type_atk1"}},
+        {"blade", 1, true, {"rage_blade_atk1", "rage_blade_atk1"}},
+    };
+    AddFoeRows(FoeRows{});
+    StartHero();
+    EnemyBase* foe = Spawn(FoeRows{}.id, -1);
+    ASSERT_NE(foe, nullptr);
+    for (const Case& c : cases) {
+        foe->CurFoeData->config.skeleton.type = c.type;
+        foe->CurFoeData->isRage = c.rage;
+        foe->atkMax = c.most;
+        foe->currentAtkIndex = 1;
+        for (const std::string& name : c.names) {
+            foe->reloadAtkAniName();
+            EXPECT_EQ(foe->getAttackAnime(flankfist::FoeAttackConfig{}), name) << c.type << " up to " << c.most;
+        }
+    }
+    // Ten and more print every digit.
+    foe->CurFoeData->config.skeleton.type.clear();
+    foe->CurFoeData->isRage = false;
+    foe->atkMax = 12;
+    foe->currentAtkIndex = 11;
+    foe->reloadAtkAniName();
+    EXPECT_EQ(foe->atkAniName, "atk11");
+}
+
+TEST_F(FoeAttackTest, OnlyFoesAnswerAsFoes) {
+    AddFoeRows(FoeRows{});
+    StartHero();
+    EnemyBase* foe = Spawn(FoeRows{}.id, -1);
+    ASSERT_NE(foe, nullptr);
+    flankfist::ActorBase& asActor = *foe;
+    EXPECT_EQ(asActor.AsFoe(), foe);
+    EXPECT_EQ(Hero().AsFoe(), nullptr);
+}
+
 TEST_F(FoeAttackTest, AComboKeepsGoingWhenItsAttacksHaveNoMoveEvents) {
     FoeRows rows;
     rows.category = 2;
