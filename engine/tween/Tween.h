@@ -19,8 +19,9 @@ enum class LoopType { Restart, Yoyo };
 // Handle to one tween of a TweenManager, returned by its factories for builder-style set-up:
 //   tweens.Scale(transform, 2.0f, 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete(done);
 // Set a tween up in the frame it is made; the settings take effect from its next tick. A handle
-// may be copied and kept; once the tween has finished or was killed (or its manager is gone) the
-// handle is inert: IsActive() is false and the setters do nothing. Main thread only.
+// may be copied and kept; once the tween has finished, was killed or lost its object (or its
+// manager is gone) the handle is inert: IsActive() is false and the setters do nothing. Main
+// thread only.
 class Tween {
 public:
     Tween() = default;

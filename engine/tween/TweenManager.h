@@ -22,8 +22,9 @@ struct TweenTrack;
 // A tween reads its start value when it starts (after its delay), then writes the value for its
 // eased progress on every Tick, and writes the exact final value when it ends. Tweens update in
 // the order they were made, so of two tweens on the same value the younger one wins.
-// Tweens on a transform die with its object (see Tween::SetLink for the others); a tween on a
-// destroyed object never touches it again and does not complete.
+// Tweens on a transform die with its object (see Tween::SetLink for the others): from the
+// moment the object is destroyed such a tween is no longer active, never touches the object
+// again and does not complete.
 // The default ease is OutQuad; shakes default to Linear.
 class TweenManager {
 public:
@@ -66,8 +67,8 @@ public:
     // A Tick from inside a tween callback is refused (logged).
     void Tick(float scaledDelta, float unscaledDelta);
 
-    // Kills the tweens linked to `object` (its transform's tweens and those given SetLink) and
-    // returns how many.
+    // Kills the active tweens linked to `object` (its transform's tweens and those given SetLink)
+    // and returns how many.
     std::size_t KillTweensOf(const GameObject& object, bool complete = false);
     void KillAll(bool complete = false);
     std::size_t activeCount() const;

@@ -72,7 +72,7 @@ void TweenRegistry::MakeRecords() {
 
 TweenData* TweenRegistry::Find(std::uint64_t id) {
     const std::size_t index = IndexOf(id);
-    if (index == _tweens.size() || _tweens[index]->id != id || _tweens[index]->dead) {
+    if (index == _tweens.size() || _tweens[index]->id != id || _tweens[index]->dead || !IsLinkAlive(*_tweens[index])) {
         return nullptr;
     }
     return _tweens[index];
@@ -90,11 +90,12 @@ void TweenRegistry::Link(TweenData& tween, GameObject& object) {
 }
 
 bool TweenRegistry::IsLinkAlive(const TweenData& tween) const {
-    if (!tween.link) {
-        return true;
+    // `link` may only be read while the token says the object exists. An unlinked tween has no
+    // token, which reads as expired.
+    if (!tween.linkAlive.expired()) {
+        return !tween.link->isDestroyed();
     }
-    // Checked in this order: `link` may only be read while the token says the object exists.
-    return !tween.linkAlive.expired() && !tween.link->isDestroyed();
+    return tween.link == nullptr;
 }
 
 void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
@@ -114,21 +115,23 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
         if (tween->dead) {
             continue;
         }
+        tween->elapsed += deltas[tween->realTime];
+        // A tween waiting out its delay touches nothing, so its object is looked at once the wait
+        // is over (a handle asking after it looks at the object itself).
+        if (tween->elapsed + TIME_TOLERANCE < tween->delay) {
+            continue;
+        }
         if (!IsLinkAlive(*tween)) {
             MarkDead(*tween, i);
             continue;
         }
-        Advance(*tween, i, deltas[tween->realTime]);
+        Advance(*tween, i);
     }
     DropDead();
 }
 
 // Inlined into Tick: it runs for every live tween on every tick.
-[[gnu::always_inline]] inline void TweenRegistry::Advance(TweenData& tween, std::size_t index, double delta) {
-    tween.elapsed += delta;
-    if (tween.elapsed + TIME_TOLERANCE < tween.delay) {
-        return;
-    }
+[[gnu::always_inline]] inline void TweenRegistry::Advance(TweenData& tween, std::size_t index) {
     if (!tween.begun) {
         tween.begun = true;
         BeginTrack(tween.track, _random);
@@ -189,7 +192,7 @@ std::size_t TweenRegistry::KillTweensOf(const GameObject& object, bool complete)
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenData* tween = _tweens[i];
-        if (!tween->dead && tween->link == &object && !tween->linkAlive.expired()) {
+        if (!tween->dead && tween->link == &object && IsLinkAlive(*tween)) {
             KillAt(*tween, i, complete);
             ++killed;
         }
@@ -206,7 +209,7 @@ void TweenRegistry::KillAll(bool complete) {
 
 std::size_t TweenRegistry::activeCount() const {
     return static_cast<std::size_t>(
-        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->dead; }));
+        std::count_if(_tweens.begin(), _tweens.end(), [this](const auto& t) { return !t->dead && IsLinkAlive(*t); }));
 }
 
 void TweenRegistry::MarkDead(TweenData& tween, std::size_t index) {

@@ -60,7 +60,7 @@ struct TweenData {
 class TweenRegistry {
 public:
     std::uint64_t Add(TweenTrack track, float duration, Ease ease, GameObject* link);
-    // A live (not finished, not killed) tween, or nullptr.
+    // A live tween (not finished, not killed, its linked object not destroyed), or nullptr.
     TweenData* Find(std::uint64_t id);
     void Link(TweenData& tween, GameObject& object);
 
@@ -78,7 +78,8 @@ private:
     // (`index` below) changes only in DropDead.
     std::size_t IndexOf(std::uint64_t id) const;
     void KillAt(TweenData& tween, std::size_t index, bool complete);
-    void Advance(TweenData& tween, std::size_t index, double delta);
+    // Runs a tween whose delay is over and whose object lives.
+    void Advance(TweenData& tween, std::size_t index);
     void Finish(TweenData& tween, std::size_t index);
     void MarkDead(TweenData& tween, std::size_t index);
     void DropDead();
