@@ -102,8 +102,22 @@ void FoeTell::Refresh(const Moment& now) {
         drawn.mirrored = Mirrored();
     }
     if (drawn == _drawn) return;
+    // The flash turning is all that changed: only the outline and the mark take its colour.
+    Drawn turned = _drawn;
+    turned.look = drawn.look;
+    const bool flashTurned = showing && _drawn.look != Look::Plain && turned == drawn;
     _drawn = drawn;
-    LayOut();
+    if (flashTurned) {
+        Recolour();
+    } else {
+        LayOut();
+    }
+}
+
+void FoeTell::Recolour() {
+    const engine::Color colour = _drawn.look == Look::FlashA ? FLASH_A : FLASH_B;
+    if (_body != nullptr) _body->SetHighlight(engine::SkeletonHighlight{colour, OUTLINE_WIDTH, TELL_ORDER});
+    _mark->SetColor(colour);
 }
 
 void FoeTell::LayOut() {

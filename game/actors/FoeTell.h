@@ -102,6 +102,8 @@ private:
     bool Mirrored() const { return transform().localScale().x < 0; }
     // Draws the tell as _drawn says.
     void LayOut();
+    // Gives the outline and the mark of a tell laid out in the other flash's colour _drawn's.
+    void Recolour();
 
     EnemyBase* _foe = nullptr;
     engine::SkeletonRenderer* _body = nullptr;

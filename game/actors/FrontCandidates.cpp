@@ -50,25 +50,39 @@ Player::FrontTargets FrontCandidates::Of(float heroX) {
     return AmongSorted(heroX);
 }
 
-Player::FrontTargets FrontCandidates::AmongSorted(float heroX) const {
+Player::FrontTargets FrontCandidates::AmongSorted(float heroX) {
     if (std::isnan(heroX)) return {};  // no distance from it compares
     // The distance to a foe never shrinks as its x moves away from the hero's, rounding included:
     // on each side the walk starts at the nearest foe and stops at the first one farther than the
     // nearest, taking the first in the registry among the equally near.
-    const auto first = std::lower_bound(_candidates.begin(), _candidates.end(), heroX,
-                                        [](const Candidate& c, float x) { return c.x < x; });
-    // Foes on one x are equally near and sorted by their place in the registry: only the first
-    // of each such run is looked at.
+    // The hero mostly stands between the same two foes as at the last ask: their places are
+    // tried first, and searched for only when they no longer bound it.
     const auto at = [this](int index) -> const Candidate& { return _candidates[static_cast<std::size_t>(index)]; };
     const int count = static_cast<int>(_candidates.size());
+    const auto isFirstAtOrRight = [&](int i) {
+        return i >= 0 && i <= count && (i == 0 || at(i - 1).x < heroX) && (i == count || !(at(i).x < heroX));
+    };
+    const auto isPastAtOrLeft = [&](int i) {
+        return i >= 0 && i <= count && (i == 0 || !(heroX < at(i - 1).x)) && (i == count || heroX < at(i).x);
+    };
+    if (!isFirstAtOrRight(_first)) {
+        _first = static_cast<int>(std::lower_bound(_candidates.begin(), _candidates.end(), heroX,
+                                                   [](const Candidate& c, float x) { return c.x < x; }) -
+                                  _candidates.begin());
+    }
+    if (!isPastAtOrLeft(_past)) {
+        _past = static_cast<int>(std::upper_bound(_candidates.begin(), _candidates.end(), heroX,
+                                                  [](float x, const Candidate& c) { return x < c.x; }) -
+                                 _candidates.begin());
+    }
+    // Foes on one x are equally near and sorted by their place in the registry: only the first
+    // of each such run is looked at.
     Nearest right;
     Nearest left;
-    for (int i = static_cast<int>(first - _candidates.begin()); i < count; i = at(i).runTo) {
+    for (int i = _first; i < count; i = at(i).runTo) {
         if (!right.Offer(at(i), at(i).x - heroX)) break;
     }
-    const auto past = std::upper_bound(_candidates.begin(), _candidates.end(), heroX,
-                                       [](float x, const Candidate& c) { return x < c.x; });
-    for (int last = static_cast<int>(past - _candidates.begin()) - 1; last >= 0; last = at(last).runFrom - 1) {
+    for (int last = _past - 1; last >= 0; last = at(last).runFrom - 1) {
         const Candidate& candidate = at(at(last).runFrom);
         if (!left.Offer(candidate, heroX - candidate.x)) break;
     }

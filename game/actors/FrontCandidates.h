@@ -69,10 +69,14 @@ private:
         bool Offer(const Candidate& candidate, float distance);
     };
 
-    Player::FrontTargets AmongSorted(float heroX) const;
+    Player::FrontTargets AmongSorted(float heroX);
 
     std::vector<Candidate> _candidates;
     int _asked = 0;  // since the last Find, up to 2
+    // Where the last sorted ask found the first candidate at or right of the hero, and the one
+    // past the last at or left of it; tried first by the next.
+    int _first = 0;
+    int _past = 0;
 };
 
 }  // namespace flankfist
