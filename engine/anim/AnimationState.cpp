@@ -35,8 +35,13 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view name, 
         error = "skeleton \"" + _data->name + "\" has no animation named \"" + std::string(name) + "\"";
         return nullptr;
     }
-    // Retired first, so that an entry nobody kept is reused right away. An entry still held
-    // (by a caller, or by Advance while a handler switches animations) is never touched.
+    // An entry still held (by a caller, or by Advance while a handler switches animations) is
+    // never touched. One that nobody else holds starts over where it is; otherwise it is retired
+    // first, so that an entry nobody kept is reused right away.
+    if (_current.use_count() == 1) {
+        _current->Restart(_data, *animation, loop);
+        return _current;
+    }
     Retire(std::move(_current));
     if (std::shared_ptr<TrackEntry> spare = TakeSpare()) {
         spare->Restart(_data, *animation, loop);

@@ -19,4 +19,12 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return IsLive(); }
 
+void Component::LeaveUpdatePass() {
+    if (!IsResting()) _owner->_world.LeaveUpdates(*this);
+}
+
+void Component::RejoinUpdatePass() {
+    if (IsResting()) _owner->_world.RejoinUpdates(*this);
+}
+
 }  // namespace engine

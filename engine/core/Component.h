@@ -21,6 +21,12 @@ class World;
 // component each frame only for the hooks its class overrides of Start, Update and LateUpdate
 // (GameObject::AddComponent tells it which), so a component with none of them costs nothing
 // per frame.
+//
+// A component with nothing to do in its Update for a while may leave the update pass
+// (LeaveUpdatePass) and come back to its own place in it (RejoinUpdatePass); nothing else about it
+// changes: no OnDisable or OnEnable, its Start and LateUpdate still come. Back during a pass, it is
+// visited in that pass if the pass has not yet reached its place, and from the next frame
+// otherwise: the frames it is visited in are those it would be visited in had it never left.
 class Component {
 public:
     virtual ~Component() = default;
@@ -36,6 +42,12 @@ public:
 
 protected:
     Component() = default;
+
+    // Out of the update pass until RejoinUpdatePass; either is a no-op when already so. The choice
+    // outlives a disable or a hide: a component enabled again while out stays out.
+    void LeaveUpdatePass();
+    void RejoinUpdatePass();
+    bool inUpdatePass() const { return !IsResting(); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -80,14 +92,20 @@ private:
     bool _inLateUpdates = false;
     bool _enabled = true;
     bool _awoken = false;
-    // Bits of `_phase`: where the component is in its life. The per-frame passes read them at once.
-    enum Phase : std::uint8_t { PHASE_STARTED = 1, PHASE_LIVE = 2, PHASE_DESTROYED = 4 };
+    // Bits of `_phase`: where the component is in its life, and whether it left the update pass
+    // (resting). The per-frame passes read them at once.
+    enum Phase : std::uint8_t { PHASE_STARTED = 1, PHASE_LIVE = 2, PHASE_DESTROYED = 4, PHASE_RESTING = 8 };
     bool IsStarted() const { return (_phase & PHASE_STARTED) != 0; }
     bool IsLive() const { return (_phase & PHASE_LIVE) != 0; }  // between OnEnable and OnDisable
     bool IsDestroyed() const { return (_phase & PHASE_DESTROYED) != 0; }
-    // Started, live and not destroyed: what a pass asks of a component before its Update or
-    // LateUpdate. `_phase` holds no other bits, so this is one comparison.
-    bool IsRunning() const { return _phase == (PHASE_STARTED | PHASE_LIVE); }
+    bool IsResting() const { return (_phase & PHASE_RESTING) != 0; }
+    // Started, live, not destroyed and not resting: what the update pass asks of a component
+    // before its Update. `_phase` holds no other bits, so this is one comparison.
+    bool IsUpdating() const { return _phase == (PHASE_STARTED | PHASE_LIVE); }
+    // Started, live and not destroyed, resting or not: what the late-update pass asks.
+    bool IsRunning() const { return (_phase | PHASE_RESTING) == (PHASE_STARTED | PHASE_LIVE | PHASE_RESTING); }
+    // Live and not destroyed, but not started yet: the update pass starts it.
+    bool AwaitsStart() const { return (_phase & ~PHASE_RESTING) == PHASE_LIVE; }
     void SetPhase(Phase phase, bool on) {
         _phase = static_cast<std::uint8_t>(on ? _phase | phase : _phase & ~phase);
     }

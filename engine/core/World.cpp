@@ -69,9 +69,12 @@ void World::Deactivate(Component& c) {
 }
 
 bool World::WantsUpdatePass(const Component& c) {
-    // Start itself, and the start a LateUpdate waits for, need one visit; Update needs them all.
-    constexpr std::uint8_t startWork = Component::WORK_START | Component::WORK_LATE_UPDATE;
-    return (c._work & Component::WORK_UPDATE) != 0 || (!c.IsStarted() && (c._work & startWork) != 0);
+    // Start itself, and the start a LateUpdate waits for, need one visit; Update needs them all
+    // while the component is not resting.
+    if (!c.IsStarted()) {
+        return (c._work & (Component::WORK_START | Component::WORK_UPDATE | Component::WORK_LATE_UPDATE)) != 0;
+    }
+    return (c._work & Component::WORK_UPDATE) != 0 && !c.IsResting();
 }
 
 void World::ListForUpdates(Component& c) {
@@ -88,20 +91,33 @@ void World::ListForLateUpdates(Component& c) {
     }
 }
 
+void World::LeaveUpdates(Component& c) {
+    // The entry stays until the end of the frame; the pass skips it from now on (IsUpdating).
+    c.SetPhase(Component::PHASE_RESTING, true);
+    if (c._inUpdates) _updates.MarkStale(c._order);
+}
+
+void World::RejoinUpdates(Component& c) {
+    // Still listed (it left this frame), its entry qualifies again where it stands; otherwise it
+    // is inserted at its order, which the walk in progress, if any, visits only if not yet passed.
+    c.SetPhase(Component::PHASE_RESTING, false);
+    if (c.IsLive() && !c.IsDestroyed()) ListForUpdates(c);
+}
+
 void World::RunStartsAndUpdates() {
     _updates.Walk(_nextOrder, [this](Component& c) {
-        if (c.IsRunning()) {
+        if (c.IsUpdating()) {
             c.Update();
             return;
         }
-        if (c.IsDestroyed() || !c.IsLive()) {
+        if (!c.AwaitsStart()) {
             return;
         }
         c.SetPhase(Component::PHASE_STARTED, true);
         ListForLateUpdates(c);
-        if ((c._work & Component::WORK_UPDATE) == 0) _updates.MarkStale(c._order);
+        if (!WantsUpdatePass(c)) _updates.MarkStale(c._order);
         c.Start();
-        if (c.IsRunning()) {
+        if (c.IsUpdating()) {
             c.Update();
         }
     });

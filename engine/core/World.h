@@ -84,6 +84,8 @@ private:
     void Deactivate(Component& component);
     void ListForUpdates(Component& component);
     void ListForLateUpdates(Component& component);
+    void LeaveUpdates(Component& component);
+    void RejoinUpdates(Component& component);
     void DropStaleEntries();
     static bool WantsUpdatePass(const Component& component);
     void DestroyNow(GameObject& object);
@@ -108,8 +110,8 @@ private:
     std::vector<Component*> _components;
     std::vector<Component*> _snapshot;
     std::uint64_t _nextOrder = 0;
-    // The per-frame passes: live components that still need Start or have an Update; live,
-    // started components with a LateUpdate. Entries that stopped qualifying are marked stale
+    // The per-frame passes: live components that still need Start, or have an Update and are not
+    // resting; live, started components with a LateUpdate. Entries that stopped qualifying are marked stale
     // where they stop and leave at the end of the frame.
     ComponentList _updates;
     ComponentList _lateUpdates;

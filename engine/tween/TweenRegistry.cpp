@@ -112,29 +112,37 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenData* tween = _tweens[i];
-        if (tween->dead) {
-            continue;
-        }
-        tween->elapsed += deltas[tween->realTime];
-        // A tween waiting out its delay touches nothing, so its object is looked at once the wait
-        // is over (a handle asking after it looks at the object itself).
-        if (tween->elapsed + TIME_TOLERANCE < tween->delay) {
-            continue;
+        if (tween->running) {
+            // Its elapsed time only grows, so it stays past its delay.
+            tween->elapsed += deltas[tween->realTime];
+        } else {
+            if (tween->dead) {
+                continue;
+            }
+            tween->elapsed += deltas[tween->realTime];
+            // A tween waiting out its delay touches nothing, so its object is looked at once the
+            // wait is over (a handle asking after it looks at the object itself).
+            if (tween->elapsed + TIME_TOLERANCE < tween->delay) {
+                continue;
+            }
         }
         if (!IsLinkAlive(*tween)) {
             MarkDead(*tween, i);
             continue;
         }
-        Advance(*tween, i);
+        Play(*tween, i);
     }
     DropDead();
 }
 
-// Inlined into Tick: it runs for every live tween on every tick.
-[[gnu::always_inline]] inline void TweenRegistry::Advance(TweenData& tween, std::size_t index) {
-    if (!tween.begun) {
-        tween.begun = true;
-        BeginTrack(tween.track, _random);
+// Inlined into Tick: it runs for every running tween on every tick.
+[[gnu::always_inline]] inline void TweenRegistry::Play(TweenData& tween, std::size_t index) {
+    if (!tween.running) {
+        tween.running = true;
+        if (!tween.begun) {
+            tween.begun = true;
+            BeginTrack(tween.track, _random);
+        }
     }
     const double played = std::max(0.0, tween.elapsed - tween.delay);
     if (played + TIME_TOLERANCE >= tween.endsAt) {
@@ -215,6 +223,7 @@ std::size_t TweenRegistry::activeCount() const {
 void TweenRegistry::MarkDead(TweenData& tween, std::size_t index) {
     if (!tween.dead) {
         tween.dead = true;
+        tween.running = false;
         ++_deadCount;
         _firstDead = std::min(_firstDead, index);
     }

@@ -18,13 +18,17 @@ void EnemyCommon::Awake() {
 }
 
 void EnemyCommon::Update() {
+    // Only a closed gate has work here: SetEnemyState brings the foe back into the update pass as
+    // it closes the gate, so the delay is counted in the same frames as if it never left.
     if (CanNextState()) {
+        LeaveUpdatePass();  // open from the start, or opened by a fall
         return;
     }
     _curDelayTime += engine::Time::deltaTime();
     if (_delayTime <= _curDelayTime) {
         SetGateOpen(true);
         _curDelayTime = 0.0f;
+        LeaveUpdatePass();
     }
 }
 
@@ -44,6 +48,7 @@ void EnemyCommon::SetEnemyState(EnemyState state) {
         // a dead foe dies), so the gate closes only after the switch.
         ChangeSkillState();
         SetGateOpen(false);
+        RejoinUpdatePass();
     }
 }
 

@@ -7,7 +7,8 @@ namespace flankfist {
 // The foe every template carries. It paces state switches with a gate run in its own per-frame
 // update (independent of the registry, so it keeps running while the game is paused): after a
 // switch the gate stays closed for the delay the entered state set, and a switch asked for
-// meanwhile only records enemyState. It also keeps the health bar.
+// meanwhile only records enemyState. It is in the world's update pass only while the gate is
+// closed. It also keeps the health bar.
 class EnemyCommon : public EnemyBase {
 public:
     void SetDelayTime(float seconds) override { _delayTime = seconds; }

@@ -260,5 +260,189 @@ TEST(FramePass, EveryWayOfLeavingDropsExactlyThoseEntries) {
     }
 }
 
+// A component out of the update pass (LeaveUpdatePass) and back (RejoinUpdatePass) is updated in
+// exactly the frames it would be had it stayed and simply not been asked while out: back during a
+// pass, it is visited in that pass only if the pass has not yet reached it. Its LateUpdate and
+// life are untouched. Each row changes it at some points of frames 0-3 and lists the frames its
+// Update ran in.
+class Sleeper : public Component {
+public:
+    explicit Sleeper(const int& frame) : _frame(frame) {}
+    std::vector<int> updates;
+    std::vector<int> lates;
+    int starts = 0;
+    int enables = 0;
+    std::function<void()> onUpdate;
+    void Leave() { LeaveUpdatePass(); }
+    void Rejoin() { RejoinUpdatePass(); }
+    bool listed() const { return inUpdatePass(); }
+
+protected:
+    void OnEnable() override { ++enables; }
+    void Start() override { ++starts; }
+    void Update() override {
+        updates.push_back(_frame);
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { lates.push_back(_frame); }
+
+private:
+    const int& _frame;
+};
+
+// Runs a hook from its Update or LateUpdate, set per frame.
+class Hook : public Component {
+public:
+    std::function<void()> onUpdate;
+    std::function<void()> onLateUpdate;
+
+protected:
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override {
+        if (onLateUpdate) onLateUpdate();
+    }
+};
+
+TEST(FramePass, AComponentOutOfTheUpdatePassComesBackInTheFramesItWouldRunIn) {
+    // Where in a frame a change happens: before the frame's passes, in the Update of a component
+    // before the sleeper in the pass, in its own Update, in the Update of one after it, in a
+    // LateUpdate.
+    enum class At { BeforeFrame, BeforeIt, Own, AfterIt, Late };
+    enum class Do { Leave, Rejoin, Disable, Enable, Hide, Show };
+    struct Change {
+        int frame;
+        At at;
+        Do what;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Change> changes;
+        std::vector<int> updates;
+        std::vector<int> lates = {0, 1, 2, 3};
+        int enables = 1;
+    };
+    const std::vector<Row> rows = {
+        {"never leaves", {}, {0, 1, 2, 3}},
+        {"out between frames, back between frames", {{1, At::BeforeFrame, Do::Leave}, {2, At::BeforeFrame, Do::Rejoin}},
+         {0, 2, 3}},
+        {"out before its first frame: started, never updated",
+         {{0, At::BeforeFrame, Do::Leave}, {2, At::BeforeFrame, Do::Rejoin}}, {2, 3}},
+        {"out in its own update, back before it in the next pass",
+         {{1, At::Own, Do::Leave}, {2, At::BeforeIt, Do::Rejoin}}, {0, 1, 2, 3}},
+        {"out in its own update, back after it in the same pass",
+         {{1, At::Own, Do::Leave}, {1, At::AfterIt, Do::Rejoin}}, {0, 1, 2, 3}},
+        {"out in its own update, back after it in the next pass",
+         {{1, At::Own, Do::Leave}, {2, At::AfterIt, Do::Rejoin}}, {0, 1, 3}},
+        {"out in its own update, back in that frame's late update",
+         {{1, At::Own, Do::Leave}, {1, At::Late, Do::Rejoin}}, {0, 1, 2, 3}},
+        {"out in its own update, back in the next frame's late update",
+         {{1, At::Own, Do::Leave}, {2, At::Late, Do::Rejoin}}, {0, 1, 3}},
+        {"out and back in its own update", {{1, At::Own, Do::Leave}, {1, At::Own, Do::Rejoin}}, {0, 1, 2, 3}},
+        {"out before it in the pass: skipped in that pass", {{1, At::BeforeIt, Do::Leave}}, {0}},
+        {"out after it in the pass: updated in that pass", {{1, At::AfterIt, Do::Leave}}, {0, 1}},
+        {"out and back before it in one pass", {{1, At::BeforeIt, Do::Leave}, {1, At::BeforeIt, Do::Rejoin}},
+         {0, 1, 2, 3}},
+        {"out and back after it in one pass", {{1, At::AfterIt, Do::Leave}, {1, At::AfterIt, Do::Rejoin}},
+         {0, 1, 2, 3}},
+        {"out for a frame, back before it in a pass", {{1, At::BeforeFrame, Do::Leave}, {2, At::BeforeIt, Do::Rejoin}},
+         {0, 2, 3}},
+        {"out for a frame, back after it in a pass", {{1, At::BeforeFrame, Do::Leave}, {2, At::AfterIt, Do::Rejoin}},
+         {0, 3}},
+        {"out in a late update, back before it in the next pass",
+         {{1, At::Late, Do::Leave}, {2, At::BeforeIt, Do::Rejoin}}, {0, 1, 2, 3}},
+        {"left and rejoined twice over", {{1, At::BeforeFrame, Do::Leave}, {1, At::BeforeFrame, Do::Leave},
+                                          {2, At::BeforeFrame, Do::Rejoin}, {2, At::BeforeFrame, Do::Rejoin}},
+         {0, 2, 3}},
+        {"out, disabled and enabled again: still out",
+         {{1, At::BeforeFrame, Do::Leave}, {1, At::BeforeFrame, Do::Disable}, {2, At::BeforeFrame, Do::Enable}},
+         {0}, {0, 2, 3}, 2},
+        {"out and disabled, back while disabled, enabled",
+         {{1, At::BeforeFrame, Do::Leave}, {1, At::BeforeFrame, Do::Disable}, {2, At::BeforeFrame, Do::Rejoin},
+          {3, At::BeforeFrame, Do::Enable}},
+         {0, 3}, {0, 3}, 2},
+        {"disabled and enabled while in", {{1, At::BeforeFrame, Do::Disable}, {2, At::BeforeFrame, Do::Enable}},
+         {0, 2, 3}, {0, 2, 3}, 2},
+        {"out, hidden, back while hidden, shown before it in a pass",
+         {{1, At::Own, Do::Leave}, {1, At::Late, Do::Hide}, {2, At::BeforeFrame, Do::Rejoin},
+          {3, At::BeforeIt, Do::Show}},
+         {0, 1, 3}, {0, 1, 3}, 2},
+        {"back before it in a pass, then hidden after it", {{1, At::BeforeFrame, Do::Leave},
+                                                           {2, At::BeforeIt, Do::Rejoin}, {2, At::AfterIt, Do::Hide}},
+         {0, 2}, {0, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int frame = 0;
+        World world;
+        auto& before = GameObject::Create("before").AddComponent<Hook>();
+        GameObject& home = GameObject::Create("sleeper");
+        auto& sleeper = home.AddComponent<Sleeper>(frame);
+        auto& after = GameObject::Create("after").AddComponent<Hook>();
+        auto apply = [&](Do what) {
+            switch (what) {
+                case Do::Leave: sleeper.Leave(); break;
+                case Do::Rejoin: sleeper.Rejoin(); break;
+                case Do::Disable: sleeper.SetEnabled(false); break;
+                case Do::Enable: sleeper.SetEnabled(true); break;
+                case Do::Hide: home.SetActive(false); break;
+                case Do::Show: home.SetActive(true); break;
+            }
+        };
+        // The changes at `at` of the current frame, run from wherever the frame reaches it.
+        auto changesAt = [&](At at) {
+            return [&, at] {
+                for (const Change& change : row.changes) {
+                    if (change.frame == frame && change.at == at) apply(change.what);
+                }
+            };
+        };
+        before.onUpdate = changesAt(At::BeforeIt);
+        sleeper.onUpdate = changesAt(At::Own);
+        after.onUpdate = changesAt(At::AfterIt);
+        after.onLateUpdate = changesAt(At::Late);
+        for (frame = 0; frame < 4; ++frame) {
+            changesAt(At::BeforeFrame)();
+            StepFrame(world);
+        }
+        EXPECT_EQ(sleeper.updates, row.updates);
+        EXPECT_EQ(sleeper.lates, row.lates);
+        EXPECT_EQ(sleeper.starts, 1);
+        EXPECT_EQ(sleeper.enables, row.enables);
+        // After a frame the pass holds the hooks and, if it is in, the sleeper: once.
+        const bool listed = sleeper.listed() && sleeper.isActiveAndEnabled();
+        EXPECT_EQ(world.updateListSize(), listed ? 3u : 2u);
+    }
+}
+
+// Destroyed while out of the update pass, or in the frame it left, a component goes like any other:
+// out of both passes, heard no more, the others untouched.
+TEST(FramePass, AComponentOutOfTheUpdatePassIsDestroyedLikeAnyOther) {
+    for (const bool leftThisFrame : {false, true}) {
+        SCOPED_TRACE(leftThisFrame ? "left in the frame it is destroyed" : "left a frame before");
+        int frame = 0;
+        World world;
+        GameObject& doomed = GameObject::Create("doomed");
+        auto& sleeper = doomed.AddComponent<Sleeper>(frame);
+        auto& keeper = GameObject::Create("keeper").AddComponent<Sleeper>(frame);
+        StepFrame(world);
+        frame = 1;
+        if (!leftThisFrame) sleeper.Leave();
+        StepFrame(world);
+        frame = 2;
+        sleeper.onUpdate = [&] { sleeper.Leave(); };
+        keeper.onUpdate = [&] { GameObject::Destroy(doomed); };
+        StepFrame(world);
+        EXPECT_EQ(world.updateListSize(), 1u);
+        EXPECT_EQ(world.lateUpdateListSize(), 1u);
+        frame = 3;
+        keeper.onUpdate = nullptr;
+        StepFrame(world);
+        EXPECT_EQ(keeper.updates, (std::vector<int>{0, 1, 2, 3}));
+        EXPECT_EQ(keeper.lates, (std::vector<int>{0, 1, 2, 3}));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -82,6 +82,22 @@ TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayIsOver) {
     EXPECT_NEAR(ScaleX(), 4.0f, TOLERANCE);
 }
 
+TEST_F(TweenTest, ADelayGivenToARunningTweenIsWaitedOutFromItsStart) {
+    Tween tween = tweens.Scale(object.transform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+    tweens.Tick(0.5f, 0.5f);
+    ASSERT_NEAR(ScaleX(), 2.0f, TOLERANCE);
+    tween.SetDelay(1.0f);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(ScaleX(), 2.0f, TOLERANCE) << "waits again, touching nothing";
+    object.transform().SetLocalScale({2.5f, 2.5f, 2.5f});
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_NEAR(ScaleX(), 1.5f, TOLERANCE) << "played on from the start it read first, a quarter in";
+    tween.SetDelay(0.0f);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(ScaleX(), 3.0f, TOLERANCE) << "and ends on its own when a shorter delay lets it";
+    EXPECT_FALSE(tween.IsActive());
+}
+
 struct LoopCase {
     const char* label;
     int loops;
