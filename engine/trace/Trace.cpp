@@ -21,16 +21,9 @@ constexpr std::size_t FLUSH_THRESHOLD = 1 << 16;
 
 }  // namespace
 
-void SetSink(std::shared_ptr<ISink> sink) { CurrentSink() = std::move(sink); }
-
-bool Wanted(std::string_view ev) {
-    const auto& sink = CurrentSink();
-    return sink != nullptr && sink->Wants(ev);
-}
-
-bool Wanted(std::string_view ev, std::string_view subject) {
-    const auto& sink = CurrentSink();
-    return sink != nullptr && sink->WantsAbout(ev, subject);
+void SetSink(std::shared_ptr<ISink> sink) {
+    detail::installed = sink.get();
+    CurrentSink() = std::move(sink);
 }
 
 void EmitFields(std::string_view ev, Fields fields) {

@@ -35,10 +35,18 @@ public:
 
 // Installs the sink that receives every line it wants (nullptr stops tracing).
 void SetSink(std::shared_ptr<ISink> sink);
+
+namespace detail {
+// The installed sink, owned by SetSink; read inline because some lines are asked for every frame.
+inline ISink* installed = nullptr;
+}  // namespace detail
+
 // A sink is installed and wants lines of kind `ev`.
-bool Wanted(std::string_view ev);
+inline bool Wanted(std::string_view ev) { return detail::installed != nullptr && detail::installed->Wants(ev); }
 // A sink is installed and wants the line of kind `ev` about `subject`.
-bool Wanted(std::string_view ev, std::string_view subject);
+inline bool Wanted(std::string_view ev, std::string_view subject) {
+    return detail::installed != nullptr && detail::installed->WantsAbout(ev, subject);
+}
 void EmitFields(std::string_view ev, Fields fields);
 
 template <class Build>

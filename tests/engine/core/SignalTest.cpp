@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/CountedHeap.h"
@@ -154,6 +155,46 @@ TEST(Signal, ReservedRoomTakesTheNextSubscriptionsWithoutAllocating) {
     event.Add([&] { ++calls; });
     event.Raise();
     EXPECT_EQ(calls, 9);
+}
+
+
+// A hero's lists hold one entry per foe waiting on it and foes leave in any order: whichever
+// handle goes (first, last, in between, one gone already, one never given), exactly that
+// subscriber stops and the rest keep their order.
+TEST(Signal, RemovingAnyHandleLeavesTheOthersInTheirOrder) {
+    Signal<> event;
+    std::vector<int> calls;
+    std::vector<std::pair<Signal<>::Handle, int>> expected;  // handle, subscriber number
+    int next = 0;
+    const auto add = [&] {
+        const int number = next++;
+        expected.emplace_back(event.Add([&calls, number] { calls.push_back(number); }), number);
+    };
+    for (int i = 0; i < 12; ++i) add();
+    // Positions into the expected list, taken modulo its size; -1 removes a handle never given.
+    for (const int position : {0, 11, 5, 5, -1, 3, 100, 0, 7, -1, 2, 1}) {
+        SCOPED_TRACE(position);
+        if (position < 0) {
+            event.Remove(next * 1000);
+        } else {
+            const std::size_t at = static_cast<std::size_t>(position) % expected.size();
+            const Signal<>::Handle gone = expected[at].first;
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            event.Remove(gone);
+            event.Remove(gone);  // a second time: nothing
+            EXPECT_FALSE(event.Contains(gone));
+        }
+        if (position % 3 == 0) add();  // later handles land behind, between removals
+        calls.clear();
+        event.Raise();
+        std::vector<int> order;
+        for (const auto& [handle, number] : expected) {
+            order.push_back(number);
+            EXPECT_TRUE(event.Contains(handle));
+        }
+        EXPECT_EQ(calls, order);
+        EXPECT_EQ(event.Count(), expected.size());
+    }
 }
 
 }  // namespace
