@@ -63,6 +63,7 @@ void TweenRegistry::MakeRecords() {
     _blocks.push_back(std::make_unique<TweenData[]>(RECORDS_PER_BLOCK));
     _recordCount += RECORDS_PER_BLOCK;
     _spare.reserve(_recordCount);
+    _dropped.reserve(_recordCount);
     // Taken from the back: the block's first record serves the next tween.
     TweenData* block = _blocks.back().get();
     for (std::size_t i = RECORDS_PER_BLOCK; i-- > 0;) {
@@ -229,20 +230,33 @@ void TweenRegistry::MarkDead(TweenData& tween, std::size_t index) {
     }
 }
 
-void TweenRegistry::DropDead() {
-    if (_deadCount == 0) {
-        return;
-    }
+void TweenRegistry::DropDeadTweens() {
+    // The list is set right first and the dropped records let go of what they hold after, so
+    // that the walk over the list runs no code but its own (letting go of a callback runs the
+    // destructors of what it captured, which may make and kill tweens).
+    TweenData** const tweens = _tweens.data();
+    const std::size_t count = _tweens.size();
+    std::size_t dead = _deadCount;
     // Before the first dead tween every tween stays where it is.
     std::size_t kept = _firstDead;
     std::size_t read = _firstDead;
+    _deadCount = 0;
     _firstDead = NO_DEAD;
-    for (; read < _tweens.size() && _deadCount != 0; ++read) {
-        TweenData* tween = _tweens[read];
-        if (!tween->dead) {
-            _tweens[kept++] = tween;
-            continue;
+    for (; read < count && dead != 0; ++read) {
+        TweenData* tween = tweens[read];
+        if (tween->dead) {
+            _dropped.push_back(tween);  // never allocates: its room holds every record
+            --dead;
+        } else {
+            tweens[kept++] = tween;
         }
+    }
+    // Past the last dead tween the rest moves down in one block.
+    std::copy(tweens + read, tweens + count, tweens + kept);
+    _tweens.resize(kept + (count - read));
+    // By place: a destructor that makes a tween may make records, and room for them.
+    for (std::size_t i = 0; i < _dropped.size(); ++i) {
+        TweenData* tween = _dropped[i];
         // What its callbacks and its link hold is let go now, as if the record were freed; the
         // rest is set afresh when the record is taken again.
         tween->track.getter = nullptr;
@@ -251,12 +265,8 @@ void TweenRegistry::DropDead() {
         tween->onComplete = nullptr;
         tween->linkAlive.reset();
         _spare.push_back(tween);
-        --_deadCount;
     }
-    // Past the last dead tween the rest moves down in one block.
-    const auto rest = _tweens.begin() + static_cast<std::ptrdiff_t>(read);
-    std::copy(rest, _tweens.end(), _tweens.begin() + static_cast<std::ptrdiff_t>(kept));
-    _tweens.resize(kept + static_cast<std::size_t>(_tweens.end() - rest));
+    _dropped.clear();
 }
 
 }  // namespace engine

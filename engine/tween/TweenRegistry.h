@@ -89,7 +89,13 @@ private:
     void Play(TweenData& tween, std::size_t index);
     void Finish(TweenData& tween, std::size_t index);
     void MarkDead(TweenData& tween, std::size_t index);
-    void DropDead();
+    // Drops the dead tweens, if there are any; the test is inline, as most ticks have none.
+    void DropDead() {
+        if (_deadCount != 0) {
+            DropDeadTweens();
+        }
+    }
+    void DropDeadTweens();
     void MakeRecords();
 
     // The live and not yet dropped tweens, in id order, which is creation order and the order of
@@ -101,6 +107,9 @@ private:
     std::vector<std::unique_ptr<TweenData[]>> _blocks;
     std::size_t _recordCount = 0;
     std::vector<TweenData*> _spare;
+    // The records DropDead takes out of the list, until they have let go of what they hold; its
+    // room too holds every record.
+    std::vector<TweenData*> _dropped;
     std::uint64_t _nextId = 1;
     bool _ticking = false;
     std::size_t _deadCount = 0;  // dead tweens still in the list: what the next DropDead lets go
