@@ -33,7 +33,7 @@ Tween& Tween::SetDelay(float seconds) {
         log::Warning("Tween: delay " + std::to_string(seconds) + " s is not a valid delay; using 0");
         seconds = 0.0f;
     }
-    WithTween(_registry, _id, [&](TweenRegistry&, TweenData& t) { t.delay = seconds; });
+    WithTween(_registry, _id, [&](TweenRegistry&, TweenData& t) { t.SetDelay(seconds); });
     return *this;
 }
 

@@ -63,6 +63,7 @@ void TweenRegistry::MakeRecords() {
     _blocks.push_back(std::make_unique<TweenData[]>(RECORDS_PER_BLOCK));
     _recordCount += RECORDS_PER_BLOCK;
     _spare.reserve(_recordCount);
+    _dropped.reserve(_recordCount);
     // Taken from the back: the block's first record serves the next tween.
     TweenData* block = _blocks.back().get();
     for (std::size_t i = RECORDS_PER_BLOCK; i-- > 0;) {
@@ -112,29 +113,37 @@ void TweenRegistry::Tick(float scaledDelta, float unscaledDelta) {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenData* tween = _tweens[i];
-        if (tween->dead) {
-            continue;
-        }
-        tween->elapsed += deltas[tween->realTime];
-        // A tween waiting out its delay touches nothing, so its object is looked at once the wait
-        // is over (a handle asking after it looks at the object itself).
-        if (tween->elapsed + TIME_TOLERANCE < tween->delay) {
-            continue;
+        if (tween->running) {
+            // Its elapsed time only grows, so it stays past its delay.
+            tween->elapsed += deltas[tween->realTime];
+        } else {
+            if (tween->dead) {
+                continue;
+            }
+            tween->elapsed += deltas[tween->realTime];
+            // A tween waiting out its delay touches nothing, so its object is looked at once the
+            // wait is over (a handle asking after it looks at the object itself).
+            if (tween->elapsed + TIME_TOLERANCE < tween->delay) {
+                continue;
+            }
         }
         if (!IsLinkAlive(*tween)) {
             MarkDead(*tween, i);
             continue;
         }
-        Advance(*tween, i);
+        Play(*tween, i);
     }
     DropDead();
 }
 
-// Inlined into Tick: it runs for every live tween on every tick.
-[[gnu::always_inline]] inline void TweenRegistry::Advance(TweenData& tween, std::size_t index) {
-    if (!tween.begun) {
-        tween.begun = true;
-        BeginTrack(tween.track, _random);
+// Inlined into Tick: it runs for every running tween on every tick.
+[[gnu::always_inline]] inline void TweenRegistry::Play(TweenData& tween, std::size_t index) {
+    if (!tween.running) {
+        tween.running = true;
+        if (!tween.begun) {
+            tween.begun = true;
+            BeginTrack(tween.track, _random);
+        }
     }
     const double played = std::max(0.0, tween.elapsed - tween.delay);
     if (played + TIME_TOLERANCE >= tween.endsAt) {
@@ -215,25 +224,39 @@ std::size_t TweenRegistry::activeCount() const {
 void TweenRegistry::MarkDead(TweenData& tween, std::size_t index) {
     if (!tween.dead) {
         tween.dead = true;
+        tween.running = false;
         ++_deadCount;
         _firstDead = std::min(_firstDead, index);
     }
 }
 
-void TweenRegistry::DropDead() {
-    if (_deadCount == 0) {
-        return;
-    }
+void TweenRegistry::DropDeadTweens() {
+    // The list is set right first and the dropped records let go of what they hold after, so
+    // that the walk over the list runs no code but its own (letting go of a callback runs the
+    // destructors of what it captured, which may make and kill tweens).
+    TweenData** const tweens = _tweens.data();
+    const std::size_t count = _tweens.size();
+    std::size_t dead = _deadCount;
     // Before the first dead tween every tween stays where it is.
     std::size_t kept = _firstDead;
     std::size_t read = _firstDead;
+    _deadCount = 0;
     _firstDead = NO_DEAD;
-    for (; read < _tweens.size() && _deadCount != 0; ++read) {
-        TweenData* tween = _tweens[read];
-        if (!tween->dead) {
-            _tweens[kept++] = tween;
-            continue;
+    for (; read < count && dead != 0; ++read) {
+        TweenData* tween = tweens[read];
+        if (tween->dead) {
+            _dropped.push_back(tween);  // never allocates: its room holds every record
+            --dead;
+        } else {
+            tweens[kept++] = tween;
         }
+    }
+    // Past the last dead tween the rest moves down in one block.
+    std::copy(tweens + read, tweens + count, tweens + kept);
+    _tweens.resize(kept + (count - read));
+    // By place: a destructor that makes a tween may make records, and room for them.
+    for (std::size_t i = 0; i < _dropped.size(); ++i) {
+        TweenData* tween = _dropped[i];
         // What its callbacks and its link hold is let go now, as if the record were freed; the
         // rest is set afresh when the record is taken again.
         tween->track.getter = nullptr;
@@ -242,12 +265,8 @@ void TweenRegistry::DropDead() {
         tween->onComplete = nullptr;
         tween->linkAlive.reset();
         _spare.push_back(tween);
-        --_deadCount;
     }
-    // Past the last dead tween the rest moves down in one block.
-    const auto rest = _tweens.begin() + static_cast<std::ptrdiff_t>(read);
-    std::copy(rest, _tweens.end(), _tweens.begin() + static_cast<std::ptrdiff_t>(kept));
-    _tweens.resize(kept + static_cast<std::size_t>(_tweens.end() - rest));
+    _dropped.clear();
 }
 
 }  // namespace engine

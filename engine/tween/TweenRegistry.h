@@ -19,6 +19,8 @@ class GameObject;
 // come first and together (the flags, the timing, the link, then the track's own), so a tick
 // touches two cache lines of a record rather than its whole length.
 struct TweenData {
+    // Begun, past its delay and not dead: a tick only advances it.
+    bool running = false;
     bool dead = false;
     bool begun = false;
     bool realTime = false;
@@ -45,6 +47,11 @@ struct TweenData {
     // `count` passes (negative: forever) of `duration` each.
     void SetPasses(int count, LoopType type);
     void SetEase(Ease ease) { apply = EasedApplyFor(ease, track.kind); }
+    // A new delay is waited out from the tween's start, so a running tween may wait again.
+    void SetDelay(float seconds) {
+        delay = seconds;
+        running = false;
+    }
 };
 
 // The tweens of one TweenManager, shared with the Tween handles through weak pointers so that a
@@ -78,11 +85,17 @@ private:
     // (`index` below) changes only in DropDead.
     std::size_t IndexOf(std::uint64_t id) const;
     void KillAt(TweenData& tween, std::size_t index, bool complete);
-    // Runs a tween whose delay is over and whose object lives.
-    void Advance(TweenData& tween, std::size_t index);
+    // Plays a tween that is past its delay and whose object lives.
+    void Play(TweenData& tween, std::size_t index);
     void Finish(TweenData& tween, std::size_t index);
     void MarkDead(TweenData& tween, std::size_t index);
-    void DropDead();
+    // Drops the dead tweens, if there are any; the test is inline, as most ticks have none.
+    void DropDead() {
+        if (_deadCount != 0) {
+            DropDeadTweens();
+        }
+    }
+    void DropDeadTweens();
     void MakeRecords();
 
     // The live and not yet dropped tweens, in id order, which is creation order and the order of
@@ -94,6 +107,9 @@ private:
     std::vector<std::unique_ptr<TweenData[]>> _blocks;
     std::size_t _recordCount = 0;
     std::vector<TweenData*> _spare;
+    // The records DropDead takes out of the list, until they have let go of what they hold; its
+    // room too holds every record.
+    std::vector<TweenData*> _dropped;
     std::uint64_t _nextId = 1;
     bool _ticking = false;
     std::size_t _deadCount = 0;  // dead tweens still in the list: what the next DropDead lets go

@@ -40,10 +40,9 @@ TweenTrack MakeScaleTrack(Transform& target, Vec3 to) {
 
 TweenTrack MakeMoveTrack(Transform& target, std::optional<float> toX, std::optional<float> toY) {
     TweenTrack track;
-    track.kind = TweenTrack::Kind::Move;
+    using Kind = TweenTrack::Kind;
+    track.kind = toX && toY ? Kind::MoveXY : toX ? Kind::MoveX : toY ? Kind::MoveY : Kind::None;
     track.transform = &target;
-    track.moveX = toX.has_value();
-    track.moveY = toY.has_value();
     track.to = {toX.value_or(0.0f), toY.value_or(0.0f), 0.0f};
     return track;
 }
@@ -78,7 +77,9 @@ TweenTrack MakeValueTrack(float from, float to, FloatSetter onUpdate) {
 void BeginTrack(TweenTrack& track, ShakeRandom& random) {
     switch (track.kind) {
         case TweenTrack::Kind::Scale: track.from = track.transform->localScale(); return;
-        case TweenTrack::Kind::Move: track.from = track.transform->localPosition(); return;
+        case TweenTrack::Kind::MoveX:
+        case TweenTrack::Kind::MoveY:
+        case TweenTrack::Kind::MoveXY: track.from = track.transform->localPosition(); return;
         case TweenTrack::Kind::Alpha: track.from.x = track.color->a; return;
         case TweenTrack::Kind::Float: track.from.x = track.getter(); return;
         case TweenTrack::Kind::Shake: BeginShake(track, random); return;

@@ -22,16 +22,15 @@ using FloatSetter = std::function<void(float)>;
 // call and a tween owns no separate object. Internal to the tween module. The registry only
 // applies a track while its linked object lives, and only after BeginTrack.
 struct TweenTrack {
-    enum class Kind : std::uint8_t { None, Scale, Move, Alpha, Float, Value, Shake };
+    // A move names the axes it moves; the others are left to whoever else moves the object.
+    enum class Kind : std::uint8_t { None, Scale, MoveX, MoveY, MoveXY, Alpha, Float, Value, Shake };
 
     // What a tick reads first: the kind, its flags, its target and its two ends.
     Kind kind = Kind::None;
-    bool moveX = false;  // Move: the axes it moves; the others are left to whoever else moves the object
-    bool moveY = false;
     bool clampToUnit = false;        // Float
-    Transform* transform = nullptr;  // Scale, Move and Shake
+    Transform* transform = nullptr;  // Scale, the moves and Shake
     Color* color = nullptr;          // Alpha
-    // Scale uses all three axes, Move x and y, the single-value kinds x alone.
+    // Scale uses all three axes, the moves x and y, the single-value kinds x alone.
     Vec3 from{};
     Vec3 to{};
     FloatGetter getter;  // Float
@@ -45,7 +44,7 @@ struct TweenTrack {
 };
 
 TweenTrack MakeScaleTrack(Transform& target, Vec3 to);
-// Moves the local x and/or y.
+// Moves the local x and/or y (neither: a track that moves nothing).
 TweenTrack MakeMoveTrack(Transform& target, std::optional<float> toX, std::optional<float> toY);
 // Alpha is kept in [0, 1] even where the ease overshoots.
 TweenTrack MakeAlphaTrack(Color& color, float toAlpha);
@@ -71,12 +70,12 @@ inline void ApplyTrackOfKind(TweenTrack& track, float p) {
     if constexpr (K == Kind::Scale) {
         track.transform->SetLocalScale(
             {TweenLerp(track.from.x, track.to.x, p), TweenLerp(track.from.y, track.to.y, p), TweenLerp(track.from.z, track.to.z, p)});
-    } else if constexpr (K == Kind::Move) {
+    } else if constexpr (K == Kind::MoveX || K == Kind::MoveY || K == Kind::MoveXY) {
         Vec3 position = track.transform->localPosition();
-        if (track.moveX) {
+        if constexpr (K != Kind::MoveY) {
             position.x = TweenLerp(track.from.x, track.to.x, p);
         }
-        if (track.moveY) {
+        if constexpr (K != Kind::MoveX) {
             position.y = TweenLerp(track.from.y, track.to.y, p);
         }
         track.transform->SetLocalPosition(position);
@@ -97,7 +96,9 @@ inline void ApplyTrack(TweenTrack& track, float p) {
     using Kind = TweenTrack::Kind;
     switch (track.kind) {
         case Kind::Scale: ApplyTrackOfKind<Kind::Scale>(track, p); return;
-        case Kind::Move: ApplyTrackOfKind<Kind::Move>(track, p); return;
+        case Kind::MoveX: ApplyTrackOfKind<Kind::MoveX>(track, p); return;
+        case Kind::MoveY: ApplyTrackOfKind<Kind::MoveY>(track, p); return;
+        case Kind::MoveXY: ApplyTrackOfKind<Kind::MoveXY>(track, p); return;
         case Kind::Alpha: ApplyTrackOfKind<Kind::Alpha>(track, p); return;
         case Kind::Float: ApplyTrackOfKind<Kind::Float>(track, p); return;
         case Kind::Value: ApplyTrackOfKind<Kind::Value>(track, p); return;

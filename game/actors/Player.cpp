@@ -204,7 +204,8 @@ EnemyBase* Player::StrikeWouldLand(int dir, const FrontTargets& fronts) const {
     if (dt > 0) {
         // Once a frame leaves the hero where it stands (close enough, or past the target), a nudge
         // that does not pull it back leaves it so for every later frame: from then on only the
-        // nudges are followed.
+        // nudges are followed. They only bring the hero nearer to the target or past it, so a
+        // target it reaches then stays reached to the blow.
         const bool nudgedForward = HeroReach::Nudge(0.0f, facing, true, _curPlayerVo, dt) * facing >= 0;
         bool closing = true;
         float waited = 0;
@@ -214,8 +215,11 @@ EnemyBase* Player::StrikeWouldLand(int dir, const FrontTargets& fronts) const {
                                                                    targetHalf, _curPlayerVo, _curPlayerVo.MoveGap, dt);
                 if (x.has_value()) {
                     hero.x = *x;
-                } else {
-                    closing = !nudgedForward;
+                } else if (nudgedForward) {
+                    if (HeroReach::Reaches(hero, faceRight, heroHalf, targetAt, targetHalf, _curPlayerVo.Range)) {
+                        return target;
+                    }
+                    closing = false;
                 }
             }
             hero.x = HeroReach::Nudge(hero.x, facing, true, _curPlayerVo, dt);

@@ -37,12 +37,15 @@ double GroupData::nextDelay() const { return std::max(0.0, interval() - currentD
 const std::vector<std::shared_ptr<FoeData>>& GroupData::checkGroupOver() {
     currentEnemyDatas.clear();
     if (currentDelay < interval()) return currentEnemyDatas;
-    const auto& steps = _groupConfig.enemyGroups;
-    if (currentEnemyIndex >= static_cast<int>(steps.size())) {
+    if (currentEnemyIndex >= static_cast<int>(_groupConfig.enemyGroups.size())) {
         over = true;
         return currentEnemyDatas;
     }
-    const auto& step = steps[static_cast<std::size_t>(currentEnemyIndex)];
+    return ReleaseNext();
+}
+
+const std::vector<std::shared_ptr<FoeData>>& GroupData::ReleaseNext() {
+    const auto& step = _groupConfig.enemyGroups[static_cast<std::size_t>(currentEnemyIndex)];
     for (const int entry : step) {
         const int signedId = entry * direction;
         FoeConfig config;

@@ -42,6 +42,10 @@ public:
     std::vector<std::shared_ptr<FoeData>> currentEnemyDatas;
 
 private:
+    // The interval is up and a step is left: its foes. Kept out of checkGroupOver, so that the
+    // frames before it and after the last pay only for the clock's test.
+    const std::vector<std::shared_ptr<FoeData>>& ReleaseNext();
+
     WaveData* _waveData;
     GroupConfig _groupConfig;
     std::shared_ptr<const ChapterStageConfig> _chapterStageConfig;

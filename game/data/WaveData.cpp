@@ -48,12 +48,14 @@ const std::vector<std::shared_ptr<FoeData>>& WaveData::update(double dt) {
     bool allOver = true;
     for (GroupData& group : groups) {
         const auto& released = group.checkGroupOver();
-        currentEnemyDatas.insert(currentEnemyDatas.end(), released.begin(), released.end());
+        if (!released.empty()) currentEnemyDatas.insert(currentEnemyDatas.end(), released.begin(), released.end());
         allOver = allOver && group.over;
     }
     over = allOver;
-    enemyDatas.insert(enemyDatas.end(), currentEnemyDatas.begin(), currentEnemyDatas.end());
-    _joinedUnseen = _joinedUnseen || !currentEnemyDatas.empty();
+    if (!currentEnemyDatas.empty()) {
+        enemyDatas.insert(enemyDatas.end(), currentEnemyDatas.begin(), currentEnemyDatas.end());
+        _joinedUnseen = true;
+    }
     return currentEnemyDatas;
 }
 

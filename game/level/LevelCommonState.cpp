@@ -69,10 +69,13 @@ void LevelCommonState::OnUpdate(Vextor::Framework::Fsm::IFsm<LevelManager>& /*fs
                                 float /*realElapseSeconds*/) {
     LevelManager& level = LevelManager::Instance();
     if (level.waveData != nullptr) {
-        // Keep the wave alive through createEnemy: nothing there may drop it, but the list is the
-        // wave's own and must be consumed before its next update.
-        const std::shared_ptr<WaveData> wave = level.waveData;
-        createEnemy(wave->update(elapseSeconds));
+        // The list is the wave's own and must be consumed before its next update; the wave is
+        // kept alive through createEnemy, which nothing there may drop, on the frames it is not empty.
+        const std::vector<std::shared_ptr<FoeData>>& released = level.waveData->update(elapseSeconds);
+        if (!released.empty()) {
+            const std::shared_ptr<WaveData> wave = level.waveData;
+            createEnemy(released);
+        }
     }
     if (EndedBecauseStalled(elapseSeconds)) {
         return;

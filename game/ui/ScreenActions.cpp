@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BattlePause.h"
 #include "game/ui/BattleView.h"
@@ -58,9 +59,21 @@ void TurnPage(int direction) {
     }
 }
 
+// Whether any action went down this frame or the pad went away: every action is answered here,
+// so on a frame with neither there is nothing to do (the battle's frames, mostly).
+bool AnythingToAnswer() {
+    const engine::InputState& input = engine::World::Current().input();
+    if (input.padLost()) return true;
+    for (std::size_t action = 0; action < static_cast<std::size_t>(InputAction::Count); ++action) {
+        if (input.IsDown(static_cast<InputAction>(action))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ScreenActions::Update() {
+    if (!AnythingToAnswer()) return;
     if (Input::GetActionDown(InputAction::Pause)) RequestPause(PauseRequest::Pressed);
     if (Input::GetPadLost()) RequestPause(PauseRequest::PadLost);
     Navigate();

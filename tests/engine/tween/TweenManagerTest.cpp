@@ -82,6 +82,22 @@ TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayIsOver) {
     EXPECT_NEAR(ScaleX(), 4.0f, TOLERANCE);
 }
 
+TEST_F(TweenTest, ADelayGivenToARunningTweenIsWaitedOutFromItsStart) {
+    Tween tween = tweens.Scale(object.transform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+    tweens.Tick(0.5f, 0.5f);
+    ASSERT_NEAR(ScaleX(), 2.0f, TOLERANCE);
+    tween.SetDelay(1.0f);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(ScaleX(), 2.0f, TOLERANCE) << "waits again, touching nothing";
+    object.transform().SetLocalScale({2.5f, 2.5f, 2.5f});
+    tweens.Tick(0.5f, 0.5f);
+    EXPECT_NEAR(ScaleX(), 1.5f, TOLERANCE) << "played on from the start it read first, a quarter in";
+    tween.SetDelay(0.0f);
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_NEAR(ScaleX(), 3.0f, TOLERANCE) << "and ends on its own when a shorter delay lets it";
+    EXPECT_FALSE(tween.IsActive());
+}
+
 struct LoopCase {
     const char* label;
     int loops;
@@ -250,13 +266,21 @@ TEST(TweenEases, EveryEaseShapesEveryKindOfValue) {
             float value = 0.0f;
             tweens.Scale(t, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
             tweens.MoveX(t, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
+            tweens.MoveY(t, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
+            Transform& both = GameObject::Create("both").transform();
+            both.SetLocalPosition({0.0f, 0.0f, 0.0f});
+            tweens.Move(both, Vec2{1.0f, 1.0f}, 1.0f).SetEase(ease).SetLoops(loops);
             tweens.Fade(color, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
             tweens.To([&] { return number; }, [&](float v) { number = v; }, 1.0f, 1.0f).SetEase(ease).SetLoops(loops);
             tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(ease).SetLoops(loops);
             tweens.Tick(loops == 1 ? 0.25f : 1.25f, 0.0f);
             const float expected = ApplyEase(ease, 0.25f);
             EXPECT_NEAR(t.localScale().z, expected, TOLERANCE) << "scale";
-            EXPECT_NEAR(t.localPosition().x, expected, TOLERANCE) << "move";
+            EXPECT_NEAR(t.localPosition().x, expected, TOLERANCE) << "move x";
+            EXPECT_NEAR(t.localPosition().y, expected, TOLERANCE) << "move y";
+            EXPECT_EQ(t.localPosition().z, 0.0f);
+            EXPECT_NEAR(both.localPosition().x, expected, TOLERANCE) << "move x and y";
+            EXPECT_NEAR(both.localPosition().y, expected, TOLERANCE) << "move x and y";
             EXPECT_NEAR(color.a, std::clamp(expected, 0.0f, 1.0f), TOLERANCE) << "fade";
             EXPECT_NEAR(number, expected, TOLERANCE) << "float";
             EXPECT_NEAR(value, expected, TOLERANCE) << "value";
@@ -490,6 +514,43 @@ TEST(TweenRecords, ALaterTweenInheritsNothingFromTheOneBeforeIt) {
     EXPECT_EQ(usedValue, 1.0f);
     EXPECT_EQ(firstCompleted, completedBefore);
     EXPECT_EQ(used.activeCount(), 0u);
+}
+
+// Letting go of a dead tween's callback runs the destructors of what it captured; one that makes
+// tweens, more than there are records to spare, finds them made and run like any other.
+TEST(TweenRecords, WhatACallbackHeldMayMakeTweensAsItIsLetGo) {
+    World world;
+    TweenManager tweens;
+    GameObject& object = GameObject::Create("target");
+    std::vector<Tween> made;
+    std::vector<float> values(40, -1.0f);
+    struct MakesTweensWhenGone {
+        TweenManager& tweens;
+        std::vector<Tween>& made;
+        std::vector<float>& values;
+        ~MakesTweensWhenGone() {
+            for (float& value : values) {
+                made.push_back(tweens.Value(0.0f, 2.0f, 0.5f, [&value](float v) { value = v; }).SetEase(Ease::Linear));
+            }
+        }
+    };
+    auto holder = std::make_shared<MakesTweensWhenGone>(tweens, made, values);
+    std::vector<Tween> row;
+    for (int i = 0; i < 5; ++i) {
+        row.push_back(tweens.Scale(object.transform(), 2.0f, 1.0f));
+    }
+    row[2].OnComplete([holder] {});
+    holder.reset();
+    row[1].Kill();
+    row[2].Kill();
+    tweens.Tick(0.25f, 0.25f);  // drops both, then runs the rest: the 40 made while dropping among them
+    ASSERT_EQ(made.size(), 40u);
+    EXPECT_EQ(tweens.activeCount(), 43u);
+    EXPECT_EQ(values, std::vector<float>(40, 1.0f));
+    tweens.Tick(0.25f, 0.25f);
+    EXPECT_EQ(values, std::vector<float>(40, 2.0f));
+    EXPECT_EQ(tweens.activeCount(), 3u);
+    EXPECT_TRUE(row[0].IsActive() && row[3].IsActive() && row[4].IsActive());
 }
 
 TEST_F(TweenTest, CompletionCallbacksMayChainTweensThatStartOnTheNextTick) {

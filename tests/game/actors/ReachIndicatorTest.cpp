@@ -23,9 +23,10 @@ using testing::FRAME;
 using testing::HeroFixture;
 using testing::WeaponRow;
 
-constexpr int WEAPONS = 10;
-// The last weapons nudge the hero hard through the wind-up, one forwards and one backwards: a
-// nudge alone can then carry the hero into reach, past its target or back out of reach.
+constexpr int WEAPONS = 11;
+// The last weapons nudge the hero hard through the wind-up, one forwards and two backwards: a
+// nudge alone can then carry the hero into reach, past its target or back out of reach, the last
+// one faster than the hero closes in again.
 constexpr int GENTLE_WEAPONS = 8;
 constexpr int SITUATIONS_PER_WEAPON = 400;
 constexpr int FOES = 4;
@@ -90,8 +91,9 @@ TEST_F(ReachIndicatorTest, TheIndicatorLightsExactlyWhenThePressedBlowLands) {
         weapon.moveGap = Uniform(rng, 0.0f, 0.5f);
         weapon.moveSpeed = w == 0 ? 0.0 : Uniform(rng, 2.0f, 15.0f);
         weapon.atkDelay = Uniform(rng, 0.1f, 0.4f);
-        weapon.attackStrength = w < GENTLE_WEAPONS ? Uniform(rng, 0.0f, 0.01f)
-                                : (w == GENTLE_WEAPONS ? 1.0f : -1.0f) * Uniform(rng, 100.0f, 300.0f);
+        weapon.attackStrength = w < GENTLE_WEAPONS        ? Uniform(rng, 0.0f, 0.01f)
+                                : w < GENTLE_WEAPONS + 2 ? (w == GENTLE_WEAPONS ? 1.0f : -1.0f) * Uniform(rng, 100.0f, 300.0f)
+                                                         : -Uniform(rng, 2000.0f, 6000.0f);
         RestartWith(weapon, FRAME);
         HeroInBattle();
         std::array<EnemyBase*, FOES> foes{};
