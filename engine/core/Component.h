@@ -61,6 +61,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    friend class ComponentList;
     friend class GameObject;
     friend class World;
 

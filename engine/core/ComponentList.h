@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-namespace engine {
+#include "engine/core/Component.h"
 
-class Component;
+namespace engine {
 
 // The components one per-frame pass of the world visits, kept in the order they were added to
 // the world (`order`, a number that only grows). The world adds a component when it starts
@@ -20,7 +20,8 @@ class Component;
 // the pass's `limit` (added to the world during the pass) waits for the next pass.
 class ComponentList {
 public:
-    void Insert(Component& component, std::uint64_t order);
+    // Adds `component` at its place in the order (Component::_order).
+    void Insert(Component& component);
 
     // Calls visit(component) for each entry below `limit`, in order. Entries may be inserted
     // while it runs; none may be removed.
@@ -31,7 +32,7 @@ public:
         _limit = limit;
         _passEnd = _entries.size();
         for (_cursor = 0; _cursor < _passEnd; ++_cursor) {
-            visit(*_entries[_cursor].component);
+            visit(*_entries[_cursor]);
         }
         _cursor = NOT_WALKING;
     }
@@ -61,11 +62,11 @@ public:
         std::size_t left = _staleCount;
         std::size_t read = kept;
         for (; read < _entries.size() && left != 0; ++read) {
-            const Entry entry = _entries[read];
-            if (keep(*entry.component)) {
+            Component* const entry = _entries[read];
+            if (keep(*entry)) {
                 _entries[kept++] = entry;
             } else {
-                dropped(*entry.component);
+                dropped(*entry);
                 --left;
             }
         }
@@ -84,15 +85,14 @@ private:
     static constexpr std::uint64_t NO_STALE = std::numeric_limits<std::uint64_t>::max();
     static constexpr std::size_t ALL_STALE = std::numeric_limits<std::size_t>::max();
 
-    struct Entry {
-        std::uint64_t order;
-        Component* component;
-    };
+    static std::uint64_t OrderOf(const Component* component) { return component->_order; }
 
     // The index of the first entry whose order is `order` or more.
     std::size_t FirstAtOrAfter(std::uint64_t order) const;
 
-    std::vector<Entry> _entries;
+    // One pointer an entry, so a walk reads each with one scaled load; an entry's order is its
+    // component's.
+    std::vector<Component*> _entries;
     // Marks since the last Compact: the lowest order marked and how many marks (an entry marked
     // twice counts twice, so this is never fewer than the entries that stopped qualifying).
     std::uint64_t _staleFrom = NO_STALE;

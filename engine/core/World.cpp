@@ -80,14 +80,14 @@ bool World::WantsUpdatePass(const Component& c) {
 void World::ListForUpdates(Component& c) {
     if (WantsUpdatePass(c) && !c._inUpdates) {
         c._inUpdates = true;
-        _updates.Insert(c, c._order);
+        _updates.Insert(c);
     }
 }
 
 void World::ListForLateUpdates(Component& c) {
     if (c.IsStarted() && (c._work & Component::WORK_LATE_UPDATE) != 0 && !c._inLateUpdates) {
         c._inLateUpdates = true;
-        _lateUpdates.Insert(c, c._order);
+        _lateUpdates.Insert(c);
     }
 }
 
@@ -106,7 +106,7 @@ void World::RejoinUpdates(Component& c) {
 
 void World::RunStartsAndUpdates() {
     _updates.Walk(_nextOrder, [this](Component& c) {
-        if (c.IsUpdating()) {
+        if (c.IsUpdating()) [[likely]] {
             c.Update();
             return;
         }
@@ -125,7 +125,7 @@ void World::RunStartsAndUpdates() {
 
 void World::RunLateUpdates() {
     _lateUpdates.Walk(_nextOrder, [](Component& c) {
-        if (c.IsRunning()) {
+        if (c.IsRunning()) [[likely]] {
             c.LateUpdate();
         }
     });
