@@ -11,8 +11,8 @@
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/CrowdedBattle.h"
+#include "bench/support/Median.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -68,16 +68,6 @@ struct Snapshot {
         }
     }
 };
-
-// The middle value of `micros` (reordered in place); 0 when there is none.
-double Median(std::vector<double>& micros) {
-    if (micros.empty()) {
-        return 0.0;
-    }
-    const auto middle = micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2);
-    std::nth_element(micros.begin(), middle, micros.end());
-    return *middle;
-}
 
 double Mean(const std::vector<double>& micros) {
     double sum = 0.0;
@@ -164,9 +154,9 @@ void BM_BattleFrame(benchmark::State& state) {
     const auto quietFrames = static_cast<long long>(quietMicros.size());
     const auto switchFrames = static_cast<long long>(switchMicros.size());
     state.counters["us_per_quiet_frame"] = Mean(quietMicros);
-    state.counters["us_quiet_median"] = Median(quietMicros);
+    state.counters["us_quiet_median"] = bench::Median(quietMicros);
     state.counters["us_per_switch_frame"] = Mean(switchMicros);
-    state.counters["us_switch_median"] = Median(switchMicros);
+    state.counters["us_switch_median"] = bench::Median(switchMicros);
     state.counters["spawn_or_blow_frames"] = static_cast<double>(eventfulFrames);
     state.counters["switch_frames"] = static_cast<double>(switchFrames);
     state.counters["switch_frame_allocs"] = static_cast<double>(switchAllocs);

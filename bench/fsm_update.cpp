@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/Median.h"
 
 #include <algorithm>
 #include <chrono>
@@ -211,12 +212,6 @@ double TimeBlock(TField& field) {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
 }
 
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
 // The ratio in turns (see the top of the file): kBlocks blocks of kFramesPerBlock frames (some ten
 // microseconds) on each side. One iteration is the whole series.
 void BM_PairedRatio(benchmark::State& state) {
@@ -253,7 +248,7 @@ void BM_PairedRatio(benchmark::State& state) {
     const double fsmFastest = *std::min_element(fsmBlocks.begin(), fsmBlocks.end());
     const double virtualFastest = *std::min_element(virtualBlocks.begin(), virtualBlocks.end());
     state.counters["blocks"] = kBlocks;
-    state.counters["ratio_median"] = Median(ratios);
+    state.counters["ratio_median"] = bench::Median(ratios);
     state.counters["ratio_fastest"] = fsmFastest / virtualFastest;
     state.counters["fsm_fastest_ns_per_machine"] = fsmFastest / kTicksPerBlock;
     state.counters["virtual_fastest_ns_per_machine"] = virtualFastest / kTicksPerBlock;

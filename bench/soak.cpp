@@ -15,7 +15,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "app/drivers/ChapterAutoStart.h"
+#include "bench/support/Median.h"
 #include "engine/assets/DirectorySource.h"
 #include "engine/backend/headless/FixedClock.h"
 #include "engine/core/GameObject.h"
@@ -67,11 +67,6 @@ double ProcessorSeconds() {
     timespec now{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
 }
 
 std::size_t ObjectsUnder(const engine::GameObject& object) {
@@ -170,8 +165,8 @@ int main(int argc, char** argv) {
     const double memoryAtEnd = ResidentMegabytes();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStarted).count();
     const auto window = static_cast<std::ptrdiff_t>(kWindow);
-    const double first = Median({seconds.begin(), seconds.begin() + window});
-    const double last = Median({seconds.end() - window, seconds.end()});
+    const double first = bench::Median({seconds.begin(), seconds.begin() + window});
+    const double last = bench::Median({seconds.end() - window, seconds.end()});
     const double slower = last / first - 1.0;
     const double grown = memoryAtEnd / memoryAfterWindow - 1.0;
     std::printf("soak: %d battles (%lld frames each on average, %.1f s in all); median processor time per battle "

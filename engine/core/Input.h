@@ -85,6 +85,8 @@ public:
     bool padLost() const { return _padLost; }
 
     bool IsDown(InputAction action) const { return _down.test(Index(action)); }
+    // Some action went down this frame.
+    bool IsAnyDown() const { return _down.any(); }
     bool IsHeld(InputAction action) const { return _held.test(Index(action)); }
 
     // From the devices' buttons to the actions; the defaults unless replaced.

@@ -157,15 +157,15 @@ void HeroHitFeedback::ShowOverlay(float healthShare, float dt) {
     _bandsHalfHeight = std::bit_cast<std::uint32_t>(halfHeight);
     for (std::size_t i = 0; i < _bands.size(); ++i) {
         engine::SpriteRenderer& band = *_bands[i];
-        if (_vignetteShown && !reshaped) {
-            band.SetColor({0.85f, 0.0f, 0.0f, BAND_ALPHA * beat});
+        if (!_vignetteShown) {
+            band.gameObject().SetActive(false);
             continue;
         }
-        band.gameObject().SetActive(_vignetteShown);
-        if (!_vignetteShown) continue;
+        if (reshaped) band.gameObject().SetActive(true);
+        band.SetColor({0.85f, 0.0f, 0.0f, BAND_ALPHA * beat});
+        if (!reshaped) continue;
         const float depth = BAND_DEPTH[i % BAND_DEPTH.size()];
         const std::size_t edge = i / BAND_DEPTH.size();  // left, right, bottom, top
-        band.SetColor({0.85f, 0.0f, 0.0f, BAND_ALPHA * beat});
         if (edge < 2) {
             const float sign = edge == 0 ? -1.0f : 1.0f;
             band.SetPivot({edge == 0 ? 0.0f : 1.0f, 0.5f});

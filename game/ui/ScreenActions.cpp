@@ -63,11 +63,7 @@ void TurnPage(int direction) {
 // so on a frame with neither there is nothing to do (the battle's frames, mostly).
 bool AnythingToAnswer() {
     const engine::InputState& input = engine::World::Current().input();
-    if (input.padLost()) return true;
-    for (std::size_t action = 0; action < static_cast<std::size_t>(InputAction::Count); ++action) {
-        if (input.IsDown(static_cast<InputAction>(action))) return true;
-    }
-    return false;
+    return input.padLost() || input.IsAnyDown();
 }
 
 }  // namespace
